@@ -1,0 +1,67 @@
+// Every vehicle of the game: one table, and one builder that turns a row into a model.
+#pragma once
+
+#include <span>
+
+#include "engine/render/mesh_renderer.h"
+
+namespace kerb::fleet {
+
+enum class Kind { Car, Motorbike, Quad, Helicopter };
+
+/// A row of the table. Lengths in metres.
+struct Vehicle {
+    std::string name;          // as the showroom shows it and the store keys it
+    std::string resourceName;  // what the race scenes load it by
+    Kind kind = Kind::Car;
+    Colour paint;
+    int price = 0;
+    float topSpeed = 0;                                 // km/h
+    float acceleration = 0, handling = 0, braking = 0;  // 0..1 across the fleet
+    float mass = 0;                                     // kg
+    Vec3 size;                                          // width, height, length
+    float wheelbase = 0, track = 0, wheelRadius = 0;
+};
+
+inline constexpr int showroomSize = 29;
+
+/// Class A at 0 to 10 (9 and 10 are motorbikes), class B at 11 to 19, class C at 20 to 28.
+std::span<const Vehicle> showroom();
+
+enum class Special { Taxi, Police, Bus, Truck, Formula, Quad, Helicopter, PoliceHelicopter };
+const Vehicle& special(Special which);
+
+/// The parts of a built model. Its origin is on the ground midway between the axles, and it faces +z.
+/// Parts that a kind does not have are empty.
+struct Model {
+    Ref<Object> body;                // all that leans on the springs: everything but the wheels
+    Ref<MeshRenderer> shell;         // the panels that dent; its `tint` is the paint
+    std::vector<Ref<Object>> wheels;  // at the hubs, turning about x: front left, front right, rear left, rear right; a bike's front, rear
+    Ref<Object> door;                // the driver's, on the left, at its hinge; a local yaw of +45 opens it
+    Ref<Object> steering;            // the wheel, turning about its z; or handlebar and fork, about their y
+    Ref<MeshRenderer> headLamps, brakeLamps, reverseLamps, leftIndicators, rightIndicators;  // lit by their `glow`, 0 at first
+    Ref<MeshRenderer> redBeacon, blueBeacon;
+    Ref<Object> mainRotor, tailRotor;  // turning about y and x
+
+    // Points in the model's frame.
+    Vec3 seat, passengerSeat;  // of the hips
+    Vec3 leftGrip, leftFootRest;  // the right ones mirror them about the seat
+    Vec3 leftHeadLamp, leftTailLamp;
+    Vec3 bonnet;  // where smoke rises and a bonnet camera sits
+    std::vector<Vec3> exhausts;
+    Bounds hull, cabin;  // two boxes that make a fair collider, clear of the ground
+};
+
+enum class Detail {
+    Full,     // every part, for what the player drives or looks at closely
+    Traffic,  // the same parts within a tighter budget of triangles and draw calls, with a far level of detail
+};
+
+/// Adds "Body" and the wheels below `root`: meshes only, shared between copies.
+Model build(Object& root, const Vehicle& vehicle, Detail detail = Detail::Full);
+/// The whole vehicle as one mesh, for scenery and wrecks. The paint is left white, to be tinted.
+MeshPtr solidMesh(const Vehicle& vehicle);
+/// A three-quarter view on a transparent background.
+TexturePtr picture(const Vehicle& vehicle);
+
+}  // namespace kerb::fleet

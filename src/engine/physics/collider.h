@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace kerb {
+
+class RigidBody;
+struct Mesh;
+
+/// How a surface slides and bounces. Surfaces are told apart by which one they are, not by their numbers.
+struct PhysicsMaterial {
+    std::string name;
+    float friction = 0.6f;  // a pair's frictions multiply
+    float bounce = 0;
+};
+
+/// A shape that belongs to the nearest rigid body at or above its object, or else is part of the scenery.
+/// It follows its object, scale included. Set its fields before it wakes, or call `reshape` afterwards.
+class Collider : public EngineComponent {
+public:
+    Vec3 centre;  // in the object's frame
+    std::shared_ptr<const PhysicsMaterial> material;
+    /// A trigger blocks nothing and reports overlaps with any collider, provided that one of the two has a body.
+    /// Disabling either of them ends the overlap without a leave event.
+    bool isTrigger = false;
+
+    Collider& asTrigger() {
+        isTrigger = true;
+        return *this;
+    }
+    void reshape();
+    Ref<RigidBody> body() const;
+    Bounds bounds() const;
+};
+
+class BoxCollider : public Collider {
+public:
+    Vec3 size;
+
+    explicit BoxCollider(Vec3 size = Vec3(1), Vec3 centre = {});
+};
+
+class SphereCollider : public Collider {
+public:
+    float radius;
+
+    explicit SphereCollider(float radius = 0.5f, Vec3 centre = {});
+};
+
+/// Upright in its object's frame.
+class CapsuleCollider : public Collider {
+public:
+    float radius;
+    float height;  // end to end
+
+    CapsuleCollider(float radius, float height, Vec3 centre = {});
+};
+
+/// Triangles for scenery and kinematic bodies; a convex hull for anything that physics moves.
+class MeshCollider : public Collider {
+public:
+    std::shared_ptr<const Mesh> mesh;
+    bool convex;
+
+    explicit MeshCollider(std::shared_ptr<const Mesh> mesh, bool convex = false);
+};
+
+struct ContactPoint {
+    Vec3 point;
+    Vec3 normal;  // pushes the receiver away from the other collider
+};
+
+/// A touch between two solid colliders, as one of them sees it.
+struct Contact {
+    Collider& own;
+    Collider& other;
+    Vec3 relativeVelocity;  // the other's less the receiver's, before the impact
+    Vec3 impulse;           // on the receiver
+    std::vector<ContactPoint> points;  // none on leaving
+
+    /// The other body's object, or the other collider's when it has no body.
+    Object& otherObject() const;
+};
+
+}  // namespace kerb

@@ -1,0 +1,23 @@
+#pragma once
+
+/// Game time. Scaled time follows the time scale; real time does not.
+namespace kerb::time {
+
+/// Scaled seconds between physics steps.
+inline constexpr float stepLength = 0.02f;
+
+/// Scaled seconds since the last frame; inside a physics step, the step length.
+float delta();
+float realDelta();
+/// Scaled seconds since the run began.
+float now();
+float realNow();
+/// Scaled seconds since the active scene was loaded.
+float sinceSceneLoad();
+long frameCount();
+
+float scale();
+/// Takes effect from the next frame.
+void setScale(float scale);
+
+}  // namespace kerb::time
