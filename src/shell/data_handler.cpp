@@ -31,7 +31,9 @@ void DataHandler::SetUnlockedVehicles(const std::string& name) {
 
 void DataHandler::SetUnlockedMenuTracks(const std::string& name) { prefs::setInt(unlockKey(name), 1); }
 
-float DataHandler::GetDamageStatusVehicles(int index) const { return prefs::getFloat(damageKey(index), fullVehicleHealth); }
+float DataHandler::GetDamageStatusVehicles(int index) const {
+    return prefs::getFloat(damageKey(index), fullVehicleHealth);
+}
 void DataHandler::SetDamageStatusVehicles(int index, float value) { prefs::setFloat(damageKey(index), value); }
 
 }  // namespace kerb

@@ -34,17 +34,19 @@ const Vehicle& special(Special which);
 /// The parts of a built model. Its origin is on the ground midway between the axles, and it faces +z.
 /// Parts that a kind does not have are empty.
 struct Model {
-    Ref<Object> body;                // all that leans on the springs: everything but the wheels
-    Ref<MeshRenderer> shell;         // the panels that dent; its `tint` is the paint
-    std::vector<Ref<Object>> wheels;  // at the hubs, turning about x: front left, front right, rear left, rear right; a bike's front, rear
-    Ref<Object> door;                // the driver's, on the left, at its hinge; a local yaw of +45 opens it
-    Ref<Object> steering;            // the wheel, turning about its z; or handlebar and fork, about their y
-    Ref<MeshRenderer> headLamps, brakeLamps, reverseLamps, leftIndicators, rightIndicators;  // lit by their `glow`, 0 at first
+    Ref<Object> body;         // all that leans on the springs: everything but the wheels
+    Ref<MeshRenderer> shell;  // the panels that dent; its `tint` is the paint
+    std::vector<Ref<Object>>
+        wheels;  // at the hubs, turning about x: front left, front right, rear left, rear right; a bike's front, rear
+    Ref<Object> door;      // the driver's, on the left, at its hinge; a local yaw of +45 opens it
+    Ref<Object> steering;  // the wheel, turning about its z; or handlebar and fork, about their y
+    Ref<MeshRenderer> headLamps, brakeLamps, reverseLamps, leftIndicators,
+        rightIndicators;  // lit by their `glow`, 0 at first
     Ref<MeshRenderer> redBeacon, blueBeacon;
     Ref<Object> mainRotor, tailRotor;  // turning about y and x
 
     // Points in the model's frame.
-    Vec3 seat, passengerSeat;  // of the hips
+    Vec3 seat, passengerSeat;     // of the hips
     Vec3 leftGrip, leftFootRest;  // the right ones mirror them about the seat
     Vec3 leftHeadLamp, leftTailLamp;
     Vec3 bonnet;  // where smoke rises and a bonnet camera sits

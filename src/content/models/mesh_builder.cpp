@@ -30,7 +30,10 @@ void MeshBuilder::setFrame(const Mat4& frame) {
 }
 
 MeshBuilder& MeshBuilder::paint(const Finish& finish) {
-    style_ = {.colour = finish.colour, .gloss = toByte(finish.gloss), .glow = toByte(finish.glow), .tinted = toByte(finish.tinted)};
+    style_ = {.colour = finish.colour,
+              .gloss = toByte(finish.gloss),
+              .glow = toByte(finish.glow),
+              .tinted = toByte(finish.tinted)};
     return *this;
 }
 
@@ -66,7 +69,8 @@ std::uint32_t MeshBuilder::vertex(Vec3 position, Vec3 normal, Vec2 uv) {
 void MeshBuilder::face(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     if (mirrored_) std::swap(b, c);
     const auto& at = mesh_.vertices;
-    if (at[a].position == at[b].position || at[b].position == at[c].position || at[c].position == at[a].position) return;
+    if (at[a].position == at[b].position || at[b].position == at[c].position || at[c].position == at[a].position)
+        return;
     mesh_.indices.insert(mesh_.indices.end(), {a, b, c});
 }
 
@@ -89,7 +93,9 @@ MeshBuilder& MeshBuilder::polygon(std::span<const Vec3> corners) {
     // Clip ears: convex corners whose triangle holds no other corner.
     std::vector<std::uint32_t> left(corners.size());
     std::iota(left.begin(), left.end(), 0);
-    const auto turn = [&](int a, int b, int c) { return dot(cross(corners[b] - corners[a], corners[c] - corners[a]), normal); };
+    const auto turn = [&](int a, int b, int c) {
+        return dot(cross(corners[b] - corners[a], corners[c] - corners[a]), normal);
+    };
     for (std::size_t i = 0, tries = 0; left.size() >= 3; ++tries) {
         i %= left.size();
         const std::uint32_t a = left[(i + left.size() - 1) % left.size()], b = left[i], c = left[(i + 1) % left.size()];

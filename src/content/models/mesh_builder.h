@@ -40,7 +40,9 @@ public:
     /// Binds what follows to a bone, or to a blend of two.
     MeshBuilder& bone(int first, int second = 0, float secondShare = 0);
     /// Places what follows within the current frame. A negative scale mirrors it.
-    Frame at(Vec3 position, Quat rotation = {}, Vec3 scale = Vec3(1)) { return {*this, composeMatrix(position, rotation, scale)}; }
+    Frame at(Vec3 position, Quat rotation = {}, Vec3 scale = Vec3(1)) {
+        return {*this, composeMatrix(position, rotation, scale)};
+    }
     /// Draws twice, the second time mirrored in x.
     MeshBuilder& bothSides(const std::function<void()>& draw);
 
@@ -63,8 +65,11 @@ public:
     MeshBuilder& bevelledBox(Vec3 centre, Vec3 size, float bevel);
     /// A bar of rectangular section.
     MeshBuilder& beam(Vec3 from, Vec3 to, Vec2 section);
-    MeshBuilder& cylinder(Vec3 from, Vec3 to, float radius, int sides = 8) { return cone(from, to, radius, radius, sides); }
-    MeshBuilder& cone(Vec3 from, Vec3 to, float fromRadius, float toRadius, int sides = 8, Shading shading = Shading::Smooth);
+    MeshBuilder& cylinder(Vec3 from, Vec3 to, float radius, int sides = 8) {
+        return cone(from, to, radius, radius, sides);
+    }
+    MeshBuilder& cone(Vec3 from, Vec3 to, float fromRadius, float toRadius, int sides = 8,
+                      Shading shading = Shading::Smooth);
     MeshBuilder& ellipsoid(Vec3 centre, Vec3 radii, int sides = 8, Shading shading = Shading::Smooth);
     /// Lying flat, round the y axis.
     MeshBuilder& torus(Vec3 centre, float radius, float thickness, int sides = 16, int tubeSides = 6);

@@ -56,7 +56,8 @@ MeshBuilder& MeshBuilder::loft(const std::vector<Ring>& rings, Shading shading, 
     std::vector<Vec3> normals(rings.size() * around);
     eachPatch([&](auto a, auto b, auto c, auto d) {
         const Vec3 normal = cross(point(c) - point(a), point(d) - point(b));
-        for (const std::size_t corner : {a, b, c, d}) normals[corner] += length(normal) > 0 ? glm::normalize(normal) : normal;
+        for (const std::size_t corner : {a, b, c, d})
+            normals[corner] += length(normal) > 0 ? glm::normalize(normal) : normal;
     });
     const auto first = std::uint32_t(mesh_.vertices.size());
     for (std::size_t i = 0; i < normals.size(); ++i) {
@@ -84,8 +85,9 @@ MeshBuilder& MeshBuilder::box(Vec3 centre, Vec3 size) {
 MeshBuilder& MeshBuilder::bevelledBox(Vec3 centre, Vec3 size, float bevel) {
     const Vec2 half(size.x / 2, size.z / 2);
     const Vec3 end(0, size.y / 2, 0), shoulder = end - Vec3(0, bevel, 0);
-    return cappedLoft(*this, {rectangle(centre - end, half - bevel, bevel / 3), rectangle(centre - shoulder, half, bevel),
-                              rectangle(centre + shoulder, half, bevel), rectangle(centre + end, half - bevel, bevel / 3)});
+    return cappedLoft(*this,
+                      {rectangle(centre - end, half - bevel, bevel / 3), rectangle(centre - shoulder, half, bevel),
+                       rectangle(centre + shoulder, half, bevel), rectangle(centre + end, half - bevel, bevel / 3)});
 }
 
 MeshBuilder& MeshBuilder::beam(Vec3 from, Vec3 to, Vec2 section) {

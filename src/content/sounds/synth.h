@@ -1,5 +1,6 @@
 // The one synthesiser. A sound is a recipe that layers tones and hisses onto a track:
-//     return sound("Coin", 0.3f, [](Track& t) { t.tone({.pitch = 988, .length = 0.08f}).tone({.start = 0.08f, .pitch = 1319}); });
+//     return sound("Coin", 0.3f, [](Track& t) { t.tone({.pitch = 988, .length = 0.08f}).tone({.start = 0.08f, .pitch =
+//     1319}); });
 #pragma once
 
 #include <span>
@@ -19,7 +20,7 @@ struct Tone {
     Wave wave = Wave::Sine;
     float volume = 0.5f;
     float attack = 0.004f;
-    float decay = 4;  // how many times over it falls by e within its length; 0 sustains
+    float decay = 4;                          // how many times over it falls by e within its length; 0 sustains
     float vibratoRate = 0, vibratoDepth = 0;  // the depth as a share of the pitch
     float lowPass = 0;                        // 0 is open
 };
@@ -53,7 +54,8 @@ public:
     Track& echo(float delay, float feedback);
 
 private:
-    void layer(float start, float length, float attack, float decay, const std::function<float(float progress)>& sample);
+    void layer(float start, float length, float attack, float decay,
+               const std::function<float(float progress)>& sample);
 
     std::vector<float>& samples_;
     bool loops_;

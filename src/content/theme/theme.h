@@ -52,7 +52,8 @@ Object& canvas(std::string name, int order = order::hud);
 Object& group(Object& parent, std::string name, const Place& place = fill());
 Image& panel(Object& parent, std::string name, const Place& place, Colour colour = surface);
 Image& picture(Object& parent, std::string name, const Place& place, Sprite sprite, Colour colour = text);
-Label& label(Object& parent, std::string text, const Place& place, Text style = Text::Body, Vec2 alignment = anchor::centre);
+Label& label(Object& parent, std::string text, const Place& place, Text style = Text::Body,
+             Vec2 alignment = anchor::centre);
 /// A track with a fill; returns the fill.
 Image& bar(Object& parent, std::string name, const Place& place, Colour colour = accent);
 Sprite coinSprite();
@@ -63,7 +64,8 @@ Label& counter(Object& parent, std::string name, const Place& place, Sprite spri
 /// Named after its text. It clicks audibly.
 Button& button(Object& parent, std::string text, const Place& place, Style style = Style::Plain, std::string icon = {});
 /// Round. `image` is the icon. With a `shortcut`, it shows its key while the player is on a keyboard.
-Button& iconButton(Object& parent, std::string name, const Place& place, std::string icon, Style style = Style::Hud, std::string shortcut = {});
+Button& iconButton(Object& parent, std::string name, const Place& place, std::string icon, Style style = Style::Hud,
+                   std::string shortcut = {});
 Toggle& toggle(Object& parent, std::string text, const Place& place);
 Slider& slider(Object& parent, std::string name, const Place& place, float min = 0, float max = 1);
 Dropdown& dropdown(Object& parent, std::string name, const Place& place, std::vector<std::string> options);

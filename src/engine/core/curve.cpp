@@ -35,7 +35,8 @@ float Curve::operator()(float time) const {
     const Key &a = next[-1], &b = *next;
     const float span = b.time - a.time, t = (time - a.time) / span, s = 1 - t;
     // Cubic Hermite.
-    return s * s * ((1 + 2 * t) * a.value + t * span * a.outSlope) + t * t * ((1 + 2 * s) * b.value - s * span * b.inSlope);
+    return s * s * ((1 + 2 * t) * a.value + t * span * a.outSlope) +
+           t * t * ((1 + 2 * s) * b.value - s * span * b.inSlope);
 }
 
 }  // namespace kerb

@@ -23,7 +23,8 @@ void reportFault(std::string_view where, std::string_view what) {
 int faultCount() { return *faults; }
 
 std::string className(const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
+    const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+                                                          std::free);
     std::string name = readable ? readable.get() : type.name();
     for (const std::string_view noise : {"kerb::", "(anonymous namespace)::"}) {
         for (std::size_t at; (at = name.find(noise)) != std::string::npos;) name.erase(at, noise.size());

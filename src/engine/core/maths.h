@@ -148,7 +148,9 @@ struct Rect {
     Vec2 centre() const { return (min + max) / 2.f; }
     Vec2 size() const { return max - min; }
     bool contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
-    bool overlaps(const Rect& o) const { return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y; }
+    bool overlaps(const Rect& o) const {
+        return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+    }
     Rect inset(float by) const { return {min + by, max - by}; }
 };
 

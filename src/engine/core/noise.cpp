@@ -22,7 +22,8 @@ float noise(float x, float y) {
     const auto cellX = std::int64_t(std::floor(x)), cellY = std::int64_t(std::floor(y));
     const Vec2 within = glm::fract(Vec2(x, y));
     const auto row = [&](int dy) {
-        return smoothStep(slopeAt(cellX, cellY + dy, within - Vec2(0, dy)), slopeAt(cellX + 1, cellY + dy, within - Vec2(1, dy)), within.x);
+        return smoothStep(slopeAt(cellX, cellY + dy, within - Vec2(0, dy)),
+                          slopeAt(cellX + 1, cellY + dy, within - Vec2(1, dy)), within.x);
     };
     return clamp01(0.5f + 0.707f * smoothStep(row(0), row(1), within.y));
 }

@@ -19,7 +19,9 @@ public:
     float value() { return float(next() >> 40) / float(1 << 24); }
     float range(float low, float high) { return low + (high - low) * value(); }
     /// `low` up to but excluding `end`; `low` when that leaves nothing.
-    int integer(int low, int end) { return end > low ? int(low + std::int64_t(next() % (std::int64_t(end) - low))) : low; }
+    int integer(int low, int end) {
+        return end > low ? int(low + std::int64_t(next() % (std::int64_t(end) - low))) : low;
+    }
     bool chance(float probability) { return value() < probability; }
     Vec2 insideCircle();
     Vec3 insideSphere();

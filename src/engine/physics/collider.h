@@ -74,8 +74,8 @@ struct ContactPoint {
 struct Contact {
     Collider& own;
     Collider& other;
-    Vec3 relativeVelocity;  // the other's less the receiver's, before the impact
-    Vec3 impulse;           // on the receiver
+    Vec3 relativeVelocity;             // the other's less the receiver's, before the impact
+    Vec3 impulse;                      // on the receiver
     std::vector<ContactPoint> points;  // none on leaving
 
     /// The other body's object, or the other collider's when it has no body.

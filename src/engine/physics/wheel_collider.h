@@ -26,7 +26,8 @@ struct WheelHit {
     Vec3 point, normal;
     Vec3 forward, sideways;  // of the tyre, along the ground
     float force = 0;         // load, N
-    float forwardSlip = 0;   // positive when spinning, negative when locking; about 1 for a wheel that does all the sliding
+    float forwardSlip =
+        0;  // positive when spinning, negative when locking; about 1 for a wheel that does all the sliding
     float sidewaysSlip = 0;  // sideways speed over rolling speed, positive when sliding to the right
 };
 

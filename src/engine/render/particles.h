@@ -23,9 +23,9 @@ public:
     int maxParticles = 200;
     bool destroyWhenDone = false;  // takes its object with it
 
-    float coneAngle = 15;  // from the axis; 180 is every direction
-    Vec3 area;             // size of the box they are born in
-    MeshPtr surface;       // or born on this mesh, flying along its normals
+    float coneAngle = 15;                            // from the axis; 180 is every direction
+    Vec3 area;                                       // size of the box they are born in
+    MeshPtr surface;                                 // or born on this mesh, flying along its normals
     Spread lifetime{1}, speed{1}, size{0.5f}, spin;  // seconds, m/s, metres, degrees a second
     float growth = 1;                                // size at death over size at birth
     float gravity = 0;                               // share of the real one

@@ -25,7 +25,9 @@ public:
     Quat rotation() const { return object_->rotation(); }
     template <class T> Ref<T> get() const { return object_->get<T>(); }
     template <class T> Ref<T> getInParent() const { return object_->getInParent<T>(); }
-    template <class T> Ref<T> getInChildren(Search search = Search::Active) const { return object_->getInChildren<T>(search); }
+    template <class T> Ref<T> getInChildren(Search search = Search::Active) const {
+        return object_->getInChildren<T>(search);
+    }
 
     /// This component's own switch.
     bool enabled() const { return enabled_; }
@@ -107,14 +109,10 @@ template <class T> constexpr unsigned hooksOf() {
     // An override either changes the member's class or, being private, hides it from us.
 #define KERB_OVERRIDES(hook) !requires { requires std::same_as<decltype(&T::hook), decltype(&Component::hook)>; }
     const bool overridden[] = {
-        KERB_OVERRIDES(onPhysicsStep),
-        KERB_OVERRIDES(onFrame),
-        KERB_OVERRIDES(onAnimate),
-        KERB_OVERRIDES(onLateFrame),
-        KERB_OVERRIDES(onEndOfFrame),
-        KERB_OVERRIDES(onTriggerEnter) || KERB_OVERRIDES(onTriggerLeave),
-        KERB_OVERRIDES(onTriggerStay),
-        KERB_OVERRIDES(onContactEnter) || KERB_OVERRIDES(onContactLeave),
+        KERB_OVERRIDES(onPhysicsStep), KERB_OVERRIDES(onFrame),
+        KERB_OVERRIDES(onAnimate),     KERB_OVERRIDES(onLateFrame),
+        KERB_OVERRIDES(onEndOfFrame),  KERB_OVERRIDES(onTriggerEnter) || KERB_OVERRIDES(onTriggerLeave),
+        KERB_OVERRIDES(onTriggerStay), KERB_OVERRIDES(onContactEnter) || KERB_OVERRIDES(onContactLeave),
         KERB_OVERRIDES(onContactStay),
     };
 #undef KERB_OVERRIDES

@@ -56,7 +56,9 @@ const Template& Object::origin() const {
 
 Object& Object::root() { return parent_ ? parent_->root() : *this; }
 
-std::vector<std::unique_ptr<Object>>& Object::siblings() const { return parent_ ? parent_->children_ : kerb::world().roots; }
+std::vector<std::unique_ptr<Object>>& Object::siblings() const {
+    return parent_ ? parent_->children_ : kerb::world().roots;
+}
 
 void Object::setParent(Ref<Object> parent, Keep keep) {
     if (parent.get() == parent_) return;
@@ -120,7 +122,9 @@ Ref<Object> Object::findBelow(std::string_view wanted) const {
     return {};
 }
 
-bool Object::isWithin(const Object& ancestor) const { return this == &ancestor || (parent_ && parent_->isWithin(ancestor)); }
+bool Object::isWithin(const Object& ancestor) const {
+    return this == &ancestor || (parent_ && parent_->isWithin(ancestor));
+}
 
 std::string Object::path() const { return parent_ ? parent_->path() + '/' + name : name; }
 

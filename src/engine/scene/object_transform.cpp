@@ -37,10 +37,14 @@ void Object::setLocalScale(Vec3 scale) {
 
 void Object::setPosition(Vec3 position) { setLocalPosition(parent_ ? parent_->pointToLocal(position) : position); }
 
-void Object::setRotation(Quat rotation) { setLocalRotation(parent_ ? glm::conjugate(parent_->rotation()) * rotation : rotation); }
+void Object::setRotation(Quat rotation) {
+    setLocalRotation(parent_ ? glm::conjugate(parent_->rotation()) * rotation : rotation);
+}
 
 void Object::setPose(const Pose& pose) {
-    setLocalPose(parent_ ? Pose{parent_->pointToLocal(pose.position), glm::conjugate(parent_->rotation()) * pose.rotation} : pose);
+    setLocalPose(parent_
+                     ? Pose{parent_->pointToLocal(pose.position), glm::conjugate(parent_->rotation()) * pose.rotation}
+                     : pose);
 }
 
 Vec3 Object::pointToLocal(Vec3 world) const {

@@ -43,7 +43,9 @@ bool passesGate(SceneLoad& load) {
 
 }  // namespace
 
-void add(std::string name, std::function<void()> build) { catalogue->scenes.push_back({std::move(name), std::move(build)}); }
+void add(std::string name, std::function<void()> build) {
+    catalogue->scenes.push_back({std::move(name), std::move(build)});
+}
 
 bool exists(std::string_view name) { return std::ranges::count(catalogue->scenes, name, &Scene::name) > 0; }
 

@@ -4,7 +4,8 @@
 
 namespace kerb {
 
-Template::Template(std::string name, Builder build) : recipe_(std::make_shared<Recipe>(Recipe{std::move(name), std::move(build)})) {}
+Template::Template(std::string name, Builder build)
+    : recipe_(std::make_shared<Recipe>(Recipe{std::move(name), std::move(build)})) {}
 
 const std::string& Template::name() const {
     static const std::string none;

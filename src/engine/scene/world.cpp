@@ -109,8 +109,9 @@ void World::unseat(Component& component) {
 }
 
 void World::runPhase(Hook phase) {
-    constexpr void (Component::* hooks[phaseCount])() = {&Component::onPhysicsStep, &Component::onFrame, &Component::onAnimate,
-                                                         &Component::onLateFrame, &Component::onEndOfFrame};
+    constexpr void (Component::* hooks[phaseCount])() = {&Component::onPhysicsStep, &Component::onFrame,
+                                                         &Component::onAnimate, &Component::onLateFrame,
+                                                         &Component::onEndOfFrame};
     startPending();
 
     // Nobody is seated while the phase runs, so the gaps can be closed on the way.

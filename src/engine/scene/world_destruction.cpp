@@ -62,7 +62,8 @@ void World::sweepDoomed() {
         }
 
         for (const auto& component : loose) {
-            std::erase_if(component->object_->components_, [&](const auto& own) { return own.get() == component.get(); });
+            std::erase_if(component->object_->components_,
+                          [&](const auto& own) { return own.get() == component.get(); });
         }
         for (const auto& object : objects) {
             if (!object) continue;  // went with its parent

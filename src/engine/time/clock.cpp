@@ -37,7 +37,12 @@ float realNow() { return float(frameClock().realNow); }
 float sinceSceneLoad() { return float(frameClock().now - frameClock().sceneLoadedAt); }
 long frameCount() { return frameClock().frameCount; }
 float scale() { return frameClock().scale; }
-void setScale(float scale) { frameClock().scale = std::max(0.f, scale); }
+long scaleRevision() { return frameClock().scaleRevision; }
+
+void setScale(float scale) {
+    frameClock().scale = std::max(0.f, scale);
+    ++frameClock().scaleRevision;
+}
 
 }  // namespace time
 }  // namespace kerb

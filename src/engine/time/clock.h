@@ -19,5 +19,7 @@ long frameCount();
 float scale();
 /// Takes effect from the next frame.
 void setScale(float scale);
+/// Rises with every `setScale`, so that whoever borrowed the scale can tell whether it was set meanwhile.
+long scaleRevision();
 
 }  // namespace kerb::time

@@ -11,6 +11,7 @@ struct FrameClock {
     double unstepped = 0;  // scaled seconds that physics has yet to cover
     float delta = 0, realDelta = 0;
     float scale = 1;
+    long scaleRevision = 0;
     long frameCount = 0;
     bool inStep = false;
 
