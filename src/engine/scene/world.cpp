@@ -64,7 +64,7 @@ void World::refreshActivity(Component& component) {
 void World::create(Component& component) {
     if (component.created_ || !component.object_->active_ || component.object_->doomed()) return;
     component.created_ = true;
-    createdClasses.insert(typeid(component));
+    createdClasses.insert(&typeid(component));
     component.send(&Component::onCreate);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <set>
-#include <typeindex>
 
 #include "engine/scene/component.h"
 
@@ -11,7 +10,7 @@ namespace kerb {
 class World {
 public:
     std::vector<std::unique_ptr<Object>> roots;
-    std::set<std::type_index> createdClasses;  // of every component created so far
+    std::set<const std::type_info*> createdClasses;  // of every component created so far
     int objectCount = 0;
 
     Object& createObject(std::string name, Object* parent);

@@ -55,6 +55,10 @@ public:
 
 namespace tween {
 
+/// Given the share of the way, makes it so.
+using Change = std::function<void(float share)>;
+/// The general form: `begin` runs as the tween starts, notes where things stand and returns the change.
+Tween custom(Referent& owner, float seconds, std::function<Change()> begin);
 /// Hands `apply` each value on the way, for as long as `owner` lives.
 Tween value(Referent& owner, float from, float to, float seconds, std::function<void(float)> apply);
 /// Changes a field of `owner`: `tween::field(camera, camera.fieldOfView, 75, 1)`.

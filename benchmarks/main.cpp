@@ -1,0 +1,42 @@
+#include <map>
+
+#include "benchmark.h"
+#include "engine/core/log.h"
+
+namespace kerb {
+namespace {
+
+struct Entry {
+    std::string_view summary;
+    void (*measure)();
+};
+
+std::map<std::string_view, Entry>& entries() {
+    static std::map<std::string_view, Entry> all;
+    return all;
+}
+
+}  // namespace
+
+Benchmark::Benchmark(std::string_view name, std::string_view summary, void (*measure)()) {
+    entries()[name] = {summary, measure};
+}
+
+}  // namespace kerb
+
+int main(int argc, char** argv) {
+    using namespace kerb;
+    const auto chosen = entries().find(argc == 2 ? argv[1] : "");
+    if (chosen == entries().end()) {
+        fmt::print("usage: benchmark NAME\n");
+        for (const auto& [name, entry] : entries()) fmt::print("  {:<12}{}\n", name, entry.summary);
+        return argc == 1 ? 0 : 1;
+    }
+    try {
+        chosen->second.measure();
+        return 0;
+    } catch (const std::exception& error) {
+        log::error("{}", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,31 @@
+#include "content/scenes/game_setup.h"
+
+#include "engine/physics/physics.h"
+#include "engine/scene/resources.h"
+#include "kits/controls/actions.h"
+#include "kits/layers.h"
+
+namespace kerb {
+namespace {
+
+void setUpLayers() {
+    // Which layers pass through each other.
+}
+
+void addResources() {
+    // Vehicles
+
+    // Races
+
+    // The highway
+}
+
+}  // namespace
+
+void setUpGame() {
+    actions::bindDefaults();
+    setUpLayers();
+    addResources();
+}
+
+}  // namespace kerb

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kerb {
+
+/// Nothing when it is missing, unreadable, not a plain file or absurdly large.
+std::optional<std::string> readFile(const std::filesystem::path& file);
+/// Writes, syncs and reads back. Returns what went wrong, if anything.
+std::error_code writeFileDurably(const std::filesystem::path& file, std::string_view content);
+/// Makes renames in the folder survive a power cut.
+void syncFolder(const std::filesystem::path& folder);
+
+}  // namespace kerb

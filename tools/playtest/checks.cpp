@@ -1,0 +1,72 @@
+#include "playtest/checks.h"
+
+#include "engine/core/numbers.h"
+#include "engine/platform/preference_store.h"
+#include "engine/scene/find.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/ui_system.h"
+#include "playtest/fingers.h"
+
+namespace kerb {
+namespace {
+
+/// Compares what `read` gives with the words that are left: a value, or one of < <= > >= and a number.
+Check comparison(Words& words, std::function<std::optional<std::string>()> read) {
+    const bool orBelow = words.take("<="), orAbove = words.take(">=");
+    const bool below = orBelow || words.take("<"), above = orAbove || words.take(">");
+    const bool equal = orBelow || orAbove || (!below && !above);
+    const std::string wanted = words.rest();
+    const auto holds = [=] {
+        const auto text = read();
+        const auto actual = parseFloat(text.value_or("")), limit = parseFloat(wanted);
+        if (!actual || !limit) return equal && text == wanted;
+        return *actual == *limit ? equal : *actual < *limit ? below : above;
+    };
+    return {holds, [=] { return read().value_or("not set"); }};
+}
+
+Check textCheck(std::string text) {
+    const auto holds = [text] {
+        return std::ranges::any_of(ui::visibleLabels(),
+                                   [&](const auto& label) { return label->text.find(text) != std::string::npos; });
+    };
+    const auto shown = [] {
+        std::string all = "showing";
+        for (const auto& label : ui::visibleLabels()) all += " [" + label->text + ']';
+        return all;
+    };
+    return {holds, shown};
+}
+
+}  // namespace
+
+std::optional<std::string> prefText(const std::string& key) {
+    const JsonValue* value = preferenceStore().find(key);
+    if (const auto* whole = std::get_if<long long>(value)) return std::to_string(*whole);
+    if (const auto* real = std::get_if<double>(value)) return fmt::format("{}", float(*real));
+    if (const auto* text = std::get_if<std::string>(value)) return *text;
+    return {};
+}
+
+Check readCheck(Words& words) {
+    if (words.take("no")) {
+        const Check opposite = readCheck(words);
+        return {[=] { return !opposite.holds(); }, opposite.actual};
+    }
+    const std::string kind = words.text();
+    if (kind == "scene") return comparison(words, [] { return scenes::activeName(); });
+    if (kind == "text") return textCheck(words.rest());
+    if (kind == "pref") return comparison(words, [key = words.text()] { return prefText(key); });
+    if (kind == "timescale") return comparison(words, [] { return fmt::format("{}", time::scale()); });
+    if (kind == "control") return {[name = words.rest()] { return canTouch(name); }};
+    if (kind == "object") return {[name = words.rest()] { return bool(findObject(name)); }};
+    if (kind == "height")
+        return comparison(words, [object = Ref(words.object())] { return fixed(object->position().y, 2); });
+    if (kind == "distance") {
+        const Ref<Object> a = words.object(), b = words.object();
+        return comparison(words, [=] { return fixed(distance(a->position(), b->position()), 2); });
+    }
+    fail("there is no check \"{}\"", kind);
+}
+
+}  // namespace kerb

@@ -1,0 +1,92 @@
+#include "playtest/fingers.h"
+
+#include "engine/input/input.h"
+#include "engine/ui/ui_system.h"
+#include "playtest/words.h"
+
+namespace kerb {
+namespace {
+
+constexpr int dragFrames = 8;
+
+bool hasText(const Control& control, const std::string& text) {
+    return std::ranges::any_of(control.object().getAllInChildren<Label>(), [&](const auto& label) {
+        return label->text == text && label->template getInParent<Control>().get() == &control;
+    });
+}
+
+/// Topmost first, and those with that object name before those with that text.
+std::vector<Ref<Control>> controlsCalled(const std::string& name) {
+    auto controls = ui::visibleControls();
+    std::erase_if(controls,
+                  [&](const auto& control) { return control->object().name != name && !hasText(*control, name); });
+    std::ranges::reverse(controls);
+    std::ranges::stable_partition(controls, [&](const auto& control) { return control->object().name == name; });
+    return controls;
+}
+
+Vec2 pointOn(const std::string& name) {
+    const auto controls = controlsCalled(name);
+    if (controls.empty()) fail("there is no control \"{}\" on screen", name);
+    for (const auto& control : controls) {
+        if (const auto point = reachablePoint(*control)) return *point;
+    }
+    fail("\"{}\" is {}", name, ui::usable(*controls.front()) ? "covered" : "disabled");
+}
+
+}  // namespace
+
+std::optional<Vec2> reachablePoint(const Control& control) {
+    if (!ui::usable(control)) return {};
+    const Rect area = control.get<UiRect>()->screenRect();
+    for (const float y : {0.5f, 0.75f, 0.25f}) {
+        for (const float x : {0.5f, 0.75f, 0.25f}) {
+            const Vec2 point = area.min + area.size() * Vec2(x, y);
+            if (ui::controlAt(point).get() == &control) return point;
+        }
+    }
+    return {};
+}
+
+std::string textOf(const Control& control) {
+    const auto label = control.getInChildren<Label>();
+    return label ? label->text : "";
+}
+
+bool canTouch(const std::string& name) {
+    return std::ranges::any_of(controlsCalled(name),
+                               [](const auto& control) { return reachablePoint(*control).has_value(); });
+}
+
+void Fingers::tap(const std::string& name) {
+    hold(name);
+    release(name);
+}
+
+void Fingers::hold(const std::string& name) {
+    if (down_.contains(name)) fail("\"{}\" is held already", name);
+    const Finger finger{nextId_++, pointOn(name)};
+    down_[name] = finger;
+    input::feed::touchBegan(finger.id, finger.position);
+    run_.frame();
+}
+
+void Fingers::release(const std::string& name) {
+    const auto held = down_.extract(name);
+    if (!held) fail("\"{}\" is not held", name);
+    input::feed::touchEnded(held.mapped().id);
+    run_.frame();
+}
+
+void Fingers::drag(const std::string& name, Vec2 offset) {
+    const bool wasHeld = down_.contains(name);
+    if (!wasHeld) hold(name);
+    Finger& finger = down_[name];
+    for (int i = 0; i < dragFrames; ++i) {
+        input::feed::touchMoved(finger.id, finger.position += offset / float(dragFrames));
+        run_.frame();
+    }
+    if (!wasHeld) release(name);
+}
+
+}  // namespace kerb

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kerb {
+
+/// What a stretch of frames cost.
+struct FrameStats {
+    std::vector<float> simulationMs;  // of the game's own thread, which other programs do not disturb
+    double drawingMs = 0;             // by the wall clock, since the rasteriser has threads of its own
+    int framesDrawn = 0;
+    int drawCalls = 0, triangles = 0;  // the most in any frame
+    float loadMs = 0;                  // of the active scene
+
+    float meanSimulationMs() const;
+    float worstSimulationMs(float percentile = 0.99f) const;
+    float meanDrawingMs() const { return framesDrawn > 0 ? float(drawingMs / framesDrawn) : 0; }
+    /// One line, with the present count of objects, memory and faults.
+    std::string json() const;
+};
+
+double threadMilliseconds();
+float residentMegabytes();
+
+}  // namespace kerb

@@ -1,0 +1,85 @@
+#include "playtest/headless_run.h"
+
+#include "app/game.h"
+#include "app/screen.h"
+#include "content/scenes/game_setup.h"
+#include "engine/scene/scenes.h"
+
+namespace kerb {
+
+HeadlessRun::HeadlessRun(Options options) : options_(std::move(options)) { launch(); }
+
+HeadlessRun::~HeadlessRun() = default;
+
+void HeadlessRun::launch() {
+    engine_.emplace(device, options_.engine);
+    scenes::loaded().add([this](const std::string&) { sceneJustLoaded_ = true; });
+    if (!options_.startsGame) return setUpGame();
+    startGame();
+    frame();
+}
+
+void HeadlessRun::restart() {
+    screen_.reset();
+    engine_.reset();
+    launch();
+}
+
+void HeadlessRun::loadScene(std::string_view name) {
+    scenes::load(name);
+    frame();
+}
+
+void HeadlessRun::setInBackground(bool inBackground) {
+    engine_->setFocused(!inBackground);
+    engine_->setPaused(inBackground);
+    frame();
+}
+
+void HeadlessRun::frame() {
+    device.clock += std::chrono::duration<double>(frameLength);
+    const double before = threadMilliseconds();
+    engine_->frame(frameLength);
+    const auto spent = float(threadMilliseconds() - before);
+
+    if (std::exchange(sceneJustLoaded_, false)) {
+        stats = {.loadMs = spent};
+    } else {
+        stats.simulationMs.push_back(spent);
+    }
+    if (options_.drawsEveryFrame) draw();
+}
+
+void HeadlessRun::wait(float seconds) {
+    waitUntil(seconds, [] { return false; });
+}
+
+bool HeadlessRun::waitUntil(float seconds, const std::function<bool()>& done) {
+    for (long left = std::lround(seconds / frameLength); !done(); --left) {
+        if (left <= 0) return false;
+        frame();
+    }
+    return true;
+}
+
+void HeadlessRun::draw() {
+    if (!screen_) screen_ = std::make_unique<Screen>(options_.engine.screenSize, Window::Mode::Offscreen);
+    const auto before = std::chrono::steady_clock::now();
+    const DrawStats drawn = screen_->draw();
+    screen_->renderer().finish();
+    stats.drawingMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
+    stats.drawCalls = std::max(stats.drawCalls, drawn.drawCalls);
+    stats.triangles = std::max(stats.triangles, drawn.triangles);
+    ++stats.framesDrawn;
+}
+
+Texture HeadlessRun::capture() {
+    draw();
+    return screen_->renderer().readBack();
+}
+
+void HeadlessRun::screenshot(const std::filesystem::path& file) {
+    if (!savePng(capture(), file)) throw std::runtime_error("cannot write " + file.string());
+}
+
+}  // namespace kerb

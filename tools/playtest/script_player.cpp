@@ -1,0 +1,118 @@
+#include "playtest/script_player.h"
+
+#include <sstream>
+
+#include "engine/audio/mixer.h"
+#include "engine/audio/sound_output.h"
+#include "engine/core/numbers.h"
+#include "engine/input/input.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/window.h"
+#include "playtest/checks.h"
+#include "playtest/monkey.h"
+
+namespace kerb {
+
+void ScriptPlayer::play(const std::string& script) {
+    std::istringstream stream(script);
+    play(stream);
+}
+
+void ScriptPlayer::play(std::istream& script) {
+    int number = 1;
+    for (std::string line; std::getline(script, line); ++number) {
+        try {
+            Words words(line);
+            if (!words.empty()) perform(words);
+            if (!words.empty()) fail("\"{}\" is more than the command takes", words.rest());
+            if (faultCount() > 0) fail("the game had {} fault(s)", faultCount());
+        } catch (const std::exception& error) {
+            fail("line {}: {}: {}", number, line, error.what());
+        }
+        std::fflush(stdout);
+    }
+}
+
+void ScriptPlayer::perform(Words& words) {
+    const auto drag = [&] {
+        const std::string name = words.text();
+        fingers_.drag(name, Vec2{words.number(), words.number()});
+    };
+    const auto place = [&] {
+        Object &moved = words.object(), &destination = words.object();
+        moved.setPose(destination.pose());
+    };
+    const std::map<std::string_view, std::function<void()>> commands = {
+        {"scene", [&] { run_.loadScene(words.text()); }},
+        {"restart", [&] { run_.restart(); }},
+        {"wait", [&] { run_.wait(words.number()); }},
+        {"tap", [&] { fingers_.tap(words.text()); }},
+        {"hold", [&] { fingers_.hold(words.text()); }},
+        {"release", [&] { fingers_.release(words.text()); }},
+        {"drag", drag},
+        {"key", [&] { pressKey(words); }},
+        {"type", [&] { input::feed::text(words.text()), run_.frame(); }},
+        {"tilt", [&] { input::feed::acceleration({words.number(), -1, 0}); }},
+        {"place", place},
+        {"pref", [&] { writePref(words); }},
+        {"background", [&] { run_.setInBackground(true); }},
+        {"foreground", [&] { run_.setInBackground(false); }},
+        {"offline", [&] { run_.device.connected = false; }},
+        {"online", [&] { run_.device.connected = true; }},
+        {"clock", [&] { run_.device.clock += std::chrono::hours(1) * double(words.number()); }},
+        {"expect", [&] { check(0, words); }},
+        {"until", [&] { check(words.number(), words); }},
+        {"monkey", [&] { playLikeAMonkey(run_, words.number()); }},
+        {"shot", [&] { run_.screenshot(words.text()); }},
+        {"listen", [&] { listen(words.number()); }},
+        {"print", [&] { printReport(run_, words); }},
+    };
+    const auto command = commands.find(words.text());
+    if (command == commands.end()) fail("there is no such command");
+    command->second();
+}
+
+void ScriptPlayer::pressKey(Words& words) {
+    std::string name = words.text(), move = words.text();
+    if (!words.empty()) name += ' ' + std::exchange(move, words.text());  // Left Shift, without quotes
+    const auto key = keyNamed(name);
+    if (!key) fail("the game knows no key \"{}\"", name);
+    if (move != "down" && move != "up" && move != "press") fail("a key goes down, up, or both with press");
+
+    input::feed::key(*key, move != "up");
+    run_.frame();
+    if (move != "press") return;
+    input::feed::key(*key, 0);
+    run_.frame();
+}
+
+void ScriptPlayer::writePref(Words& words) {
+    const std::string key = words.text();
+    if (words.take("float")) return prefs::setFloat(key, words.number());
+    if (words.take("string")) return prefs::setString(key, words.rest());
+    const auto whole = words.take("int") ? parseInt(words.text()) : std::nullopt;
+    if (!whole) fail("expected int, float or string, and a value of that type");
+    prefs::setInt(key, *whole);
+}
+
+void ScriptPlayer::check(float patience, Words& words) {
+    const Check check = readCheck(words);
+    if (run_.waitUntil(patience, [&] { return faultCount() > 0 || check.holds(); })) return;
+    fail("not so{}", check.actual ? "; it is " + check.actual() : "");
+}
+
+void ScriptPlayer::listen(float seconds) {
+    mixer().setOutput(SoundOutput::open(SoundOutput::Kind::Recording));
+    if (!mixer().output()) fail("cannot record the sound");
+    run_.wait(seconds);
+    const std::vector<float> samples = mixer().output()->takeRecording();
+    mixer().setOutput(nullptr);
+
+    double peak = 0, energy = 0;
+    for (const double sample : samples) peak = std::max(peak, std::abs(sample)), energy += sample * sample;
+    fmt::print(R"({{"peak":{:.3f},"rms":{:.4f}}})"
+               "\n",
+               peak, std::sqrt(energy / std::max(1.0, double(samples.size()))));
+}
+
+}  // namespace kerb
