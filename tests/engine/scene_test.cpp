@@ -1,0 +1,117 @@
+#include "engine/scene/find.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scenes.h"
+#include "support/fixtures.h"
+
+namespace kerb {
+namespace {
+
+using SceneTest = EngineTest;
+
+/// Writes its life into a shared diary.
+class Diarist : public Component {
+public:
+    explicit Diarist(std::string& diary) : diary_(diary) {}
+
+private:
+    void note(const char* event) { diary_ += object().name + ':' + event + ' '; }
+    void onCreate() override { note("create"); }
+    void onEnable() override { note("enable"); }
+    void onStart() override { note("start"); }
+    void onFrame() override { note("frame"); }
+    void onDisable() override { note("disable"); }
+    void onDestroy() override { note("destroy"); }
+
+    std::string& diary_;
+};
+
+struct EveryFrame : Component {
+    std::function<void()> action;
+    void onFrame() override { action(); }
+};
+
+static_assert(hooksOf<Diarist>() == 1 << int(Hook::Frame) && hooksOf<EveryFrame>() == hooksOf<Diarist>());
+
+TEST_F(SceneTest, ATemplateStandsWholeBeforeItsHooksRunInOrder) {
+    std::string diary;
+    const Template pair("a", [&](Object& root) {
+        root.add<Diarist>(diary);
+        root.addChild("b").add<Diarist>(diary);
+        EXPECT_EQ(diary, "");
+    });
+    const Ref<Object> copy = pair.create({1, 2, 3});
+    EXPECT_EQ(std::exchange(diary, ""), "a(Clone):create b:create a(Clone):enable b:enable ");
+    EXPECT_EQ(copy->origin(), pair);
+
+    copy->name = "a";
+    copy->child(0).setActive(false);
+    frame();
+    EXPECT_EQ(std::exchange(diary, ""), "b:disable a:start a:frame ");
+
+    copy->destroy();
+    EXPECT_TRUE(copy);
+    frame();
+    EXPECT_EQ(diary, "a:frame a:disable a:destroy b:destroy ");
+    EXPECT_FALSE(copy);
+}
+
+TEST_F(SceneTest, FaultsAreCountedAndTheFrameGoesOn) {
+    const Ref<Object> gone = Object::create("Gone");
+    gone->destroy();
+    frame();
+
+    Object& heir = Object::create("Takes the same slot");
+    int frames = 0;
+    heir.add<EveryFrame>().action = [&] { gone->setActive(false); };
+    heir.add<EveryFrame>().action = [&] { heir.setPosition({NAN, 0, 0}); };
+    heir.add<EveryFrame>().action = [&] { ++frames; };
+    frame();
+    expectedFaults = 2;
+    EXPECT_EQ(frames, 1);
+    EXPECT_TRUE(near(heir.position(), {}));
+}
+
+TEST_F(SceneTest, TransformsFollowTheTreeInALeftHandedSpace) {
+    Object& parent = Object::create("Parent", {10, 0, 0}, euler(0, 90, 0));
+    parent.setLocalScale(Vec3(2));
+    Object& child = parent.addChild("Child", {0, 0, 1});
+    EXPECT_TRUE(near(child.position(), {12, 0, 0}));
+    EXPECT_TRUE(near(child.pointToLocal({14, 0, 0}), {0, 0, 1}));
+
+    child.setParent(nullptr);
+    EXPECT_TRUE(near(child.position(), {12, 0, 0}));
+    EXPECT_TRUE(near(child.scale(), Vec3(2)));
+
+    child.setAngles({30, -20, 200});
+    EXPECT_LT(child.forward().y, 0);
+    EXPECT_TRUE(near(child.angles(), {30, 340, 200}, 0.01f));
+}
+
+TEST_F(SceneTest, AGatedLoadWaitsAndSparesWhatIsKept) {
+    scenes::add("Next", [] { Object::create("New"); });
+    Object::create("Old");
+    Object::create("Kept").keepAcrossLoads();
+
+    const auto load = scenes::loadGated("Next");
+    load->allowActivation = false;
+    wait(1);
+    EXPECT_FLOAT_EQ(load->progress, 0.9f);
+    EXPECT_TRUE(findObject("Old"));
+
+    load->allowActivation = true;
+    frame();
+    EXPECT_TRUE(load->done && findObject("New") && findObject("Kept") && !findObject("Old"));
+    EXPECT_THROW(scenes::load("Nowhere"), Fault);
+}
+
+TEST_F(SceneTest, AnAssetIsSharedForOneRunOnly) {
+    resources::add("Answer", [] { return 41; });
+    ++*resources::load<int>("Answer");
+    EXPECT_EQ(*resources::load<int>("Answer"), 42);
+    EXPECT_FALSE(resources::load<float>("Answer"));
+    game.restart();
+    EXPECT_FALSE(resources::load<int>("Answer"));
+}
+
+}  // namespace
+}  // namespace kerb
