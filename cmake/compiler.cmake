@@ -9,8 +9,12 @@ set(CMAKE_CXX_SCAN_FOR_MODULES OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
-# Tables name only the fields they set.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -pthread -fPIE -fno-math-errno)
+add_compile_options(
+    -Wall -Wextra -Werror -pthread -fPIE -fno-math-errno
+    -Wno-missing-field-initializers  # tables name only the fields they set
+    -Wno-range-loop-construct        # vectors are small enough to copy
+    -Wno-deprecated-declarations     # libstdc++ 12 trips it inside its own stable_sort
+)
 add_compile_options("SHELL:-Xclang -fno-pch-timestamp")  # lets ccache reuse the precompiled header
 add_link_options(-fuse-ld=lld -pthread)
 

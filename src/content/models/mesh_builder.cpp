@@ -2,6 +2,7 @@
 #include "content/models/mesh_builder.h"
 
 #include <numeric>
+#include <utility>
 
 namespace kerb {
 namespace {
