@@ -2,14 +2,14 @@
 
 #include <optional>
 
+#include "engine/render/listed.h"
 #include "engine/render/texture.h"
-#include "engine/scene/component.h"
 
 namespace kerb {
 
 /// Looks along its object's forward axis. Cameras draw in order of `depth`, and one that a later camera
 /// covers whole is skipped.
-class Camera : public EngineComponent {
+class Camera : public Listed<Camera> {
 public:
     enum class Clear { Sky, Colour, DepthOnly };
 
@@ -46,6 +46,12 @@ public:
     Vec3 worldToScreen(Vec3 point) const;
     Ray viewportRay(Vec2 point) const;
     bool canSee(const Bounds& bounds) const;
+
+    /// From the camera's own space to the clip cube, for a picture of that width over height.
+    Mat4 projection(float aspect) const;
+
+private:
+    Mat4 worldToView() const;
 };
 
 }  // namespace kerb

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/render/listed.h"
 #include "engine/render/texture.h"
-#include "engine/scene/component.h"
 
 namespace kerb {
 
 /// A scene's sun, sky and air. The one enabled last counts; the defaults are a clear afternoon.
-class Atmosphere : public EngineComponent {
+class Atmosphere : public Listed<Atmosphere> {
 public:
     Vec3 sunAngles{48, -35, 0};  // the way its light travels
     Colour sunlight = rgb(0xfff0d8);
@@ -17,12 +17,13 @@ public:
     float stars = 0;
     float fogStart = 120, fogEnd = 520;
     float shadowStrength = 1;
+    float shadowReach = 1;  // scales how far from the camera shadows fall; less, for a small place, sharpens them
 
     static Ref<Atmosphere> current();
 };
 
 /// A lamp. Only the few that matter most to the view light it, by the quality level.
-class Light : public EngineComponent {
+class Light : public Listed<Light> {
 public:
     enum class Type { Point, Spot };
 
@@ -34,7 +35,7 @@ public:
 };
 
 /// Throws a picture along its object's forward axis onto the ground: the pool of a headlight.
-class Projector : public EngineComponent {
+class Projector : public Listed<Projector> {
 public:
     TexturePtr picture;  // none: a soft round spot
     Colour colour;       // added to the ground; alpha scales it

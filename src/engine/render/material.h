@@ -21,6 +21,8 @@ struct Material {
     Colour emission = colours::black;  // added everywhere
     TexturePtr reflection;             // a camera's view, laid over the surface in screen space
     float reflectivity = 0;
+
+    bool operator==(const Material&) const = default;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

@@ -5,7 +5,8 @@ namespace kerb {
 void Mesh::changed() {
     bounds = {};
     for (const Vertex& vertex : vertices) bounds.include(vertex.position);
-    ++revision;
+    static unsigned latest = 0;  // shared, so that a mesh overwritten with another never repeats a revision
+    revision = ++latest;
 }
 
 void Mesh::recalculateNormals() {

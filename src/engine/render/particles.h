@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/scene/component.h"
+#include <optional>
+
+#include "engine/render/sprite_source.h"
 
 namespace kerb {
 
@@ -12,7 +12,8 @@ struct Spread {
 };
 
 /// Sprites that fly along the object's forward axis. Any field may change at any time.
-class ParticleSystem : public EngineComponent {
+/// The object's scale applies to their size and speed. They are moved only when drawn, by a closed formula.
+class ParticleSystem : public SpriteSource {
 public:
     bool playOnEnable = true;
     bool looping = true;
@@ -35,6 +36,7 @@ public:
     Colour startColour, endColour = colours::white.withAlpha(0);
     TexturePtr texture;  // none: a soft puff
     Blend blend = Blend::Alpha;
+    bool lit = true;  // alpha-blended sprites darken with the scene, unless they shine themselves
 
     // These two also reach the systems below this one.
     void play();
@@ -44,6 +46,37 @@ public:
     void emit(int count);
     /// Emitting, or with particles still alive.
     bool playing() const;
+    int particleCount() const;
+
+    Bounds bounds() const override;
+    Material look() const override;
+    void addTriangles(Mesh& mesh, const Pose& eye) const override;
+
+private:
+    /// As it was born.
+    struct Particle {
+        Vec3 position, velocity;  // in the object's frame when it follows the object
+        double bornAt;
+        float lifetime, size, angle, spin;
+    };
+
+    struct Motion {
+        Vec3 position, velocity;
+    };
+
+    void onEnable() override;
+    void onLateFrame() override;
+    void begin();
+    /// Spreads the births over the last `period` seconds and the way that the object went in them.
+    void spawn(int count, float period);
+    bool alive(const Particle& particle) const { return clock_ < particle.bornAt + particle.lifetime; }
+    Motion motionOf(const Particle& particle) const;
+
+    std::vector<Particle> particles_;  // the dead are cleared out only when room is needed
+    double clock_ = 0, beganAt_ = 0, lastDeath_ = 0;
+    float owed_ = 0;  // the part of a particle that the rate has yet to deliver
+    std::optional<Vec3> lastPosition_;
+    bool running_ = false, burstDue_ = false, played_ = false;
 };
 
 }  // namespace kerb

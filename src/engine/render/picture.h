@@ -14,8 +14,14 @@ struct Shot {
     bool sky = false;  // or a transparent background
 };
 
+/// A photograph waiting to be taken.
+struct Sitting {
+    std::function<void(Object& root)> model;
+    Shot shot;
+};
+
 /// A picture of the meshes that `model` puts under its root, taken when the picture is first drawn.
-/// The model never wakes, so none of its hooks run.
+/// The model never wakes, so none of its hooks run. An `Atmosphere` in it takes the place of the studio's light.
 TexturePtr photograph(std::function<void(Object& root)> model, const Shot& shot = {});
 
 }  // namespace kerb

@@ -11,4 +11,18 @@ void setLevel(Level level);
 /// Caps the lamps that light a view, whatever the level allows.
 void setLampLimit(int count);
 
+/// What a level asks of the renderer.
+struct Settings {
+    float resolution;    // of the cameras' picture, as a share of the screen's
+    int samples;         // a pixel, where more than one smooths edges
+    bool edgeFilter;     // smooths them afterwards instead
+    int shadowMapSize;   // 0: no shadows
+    float shadowRadius;  // metres
+    bool softShadows;
+    int lamps;
+    float smallestDrawn;  // pixels across, below which a mesh is left out
+};
+
+Settings settings();
+
 }  // namespace kerb::quality

@@ -22,6 +22,8 @@ public:
     void finish();
     /// The last frame.
     Texture readBack();
+    /// How many meshes and textures the graphics card holds.
+    int storedCount() const;
 
 private:
     struct State;

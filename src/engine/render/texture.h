@@ -8,13 +8,16 @@
 
 namespace kerb {
 
+struct Sitting;
+
 /// A picture, bottom row first. It reaches the graphics card when first drawn, so a run without drawing pays nothing.
 struct Texture {
     int width = 0, height = 0;
     std::vector<Pixel> pixels;  // none for a texture that a camera draws into
     bool repeat = false;
     bool mipmaps = false;
-    unsigned revision = 0;  // raise it after editing the pixels
+    unsigned revision = 0;                   // raise it after editing the pixels
+    std::shared_ptr<const Sitting> sitting;  // of a photograph that has yet to be taken
 
     Pixel& at(int x, int y) { return pixels[std::size_t(y) * width + x]; }
 };

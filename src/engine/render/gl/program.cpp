@@ -1,0 +1,72 @@
+#include "engine/render/gl/program.h"
+
+#include "engine/core/log.h"
+#include "engine/render/gl/shaders.h"
+
+namespace kerb::gl {
+namespace {
+
+constexpr std::pair<const char*, Unit> samplers[] = {{"picture", Unit::Picture},
+                                                     {"shadowMap", Unit::Shadows},
+                                                     {"reflection", Unit::Reflection},
+                                                     {"projected", Unit::Projected},
+                                                     {"bloom", Unit::Bloom}};
+
+void attachStage(GLuint program, GLenum stage, const std::string& source) {
+    const GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled) {
+        char message[512] = "";
+        glGetShaderInfoLog(shader, sizeof message, nullptr, message);
+        log::error("A shader does not compile: {}", message);
+    }
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+}  // namespace
+
+Program::Program(const std::string& vertexSource, const std::string& fragmentSource) : name_(glCreateProgram()) {
+    attachStage(name_, GL_VERTEX_SHADER, vertexSource);
+    attachStage(name_, GL_FRAGMENT_SHADER, fragmentSource);
+    glLinkProgram(name_);
+    GLint linked = 0;
+    glGetProgramiv(name_, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        char message[512] = "";
+        glGetProgramInfoLog(name_, sizeof message, nullptr, message);
+        log::error("A shader does not link: {}", message);
+        return;
+    }
+    use();
+    for (const auto& [sampler, unit] : samplers) glUniform1i(glGetUniformLocation(name_, sampler), GLint(unit));
+}
+
+void Program::set(const char* uniform, std::span<const Vec4> values) {
+    const auto [known, fresh] = locations_.try_emplace(uniform);
+    if (fresh) known->second = glGetUniformLocation(name_, uniform);
+    glUniform4fv(known->second, GLsizei(values.size()), &values.front().x);
+}
+
+Program& Shader::use(unsigned variant) {
+    auto known = variants_.find(variant);
+    if (known == variants_.end()) {
+        std::string options;
+        for (std::size_t bit = 0; bit < source_.options.size(); ++bit) {
+            options += fmt::format("#define {} {}\n", source_.options[bit], variant >> bit & 1);
+        }
+        const auto stage = [&](std::string_view direction, std::string_view body) {
+            return fmt::format("#version 300 es\n#define VARYING {}\n{}{}{}{}", direction, options, shaders::prelude,
+                               source_.varyings, body);
+        };
+        known = variants_.try_emplace(variant, stage("out", source_.vertex), stage("in", source_.fragment)).first;
+    }
+    known->second.use();
+    return known->second;
+}
+
+}  // namespace kerb::gl

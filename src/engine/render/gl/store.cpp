@@ -1,0 +1,58 @@
+#include "engine/render/gl/store.h"
+
+namespace kerb::gl {
+namespace {
+
+void upload(const Texture& texture) {
+    // One that a camera has yet to draw into starts out clear.
+    const std::size_t area = std::size_t(texture.width) * texture.height;
+    const bool painted = texture.pixels.size() == area;
+    const std::vector<Pixel> blank(painted ? 0 : area, colours::clear);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 (painted ? texture.pixels : blank).data());
+
+    const bool mipmaps = texture.mipmaps && painted;
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    setSampling(mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR, texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+}  // namespace
+
+MeshCopy::MeshCopy() {
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices);
+    setInput(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    setInput(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
+    setInput(2, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    setInput(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, colour));
+    setInput(4, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, gloss));
+}
+
+void MeshCopy::upload(const Mesh& mesh, GLenum usage) {
+    glBindVertexArray(layout);
+    fill(GL_ARRAY_BUFFER, vertices, mesh.vertices, usage);
+    fill(GL_ELEMENT_ARRAY_BUFFER, indices, mesh.indices, usage);
+    glossy = std::ranges::any_of(mesh.vertices, &Vertex::gloss);
+}
+
+const MeshCopy& Store::copyOf(const MeshPtr& mesh) {
+    const auto [at, fresh] = meshes_.try_emplace(mesh.get());
+    auto& entry = at->second;
+    if (entry.takeOn(mesh)) entry.copy.upload(*mesh, fresh ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
+    return entry.copy;
+}
+
+GLuint Store::bind(Unit unit, const TexturePtr& texture) {
+    auto& entry = textures_[texture.get()];
+    gl::bind(unit, entry.copy);
+    if (entry.takeOn(texture)) upload(*texture);
+    return entry.copy;
+}
+
+void Store::freeOrphans() {
+    const auto orphaned = [](const auto& pair) { return pair.second.original.expired(); };
+    std::erase_if(meshes_, orphaned);
+    std::erase_if(textures_, orphaned);
+}
+
+}  // namespace kerb::gl

@@ -1,0 +1,249 @@
+// How meshes are lit. Colours are stored as they appear on screen, so lights add as squares: near enough to linear
+// light, for one square root. All that can be is worked out for the vertex, not the pixel.
+#include "engine/render/gl/shaders.h"
+
+namespace kerb::gl::shaders {
+
+const std::string_view prelude = R"(
+precision highp float;
+
+layout(std140) uniform View {
+    mat4 worldToClip, worldToShadow;
+    vec4 eye, fogPlane, toSun;
+    vec4 sunlight, skyAmbient, groundAmbient, zenith, horizon;
+    vec4 shadow;    // a texel in metres, a texel across the map, strength
+    vec4 viewport;  // corner, and one over the size
+};
+
+float saturate(float x) { return clamp(x, 0.0, 1.0); }
+
+vec3 skyGradient(float height) {
+    float low = 1.0 - saturate(height);
+    low *= low;
+    return mix(zenith.rgb, horizon.rgb, low * low);
+}
+)";
+
+namespace {
+
+constexpr std::string_view varyings = R"(
+#define LAMPS (LAMPS_1 + 2 * LAMPS_2 + 4 * LAMPS_4 + 8 * LAMPS_8)
+
+uniform vec4 finish;  // gloss, glow, lit, least opacity
+VARYING vec4 inShade;   // the colour without the sun, and the opacity
+VARYING float fogDepth;
+#if SHADOWED
+VARYING vec3 fromSun;   // what the sun adds to it
+VARYING vec3 shadowPoint;
+#endif
+#if TEXTURED
+VARYING vec2 uv;
+#endif
+#if GLOSSY || LAMPS > 0
+VARYING vec4 normalAndGloss;
+VARYING vec3 fromEye;
+#endif
+#if LAMPS > 0
+VARYING vec3 albedo;
+#endif
+)";
+
+constexpr std::string_view vertex = R"(
+layout(location = 0) in vec4 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 texturePoint;
+layout(location = 3) in vec4 colour;
+layout(location = 4) in vec3 vertexFinish;  // gloss, glow, tinted
+layout(location = 5) in mat3x4 placement;   // the rows of the instance's matrix
+layout(location = 8) in vec4 tint;
+layout(location = 9) in vec4 normalScaleAndGlow;
+
+uniform vec4 uvTransform;
+uniform vec4 materialColour;
+uniform vec4 sides;  // x: both
+
+const float sunGain = 1.22, ambientGain = 0.86;
+
+void main() {
+    vec3 world = position * placement;
+    gl_Position = worldToClip * vec4(world, 1.0);
+    vec3 n = vec4(normal * normalScaleAndGlow.xyz, 0.0) * placement;
+    n *= inversesqrt(dot(n, n) + 1e-20);
+    if (sides.x * dot(n, world - eye.xyz) > 0.0) n = -n;
+
+    vec4 paint = materialColour * tint;
+    vec3 own = colour.rgb * mix(vec3(1.0), paint.rgb, vertexFinish.z);
+    float glow = vertexFinish.y * finish.y * normalScaleAndGlow.w;
+    float lit = finish.z * (1.0 - saturate(glow));
+    vec3 shining = own * (1.0 - lit + max(glow - 1.0, 0.0) * 0.5);
+
+    // Light bounced from sunlit things tells the shaded walls of a box apart.
+    float facing = dot(n, toSun.xyz);
+    vec3 ambient = mix(groundAmbient.rgb, skyAmbient.rgb, n.y * 0.38 + 0.62);
+    float bounce = 0.075 * abs(dot(n.xz, toSun.xz)) + 0.03 * (1.0 - abs(n.y));
+    vec3 sun = sunlight.rgb * sunlight.rgb;
+    vec3 indirect = ambient * ambient * ambientGain + sun * bounce;
+    vec3 sunny = sqrt(indirect + sun * (sunGain * max(facing, 0.0)));
+
+    inShade.a = max(colour.a * paint.a, finish.w);
+    fogDepth = dot(vec4(world, 1.0), fogPlane);
+#if SHADOWED
+    vec3 shady = sqrt(indirect);
+    inShade.rgb = shining + own * lit * shady;
+    fromSun = own * lit * (sunny - shady);
+    // Stepping off the surface, the further the more it slants, keeps it from shadowing itself.
+    vec3 lifted = world + n * shadow.x * (1.9 - 1.2 * abs(facing));
+    shadowPoint = (worldToShadow * vec4(lifted, 1.0)).xyz;
+#else
+    inShade.rgb = shining + own * lit * sunny;
+#endif
+#if TEXTURED
+    uv = texturePoint * uvTransform.xy + uvTransform.zw;
+#endif
+#if GLOSSY || LAMPS > 0
+    normalAndGloss = vec4(n, saturate(vertexFinish.x + finish.x) * (1.0 - 0.7 * saturate(glow)));
+    fromEye = world - eye.xyz;
+#endif
+#if LAMPS > 0
+    albedo = own * lit;
+#endif
+}
+)";
+
+constexpr std::string_view fragment = R"(
+uniform sampler2D picture, reflection, projected;
+uniform highp sampler2DShadow shadowMap;
+uniform vec4 emission;  // alpha: the reflectivity
+uniform vec4 fogColour;  // alpha: whether there is fog
+out vec4 result;
+
+#if SHADOWED
+float sunShare() {
+#if SOFT_SHADOWS
+    vec3 a = vec3(0.9, 0.4, 0.0) * shadow.y, b = vec3(-a.y, a.x, 0.0);
+    float seen = 0.25 * (texture(shadowMap, shadowPoint + a) + texture(shadowMap, shadowPoint - a) +
+                         texture(shadowMap, shadowPoint + b) + texture(shadowMap, shadowPoint - b));
+#else
+    float seen = texture(shadowMap, shadowPoint);
+#endif
+    vec2 offCentre = shadowPoint.xy * 2.0 - 1.0;
+    return 1.0 - (1.0 - seen) * shadow.z * saturate(3.5 - 3.5 * dot(offCentre, offCentre));
+}
+#endif
+
+float toThe8th(float x) { x *= x; x *= x; return x * x; }
+
+#if LAMPS > 0
+uniform vec4 lamps[5 * LAMPS];  // see Lamp
+
+void addLamp(int first, vec3 n, vec3 mirrored, inout vec3 diffuse, inout vec3 glint) {
+    vec4 place = lamps[first], colour = lamps[first + 1], across = lamps[first + 2], ahead = lamps[first + 4];
+    vec3 ray = fromEye - place.xyz;
+    float squared = dot(ray, ray) + 1e-4;
+    float depth = dot(ray, ahead.xyz) + ahead.w;
+    vec2 inBeam = vec2(dot(ray, across.xyz), dot(ray, lamps[first + 3].xyz)) / max(depth, 1e-4);
+    float beam = saturate(1.0 - dot(inBeam, inBeam));
+    vec3 light = colour.rgb * (beam * beam);
+#if PROJECTED
+    vec4 slide = texture(projected, inBeam * 0.5 + 0.5);
+    light = mix(light, colour.rgb * slide.rgb * slide.a * step(max(abs(inBeam.x), abs(inBeam.y)), 1.0), across.w);
+#endif
+    float near = saturate(1.0 - sqrt(squared) * place.w);
+    light *= near * near * step(0.0, depth);
+    vec3 toLamp = -ray * inversesqrt(squared);
+    float facing = dot(n, toLamp);
+    diffuse += light * mix(saturate(facing), saturate(facing * 16.0), colour.a);
+#if GLOSSY
+    float aligned = toThe8th(saturate(dot(mirrored, toLamp)));
+    glint += light * toThe8th(aligned);
+#endif
+}
+#endif
+
+#if GLOSSY
+// What a polished surface sees: the sky over a dark, uneven skyline that slides across it as it moves.
+vec3 surroundings(vec3 towards) {
+    float skyline = 0.16 * abs(fract(towards.x * 1.7 + towards.z * 0.9) - 0.5);
+    vec3 below = groundAmbient.rgb * saturate(0.75 + towards.y);
+    return mix(below, skyGradient(towards.y * 0.55) * 1.12, saturate((towards.y - skyline) * 14.0 + 0.7));
+}
+#endif
+
+void main() {
+    vec4 colour = inShade;
+    float sun = 1.0;
+#if SHADOWED
+    sun = sunShare();
+    colour.rgb += fromSun * sun;
+#endif
+#if GLOSSY || LAMPS > 0
+    vec3 n = normalAndGloss.xyz * inversesqrt(dot(normalAndGloss.xyz, normalAndGloss.xyz) + 1e-12);
+    vec3 sight = normalize(fromEye), mirrored = reflect(sight, n), glint = vec3(0.0);
+#endif
+#if LAMPS > 0
+    vec3 diffuse = vec3(0.0);
+    for (int i = 0; i < LAMPS; ++i) addLamp(5 * i, n, mirrored, diffuse, glint);
+    colour.rgb = sqrt(colour.rgb * colour.rgb + albedo * albedo * diffuse);
+#endif
+#if TEXTURED
+    colour *= texture(picture, uv);
+#if CUTOUT
+    if (colour.a < 0.5) discard;
+    colour.a = 1.0;
+#endif
+    colour.a = max(colour.a, finish.w);
+#endif
+#if GLOSSY
+    float gloss = normalAndGloss.w, grazing = 1.0 - abs(dot(sight, n));
+    float mirror = gloss * (0.13 + 0.55 * grazing * grazing * grazing);
+    float aligned = toThe8th(saturate(dot(mirrored, toSun.xyz)));
+    glint += sunlight.rgb * sun * (0.2 * aligned + 1.1 * gloss * toThe8th(aligned * aligned));
+    colour.rgb = mix(colour.rgb, surroundings(mirrored), mirror) + glint * gloss;
+    colour.a += (1.0 - colour.a) * mirror * saturate(colour.a * 8.0);
+#endif
+#if REFLECTING
+    colour.rgb = mix(colour.rgb, texture(reflection, (gl_FragCoord.xy - viewport.xy) * viewport.zw).rgb, emission.a);
+#endif
+    float fog = saturate(fogDepth);
+    result = vec4(mix(min(colour.rgb + emission.rgb, 1.0), fogColour.rgb, fog * (2.0 - fog) * mix(fog, 1.0, 0.5) * fogColour.a), colour.a);
+}
+)";
+
+}  // namespace
+
+Shader::Source surface() {
+    return {varyings,
+            vertex,
+            fragment,
+            {"LAMPS_1", "LAMPS_2", "LAMPS_4", "LAMPS_8", "PROJECTED", "SHADOWED", "SOFT_SHADOWS", "TEXTURED", "CUTOUT",
+             "GLOSSY", "REFLECTING"}};
+}
+
+Shader::Source shadowCaster() {
+    return {
+        .varyings = "VARYING vec2 uv;",
+        .vertex = R"(
+layout(location = 0) in vec4 position;
+layout(location = 2) in vec2 texturePoint;
+layout(location = 5) in mat3x4 placement;
+uniform vec4 uvTransform;
+
+void main() {
+    gl_Position = worldToShadow * vec4(position * placement, 1.0) * 2.0 - 1.0;
+#if CUTOUT
+    uv = texturePoint * uvTransform.xy + uvTransform.zw;
+#endif
+})",
+        .fragment = R"(
+uniform sampler2D picture;
+
+void main() {
+#if CUTOUT
+    if (texture(picture, uv).a < 0.5) discard;
+#endif
+})",
+        .options = {"CUTOUT"},
+    };
+}
+
+}  // namespace kerb::gl::shaders

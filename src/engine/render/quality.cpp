@@ -1,0 +1,46 @@
+#include "engine/render/quality.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/run_state.h"
+
+namespace kerb::quality {
+namespace {
+
+struct Choice {
+    Level level = Level::Medium;
+    int lampLimit = std::numeric_limits<int>::max();
+};
+
+constexpr Settings levels[] = {
+    {.resolution = 0.75f, .samples = 1, .lamps = 2, .smallestDrawn = 8},
+    {.resolution = 1,
+     .samples = 1,
+     .edgeFilter = true,
+     .shadowMapSize = 1536,
+     .shadowRadius = 48,
+     .lamps = 4,
+     .smallestDrawn = 3},
+    {.resolution = 1,
+     .samples = 4,
+     .shadowMapSize = 3072,
+     .shadowRadius = 80,
+     .softShadows = true,
+     .lamps = 8,
+     .smallestDrawn = 1},
+};
+
+}  // namespace
+
+Level level() { return runState<Choice>().level; }
+void setLevel(Level level) { runState<Choice>().level = std::clamp(level, Level::Low, Level::High); }
+void setLampLimit(int count) { runState<Choice>().lampLimit = std::max(count, 0); }
+
+Settings settings() {
+    Settings settings = levels[int(level())];
+    settings.lamps = std::min(settings.lamps, runState<Choice>().lampLimit);
+    return settings;
+}
+
+}  // namespace kerb::quality
