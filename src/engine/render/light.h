@@ -31,7 +31,8 @@ public:
     Colour colour;
     float intensity = 1;
     float range = 10;
-    float spotAngle = 60;  // the whole cone
+    float spotAngle = 60;     // the whole cone
+    bool illuminates = true;  // or only holds a colour and an intensity for others to read
 };
 
 /// Throws a picture along its object's forward axis onto the ground: the pool of a headlight.

@@ -11,7 +11,7 @@ constexpr float longestMitre = 2;      // times the width, at a sharp corner
 Bounds LineRenderer::bounds() const {
     if (points.size() < 2) return {};
     Bounds bounds;
-    for (const Vec3 point : points) bounds.include(point);
+    for (const Vec3& point : points) bounds.include(point);
     return Bounds::around(bounds.centre(), bounds.size() + std::max(startWidth, endWidth));
 }
 

@@ -15,6 +15,7 @@ public:
     Colour tint;           // this renderer's own, without breaking the batch
     float glow = 1;        // likewise, on top of the material's
     bool castsShadow = true;
+    bool onlyWhileGlowing = false;                  // a lamp's lit face, which costs no draw call while it is off
     float minDistance = 0, maxDistance = infinity;  // from the camera to the bounds; pair them for levels of detail
 
     explicit MeshRenderer(MeshPtr mesh = {}, MaterialPtr material = {});

@@ -69,7 +69,7 @@ void ParticleSystem::addTriangles(Mesh& mesh, const Pose& eye) const {
             along = (cross(sight, side) * width + velocity * stretch) / 2.f;
         }
 
-        for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+        for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
             mesh.vertices.push_back(
                 {centre + across * corner.x + along * corner.y, axis::up, corner / 2.f + 0.5f, colour});
         }

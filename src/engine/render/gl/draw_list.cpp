@@ -58,6 +58,7 @@ DrawList::DrawList(const View& view, std::span<MeshRenderer* const> renderers, s
     std::vector<Item> casting, opaque, blended;
     for (const MeshRenderer* renderer : renderers) {
         if (!view.camera.sees.has(renderer->object().layer())) continue;
+        if (renderer->onlyWhileGlowing && renderer->glow <= 0) continue;
         const Bounds bounds = renderer->bounds();
         if (bounds.empty()) continue;
         const float away = distance(bounds.closestPoint(eye), eye), span = length(bounds.size());
@@ -92,8 +93,15 @@ DrawList::DrawList(const View& view, std::span<MeshRenderer* const> renderers, s
 
     gatherAlike(casting, casters);
     gatherAlike(opaque, solid);
-    std::ranges::stable_sort(blended, {}, [](const Item& item) { return item.batch.order; });
-    for (const Item& item : blended) item.source ? appendSprites(item, view.eye) : append(item, translucent);
+    for (const Item* item : inOrder(blended))
+        item->source ? appendSprites(*item, view.eye) : append(*item, translucent);
+}
+
+std::vector<const DrawList::Item*> DrawList::inOrder(const std::vector<Item>& items) {
+    std::vector<const Item*> sorted;
+    for (const Item& item : items) sorted.push_back(&item);
+    std::ranges::sort(sorted, {}, [](const Item* item) { return std::pair(item->batch.order, item); });
+    return sorted;
 }
 
 DrawList::Item DrawList::itemOf(const MeshRenderer& renderer) {
@@ -140,15 +148,14 @@ void DrawList::appendSprites(const Item& item, const Pose& eye) {
     translucent.back().indexCount = int(sprites.indices.size()) - translucent.back().firstIndex;
 }
 
-void DrawList::gatherAlike(std::vector<Item>& items, std::vector<Batch>& batches) {
-    // Sorting by address alone would let two runs draw coplanar faces in different orders.
-    std::ranges::stable_sort(items, {}, [](const Item& item) { return item.batch.order; });
+void DrawList::gatherAlike(const std::vector<Item>& items, std::vector<Batch>& batches) {
+    // Each group takes the place of its first member.
     std::map<decltype(likeness(Batch())), std::size_t> groupOf;
     std::vector<std::vector<const Item*>> groups;
-    for (const Item& item : items) {
-        const auto [known, fresh] = groupOf.try_emplace(likeness(item.batch), groups.size());
+    for (const Item* item : inOrder(items)) {
+        const auto [known, fresh] = groupOf.try_emplace(likeness(item->batch), groups.size());
         if (fresh) groups.emplace_back();
-        groups[known->second].push_back(&item);
+        groups[known->second].push_back(item);
     }
     for (const auto& group : groups) {
         for (const Item* item : group) append(*item, batches);

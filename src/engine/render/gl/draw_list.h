@@ -49,10 +49,11 @@ private:
     };
 
     static Item itemOf(const MeshRenderer& renderer);
+    static std::vector<const Item*> inOrder(const std::vector<Item>& items);
     unsigned lampsReaching(const Bounds& bounds) const;
     void append(const Item& item, std::vector<Batch>& batches);
     void appendSprites(const Item& item, const Pose& eye);
-    void gatherAlike(std::vector<Item>& items, std::vector<Batch>& batches);
+    void gatherAlike(const std::vector<Item>& items, std::vector<Batch>& batches);
 
     std::deque<Material> spriteLooks_;
 };

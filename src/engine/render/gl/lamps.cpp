@@ -32,7 +32,7 @@ Lamp narrowed(Lamp lamp, const Pose& pose, float angle, float aspect, float flat
 
     const float range = 1 / lamp.uniforms.place.w;
     Bounds beam{pose.position, pose.position};
-    for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
         beam.include(pose.toWorld(Vec3(corner * spread, 1) * range));
     }
     lamp.reach = {glm::max(beam.min, lamp.reach.min), glm::min(beam.max, lamp.reach.max)};
@@ -63,7 +63,7 @@ std::vector<Lamp> chooseLamps(const View& view) {
         if (lamp.importance > 0 && frustum.touches(lamp.reach)) lamps.push_back(std::move(lamp));
     };
     for (const Light* light : Light::allLive()) {
-        if (light->intensity > 0) consider(*light);
+        if (light->illuminates && light->intensity > 0) consider(*light);
     }
     for (const Projector* projector : Projector::allLive()) consider(*projector);
 

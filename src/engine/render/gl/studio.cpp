@@ -14,7 +14,7 @@ constexpr quality::Settings studioSettings{.samples = 1, .shadowMapSize = 1024, 
 Vec3 standpoint(const std::vector<Vec3>& points, Quat facing, Vec2 spread) {
     // Each side of the view is a plane; push it in until it meets a point, then see where opposite sides cross.
     Vec2 low(infinity), high(-infinity);
-    for (const Vec3 point : points) {
+    for (const Vec3& point : points) {
         const Vec3 seen = inverse(facing) * point;
         low = glm::min(low, Vec2(seen) + spread * seen.z);
         high = glm::max(high, Vec2(seen) - spread * seen.z);
@@ -60,13 +60,14 @@ std::vector<Pixel> expose(const Object& model, const Shot& shot, ViewPass& pass)
     std::vector<MeshRenderer*> renderers;
     for (const auto& renderer : model.getAllInChildren<MeshRenderer>()) {
         if (!renderer->enabled() || !renderer->mesh || renderer->minDistance > 0) continue;
+        if (renderer->onlyWhileGlowing && renderer->glow <= 0) continue;
         renderer->maxDistance = infinity;  // the finest level of detail, however far off we stand
         renderers.push_back(renderer.get());
     }
     const std::vector<Vec3> points = pointsOf(renderers);
     if (points.empty()) return std::vector<Pixel>(std::size_t(shot.width) * shot.height, colours::clear);
     Bounds bounds;
-    for (const Vec3 point : points) bounds.include(point);
+    for (const Vec3& point : points) bounds.include(point);
     const float radius = std::max(length(bounds.size()) / 2, 0.01f);
 
     const float tangent = std::tan(radians(shot.fieldOfView / 2));
