@@ -20,7 +20,8 @@ struct Sprite {
     bool operator==(const Sprite&) const = default;
 };
 
-inline Sprite icon(std::string name) { return {.icon = std::move(name)}; }
+/// A name that the icon font lacks is a fault.
+Sprite icon(std::string name);
 
 class Image : public Graphic {
 public:

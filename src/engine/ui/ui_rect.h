@@ -11,7 +11,15 @@ public:
 
     int order;  // higher draws later and takes touches first
 
-    explicit Canvas(int order = 0);
+    explicit Canvas(int order = 0) : order(order) {}
+
+    /// Pixels to a unit.
+    static float scale();
+    /// The live ones, from the back.
+    static std::vector<Ref<Canvas>> all();
+
+private:
+    void onCreate() override;
 };
 
 /// An element's rectangle within its parent's, in canvas units, y up. The object's local scale and roll
@@ -49,6 +57,9 @@ public:
     Vec2 spacing;
     Vec2 alignment{0.5f};      // of the block within this rectangle
     bool fitsContent = false;  // sizes this rectangle to the block, for a scroll view
+
+    /// Moves the children now, as every layout does. `space` is this rectangle's size; returns it as fitted.
+    Vec2 arrange(Vec2 space) const;
 };
 
 }  // namespace kerb

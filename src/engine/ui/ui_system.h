@@ -19,5 +19,9 @@ std::vector<Ref<Control>> visibleControls();
 std::vector<Ref<Label>> visibleLabels();
 /// Not locked, by itself or by a group above it.
 bool usable(const Control& control);
+/// Visible, usable and not behind a graphic that blocks touches: keys may work it.
+bool reachable(const Control& control);
+/// The control that the gamepad has picked out in a menu, if any.
+Ref<Control> focus();
 
 }  // namespace kerb::ui
