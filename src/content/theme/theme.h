@@ -12,10 +12,12 @@ inline constexpr Colour textOnAccent = rgb(0x1a1408);
 inline constexpr Colour surface = rgb(0x11151d, 0.88f);
 inline constexpr Colour surfaceRaised = rgb(0x2a3140, 0.92f);
 inline constexpr Colour surfaceHud = rgb(0x11151d, 0.5f);
+inline constexpr Colour groove = rgb(0x707c92, 0.35f);  // the empty part of a bar or a switch
 inline constexpr Colour good = rgb(0x4cd97b), bad = rgb(0xff5347), gem = rgb(0x55d2ff);
 
 inline constexpr float margin = 32;       // from the screen's edge
 inline constexpr float touchTarget = 96;  // the least size of anything to tap
+inline constexpr float cornerRadius = 22, fullyRound = 1e4f;
 
 // Ad banners may lie on any scene, side by side at the middle of the bottom edge: keep that strip clear.
 inline constexpr Vec2 bannerStrip{720, 64};
@@ -50,6 +52,11 @@ enum class Style { Primary, Plain, Hud };
 
 Object& canvas(std::string name, int order = order::hud);
 Object& group(Object& parent, std::string name, const Place& place = fill());
+/// A group that lines its children up from the place's anchor; 0 columns make one row.
+Object& stack(Object& parent, std::string name, const Place& place, int columns = 1, float spacing = 16);
+/// A plain patch of colour that touches pass through.
+Image& shape(Object& parent, std::string name, const Place& place, Colour colour, float radius = cornerRadius);
+/// Unless it is as clear as `surfaceHud`, it keeps touches and keys from the controls that it hides.
 Image& panel(Object& parent, std::string name, const Place& place, Colour colour = surface);
 Image& picture(Object& parent, std::string name, const Place& place, Sprite sprite, Colour colour = text);
 Label& label(Object& parent, std::string text, const Place& place, Text style = Text::Body,
@@ -61,7 +68,9 @@ Sprite gemSprite();
 /// A pill with a picture and a number; returns the number.
 Label& counter(Object& parent, std::string name, const Place& place, Sprite sprite);
 
-/// Named after its text. It clicks audibly.
+/// A button with a face and nothing on it yet, for rows and cards.
+Button& blankButton(Object& parent, std::string name, const Place& place, Style style = Style::Plain);
+/// Named after its text, which is its first `Label`. It clicks audibly.
 Button& button(Object& parent, std::string text, const Place& place, Style style = Style::Plain, std::string icon = {});
 /// Round. `image` is the icon. With a `shortcut`, it shows its key while the player is on a keyboard.
 Button& iconButton(Object& parent, std::string name, const Place& place, std::string icon, Style style = Style::Hud,
