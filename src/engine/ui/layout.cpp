@@ -76,9 +76,13 @@ float Canvas::scale() {
 }
 
 std::vector<Ref<Canvas>> Canvas::all() {
-    std::vector<Ref<Canvas>> live = *canvases;
-    std::erase_if(live, [](const Ref<Canvas>& canvas) { return !canvas || !canvas->live(); });
-    std::ranges::stable_sort(live, {}, [](const Ref<Canvas>& canvas) { return canvas->order; });
+    std::vector<Ref<Canvas>> live;
+    for (const Ref<Canvas>& canvas : *canvases) {
+        if (canvas && canvas->live())
+            live.insert(std::ranges::upper_bound(live, canvas->order, {},
+                                                 [](const Ref<Canvas>& other) { return other->order; }),
+                        canvas);
+    }
     return live;
 }
 
@@ -104,7 +108,8 @@ Vec2 Stack::arrange(Vec2 space) const {
     }
 
     // Each column is as wide as its widest item and each row as tall as its tallest.
-    const std::size_t across = std::max<std::size_t>(1, columns > 0 ? std::min<std::size_t>(columns, items.size()) : items.size());
+    const std::size_t across =
+        std::max<std::size_t>(1, columns > 0 ? std::min<std::size_t>(columns, items.size()) : items.size());
     std::vector<float> widths(across), heights((items.size() + across - 1) / across);
     for (std::size_t i = 0; i < items.size(); ++i) {
         const Vec2 size = sizeWithin(*items[i], space);
