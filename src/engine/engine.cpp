@@ -11,6 +11,7 @@
 #include "engine/time/frame_clock.h"
 #include "engine/time/scheduler.h"
 #include "engine/time/tween.h"
+#include "engine/ui/ui_system.h"
 
 namespace kerb {
 namespace {
@@ -46,6 +47,7 @@ void Engine::frame(float realSeconds) {
 
     stepPhysics();
 
+    ui::dispatchInput();
     world().runPhase(Hook::Frame);
     scheduler().runDue(Scheduler::Moment::Frame);
     tween::advanceAll();

@@ -1,5 +1,7 @@
 #include "playtest/headless_run.h"
 
+#include <utility>
+
 #include "app/game.h"
 #include "app/screen.h"
 #include "content/scenes/game_setup.h"

@@ -41,12 +41,5 @@ void quit() { application().quitRequested = true; }
 void pushCover() { ++application().covers; }
 void popCover() { application().covers = std::max(0, application().covers - 1); }
 
-std::filesystem::path sharedFile(const std::filesystem::path& name) {
-    std::error_code error;
-    const auto folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
-    const auto built = folder / "share/kerbside" / name, installed = folder.parent_path() / "share/kerbside" / name;
-    return std::filesystem::exists(installed, error) && !std::filesystem::exists(built, error) ? installed : built;
-}
-
 }  // namespace app
 }  // namespace kerb

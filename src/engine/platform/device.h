@@ -48,9 +48,6 @@ inline constexpr std::string_view identifier = "games.kerbside.app";
 
 /// Where saves and records go. Empty in a run that keeps nothing.
 const std::filesystem::path& dataFolder();
-/// A file that ships with the game, such as "fonts/Roboto-Bold.ttf": under share/kerbside, beside the binary or its
-/// folder.
-std::filesystem::path sharedFile(const std::filesystem::path& name);
 /// Pixels.
 Vec2 screenSize();
 void quit();
