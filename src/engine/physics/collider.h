@@ -7,6 +7,11 @@ namespace kerb {
 class RigidBody;
 struct Mesh;
 
+namespace physics {
+struct Proxy;
+struct Shape;
+}  // namespace physics
+
 /// How a surface slides and bounces. Surfaces are told apart by which one they are, not by their numbers.
 struct PhysicsMaterial {
     std::string name;
@@ -31,6 +36,20 @@ public:
     void reshape();
     Ref<RigidBody> body() const;
     Bounds bounds() const;
+    /// In the object's frame, before scaling.
+    virtual Bounds localBounds() const = 0;
+
+private:
+    friend struct physics::Proxy;
+
+    void onEnable() override;
+    void onDisable() override;
+    void onTreeChange() override;
+    void onMove() override;
+    virtual std::shared_ptr<const physics::Shape> makeShape(Vec3 scale) const = 0;
+
+    std::shared_ptr<physics::Proxy> proxy_;  // while live
+    std::vector<Ref<Collider>> ignored_;
 };
 
 class BoxCollider : public Collider {
@@ -38,6 +57,10 @@ public:
     Vec3 size;
 
     explicit BoxCollider(Vec3 size = Vec3(1), Vec3 centre = {});
+    Bounds localBounds() const override;
+
+private:
+    std::shared_ptr<const physics::Shape> makeShape(Vec3 scale) const override;
 };
 
 class SphereCollider : public Collider {
@@ -45,6 +68,10 @@ public:
     float radius;
 
     explicit SphereCollider(float radius = 0.5f, Vec3 centre = {});
+    Bounds localBounds() const override;
+
+private:
+    std::shared_ptr<const physics::Shape> makeShape(Vec3 scale) const override;
 };
 
 /// Upright in its object's frame.
@@ -54,15 +81,24 @@ public:
     float height;  // end to end
 
     CapsuleCollider(float radius, float height, Vec3 centre = {});
+    Bounds localBounds() const override;
+
+private:
+    std::shared_ptr<const physics::Shape> makeShape(Vec3 scale) const override;
 };
 
-/// Triangles for scenery and kinematic bodies; a convex hull for anything that physics moves.
+/// Triangles for scenery and kinematic bodies; a convex hull for anything that physics moves, and for triggers.
+/// Rays find only the front of a triangle.
 class MeshCollider : public Collider {
 public:
     std::shared_ptr<const Mesh> mesh;
     bool convex;
 
     explicit MeshCollider(std::shared_ptr<const Mesh> mesh, bool convex = false);
+    Bounds localBounds() const override;
+
+private:
+    std::shared_ptr<const physics::Shape> makeShape(Vec3 scale) const override;
 };
 
 struct ContactPoint {

@@ -6,6 +6,10 @@ namespace kerb {
 
 class RigidBody;
 
+namespace physics {
+class Solver;
+}
+
 /// How far one axis of a joint may move from where it woke: metres or degrees.
 struct Freedom {
     float low = 0, high = 0;
@@ -25,6 +29,14 @@ public:
     std::array<Freedom, 3> turning;
     float turningSpring = 0;  // N·m a radian, back to the waking pose
     float turningDamper = 0;
+
+private:
+    friend class physics::Solver;
+
+    void onEnable() override;
+    void onDisable() override;
+
+    Pose ownFrame_, connectedFrame_;  // the anchor as each side saw it on waking
 };
 
 }  // namespace kerb

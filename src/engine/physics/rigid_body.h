@@ -4,6 +4,10 @@
 
 namespace kerb {
 
+namespace physics {
+class Body;
+}
+
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
 /// Axes along or about which a body may not move.
@@ -15,6 +19,7 @@ struct Locks {
 
 /// Moves its object by physics. Its shape is every live collider on the object and below it, down to the next body.
 /// Setting the object's pose teleports the body. Fast bodies are swept, so they pass through nothing solid.
+/// Small changes of pose, as when a rule corrects it every frame, leave its motion smooth.
 /// Every setting may be made while the body sleeps in a template.
 class RigidBody : public EngineComponent {
 public:
@@ -23,14 +28,15 @@ public:
     float maxAngularSpeed = 7;  // radians a second
     bool useGravity = true;
     bool interpolate = true;  // between steps the object shows a blend of the last two poses
-    Locks lockPosition, lockRotation;
+    Locks lockPosition;       // the world's axes
+    Locks lockRotation;       // the object's axes
 
     explicit RigidBody(float mass = 1);
     ~RigidBody() override;
 
     float mass() const;
     void setMass(float kilograms);
-    /// A kinematic body follows its object, pushes others and is not pushed.
+    /// A kinematic body follows its object, pushes others (but no body above it) and is not pushed.
     bool kinematic() const;
     void setKinematic(bool kinematic);
     /// In the object's frame. Until set, it is the centre of the colliders.
@@ -62,6 +68,15 @@ public:
     /// Arrives with the next step, interpolated on the way.
     void moveTo(Vec3 position);
     void turnTo(Quat rotation);
+
+private:
+    friend class physics::Body;
+
+    void onEnable() override;
+    void onDisable() override;
+    void onTreeChange() override;
+
+    std::unique_ptr<physics::Body> body_;
 };
 
 }  // namespace kerb

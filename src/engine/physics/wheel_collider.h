@@ -6,7 +6,12 @@
 
 namespace kerb {
 
+namespace physics {
+class Wheel;
+}
+
 /// Grip against slip: it rises to the extremum, then settles at the asymptote. Values are friction coefficients.
+/// Grip never exceeds 4, and an asymptote that does not lie beyond the extremum is reached at twice its slip.
 struct FrictionCurve {
     float extremumSlip = 0.4f, extremumValue = 1;
     float asymptoteSlip = 0.8f, asymptoteValue = 0.5f;
@@ -28,11 +33,12 @@ struct WheelHit {
     float force = 0;         // load, N
     float forwardSlip =
         0;  // positive when spinning, negative when locking; about 1 for a wheel that does all the sliding
-    float sidewaysSlip = 0;  // sideways speed over rolling speed, positive when sliding to the right
+    float sidewaysSlip = 0;  // sideways speed over rolling speed, positive when sliding to the right; -1..1
 };
 
 /// A sprung wheel of the rigid body above it. It hangs from `centre` by up to `suspensionDistance`.
-/// Any field may change at any time.
+/// It rolls on whatever its layer meets, except bodies far lighter than its own, and its rim never outruns
+/// the body by more than 30 m/s. Any field may change at any time.
 class WheelCollider : public EngineComponent {
 public:
     Vec3 centre;
@@ -48,12 +54,22 @@ public:
     float brakeTorque = 0;  // N·m
     float steerAngle = 0;
 
+    WheelCollider();
+    ~WheelCollider() override;
+
     float rpm() const;
     bool grounded() const { return groundHit().has_value(); }
     const std::optional<WheelHit>& groundHit() const;
     /// Where to draw the wheel: travel, steering and spin included.
     Pose worldPose() const;
     Ref<RigidBody> body() const;
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+    void onTreeChange() override;
+
+    std::unique_ptr<physics::Wheel> wheel_;
 };
 
 }  // namespace kerb

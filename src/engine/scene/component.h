@@ -13,7 +13,18 @@ class Collider;
 struct Contact;
 
 /// The hooks that the engine sends only to classes that override them. The first five are the frame's phases.
-enum class Hook { PhysicsStep, Frame, Animate, LateFrame, EndOfFrame, Trigger, TriggerStay, Contact, ContactStay };
+enum class Hook {
+    PhysicsStep,
+    Frame,
+    Animate,
+    LateFrame,
+    EndOfFrame,
+    Trigger,
+    TriggerStay,
+    Contact,
+    ContactStay,
+    Move
+};
 inline constexpr int phaseCount = 5;
 
 /// Behaviour on an object. Override the hooks you need, privately; the others cost nothing.
@@ -63,6 +74,8 @@ public:
     virtual void onDestroy() {}
     /// The object or one above it has a new parent, or the object has a new layer. Only while live.
     virtual void onTreeChange() {}
+    /// The object has moved for the first time since its pose was last read. Only while live; just take note.
+    virtual void onMove() {}
 
     // These reach the collider's object and its rigid body's object, disabled components included.
     virtual void onTriggerEnter(Collider&) {}
@@ -113,7 +126,7 @@ template <class T> constexpr unsigned hooksOf() {
         KERB_OVERRIDES(onAnimate),     KERB_OVERRIDES(onLateFrame),
         KERB_OVERRIDES(onEndOfFrame),  KERB_OVERRIDES(onTriggerEnter) || KERB_OVERRIDES(onTriggerLeave),
         KERB_OVERRIDES(onTriggerStay), KERB_OVERRIDES(onContactEnter) || KERB_OVERRIDES(onContactLeave),
-        KERB_OVERRIDES(onContactStay),
+        KERB_OVERRIDES(onContactStay), KERB_OVERRIDES(onMove),
     };
 #undef KERB_OVERRIDES
     unsigned hooks = 0, bit = 0;

@@ -5,6 +5,9 @@ namespace kerb {
 void Object::markMoved() {
     if (std::exchange(world_.stale, true)) return;  // below a stale object all are stale
     for (const auto& child : children_) child->markMoved();
+    for (const auto& component : components_) {
+        if (component->hasHook(Hook::Move) && component->live()) component->onMove();
+    }
 }
 
 const Object::WorldTransform& Object::refreshWorld() const {

@@ -1,0 +1,158 @@
+#include "engine/physics/physics_scenes.h"
+#include "engine/physics/wheel_collider.h"
+
+namespace kerb {
+namespace {
+
+/// Wheel numbers as different as those that the game's vehicles use.
+struct Tuning {
+    const char* name;
+    float wheelMass, spring, damper;
+    FrictionCurve forward, sideways;
+    float tooMuchTorque;
+};
+
+void PrintTo(const Tuning& tuning, std::ostream* out) { *out << tuning.name; }
+
+const Tuning plain{"plain", 20, 35000, 4500, {}, {0.2f, 1, 0.5f, 0.75f}, 3000};
+const Tuning tunings[] = {
+    plain,
+    {"bike", 1000, 35000, 4000, {0.8f, 3, 0.8f, 0.5f}, {0.8f, 3, 0.5f, 0.75f}, 12000},
+    {"traffic", 1000, 25000, 1500, {2, 1, 20, 5000, 2}, {0.3f, 3, 2, 7500, 200}, 12000},
+};
+
+struct TestCar {
+    Object& object;
+    RigidBody& body;
+    std::vector<Ref<WheelCollider>> wheels;  // the front pair first
+
+    TestCar(const Tuning& tuning, Vec3 position = {0, 0.3f, 0}, Quat rotation = {})
+        : object(Object::create("Car", position, rotation)), body(object.add<RigidBody>(1200)) {
+        object.add<BoxCollider>(Vec3(1.8f, 1, 4.2f), Vec3(0, 0.8f, 0));
+        body.setCentreOfMass({0, 0.35f, 0.1f});
+        for (const Vec2 at : {Vec2(-0.8f, 1.3f), Vec2(0.8f, 1.3f), Vec2(-0.8f, -1.3f), Vec2(0.8f, -1.3f)}) {
+            auto& wheel = object.addChild("Wheel", {at.x, 0.45f, at.y}).add<WheelCollider>();
+            wheel.mass = tuning.wheelMass;
+            wheel.suspension = {tuning.spring, tuning.damper};
+            wheel.forwardFriction = tuning.forward;
+            wheel.sidewaysFriction = tuning.sideways;
+            wheels.push_back(wheel);
+        }
+    }
+
+    void drive(float torque) { wheels[2]->motorTorque = wheels[3]->motorTorque = torque; }
+    void steer(float angle) { wheels[0]->steerAngle = wheels[1]->steerAngle = angle; }
+    void brake(float torque) {
+        for (const auto& wheel : wheels) wheel->brakeTorque = torque;
+    }
+    void launch(Vec3 velocity) {
+        body.setVelocity(velocity);
+        for (const auto& wheel : wheels) wheel->setEnabled(false), wheel->setEnabled(true);
+    }
+};
+
+class AnyWheels : public EngineTest, public testing::WithParamInterface<Tuning> {};
+INSTANTIATE_TEST_SUITE_P(, AnyWheels, testing::ValuesIn(tunings), testing::PrintToStringParamName());
+
+TEST_P(AnyWheels, SettleDriveTurnBrakeAndReverse) {
+    vastGround();
+    TestCar car(GetParam());
+    wait(4);
+    EXPECT_TRUE(near(car.object.position(), {}, 0.02f)) << "it rests at its target position";
+    EXPECT_TRUE(car.body.sleeping());
+    float load = 0;
+    for (const auto& wheel : car.wheels) load += wheel->groundHit()->force;
+    EXPECT_NEAR(load, 1200 * 9.81f, 50);
+
+    car.drive(400 + GetParam().wheelMass);
+    wait(6);
+    EXPECT_GT(car.body.velocity().z, 9);
+    EXPECT_NEAR(car.object.position().x, 0, 0.05f);
+    EXPECT_NEAR(car.wheels[0]->rpm() * 2 * pi * 0.35f / 60, car.body.speed(), 0.15f * car.body.speed());
+
+    car.drive(0);
+    car.steer(8);
+    wait(1);
+    EXPECT_GT(car.body.angularVelocity().y, 0.3f);
+    EXPECT_LT(car.wheels[3]->groundHit()->sidewaysSlip, 0) << "a right turn slides to the left";
+
+    car.steer(0);
+    car.brake(8000);
+    wait(4);
+    EXPECT_LT(car.body.speed(), 0.02f);
+
+    car.brake(0);
+    car.drive(-800);
+    wait(2);
+    EXPECT_LT(dot(car.body.velocity(), car.object.forward()), -1);
+}
+
+TEST_P(AnyWheels, HoldASlopeOnTheirBrakes) {
+    const Quat slope = euler(-degrees(std::atan(0.1f)), 0, 0);
+    block(slope * axis::down, {200, 2, 200}, slope);
+    for (const float heading : {0.f, 60.f}) {
+        TestCar car(GetParam(), {heading, 0.1f, 0}, slope * euler(0, heading, 0));
+        car.brake(1500);
+        wait(4);
+        const Vec3 parked = car.object.position();
+        for (int i = 0; i < 20; ++i) car.body.wake(), wait(0.5f);
+        EXPECT_TRUE(near(car.object.position(), parked, 0.01f));
+    }
+}
+
+TEST_P(AnyWheels, SpinUnderTooMuchTorque) {
+    vastGround();
+    TestCar car(GetParam());
+    wait(1);
+    car.drive(GetParam().tooMuchTorque);
+    wait(0.6f);
+    EXPECT_GT(car.wheels[3]->groundHit()->forwardSlip, 0.5f);
+    EXPECT_GT(car.body.velocity().z, 1);
+}
+
+TEST_P(AnyWheels, PassThroughNothingAtTopSpeed) {
+    constexpr float speed = 350 / kmhPerMps;
+    ribbon({{0, 0, -100}, {0, 0, 60}, {0, 5, 60}}, 100);  // ground and a wall without thickness
+    block({20, 0.6f, 40}, {10, 1.2f, 0.1f});
+    TestCar atMesh(GetParam()), atRail(GetParam(), {20, 0, 0}), atGround(GetParam(), {-20, 30, 0}, euler(20, 0, 10));
+    TestCar oneWay(GetParam(), {40, 0, -30}), otherWay(GetParam(), {40, 0, 30.7f}, euler(0, 180, 0));
+    for (TestCar* car : {&atMesh, &atRail, &oneWay, &otherWay}) car->launch(car->object.forward() * speed);
+    atGround.launch(axis::down * speed);
+    wait(1);
+    EXPECT_LT(atMesh.object.position().z, 60);
+    EXPECT_LT(atRail.object.position().z, 40);
+    EXPECT_GT(atGround.object.pointToWorld({0, 0.8f, 0}).y, 0);
+    EXPECT_LT(oneWay.object.position().z, otherWay.object.position().z);
+}
+
+using Wheels = EngineTest;
+
+TEST_F(Wheels, CarryACarRoundALoopAndOverAKerb) {
+    constexpr float radius = 12;
+    std::vector<Vec3> spine{{0, 0, -50}};
+    for (int i = 0; i <= 48; ++i)
+        spine.push_back(axis::up * radius + euler(-7.5f * i * 0.75f, 0, 0) * axis::down * radius);
+    ribbon(spine);
+    TestCar looping(plain, {0, 0, -20});
+    looping.launch(axis::forward * 35.f);
+    float highest = 0, speedAtTop = 0;
+    for (int i = 0; i < 130; ++i) {
+        frame();
+        if (looping.object.position().y < highest) continue;
+        highest = looping.object.position().y;
+        speedAtTop = -looping.body.velocity().z;
+    }
+    EXPECT_NEAR(highest, 2 * radius, 0.3f);
+    EXPECT_GT(speedAtTop, 21);
+
+    block({100, -1, 0}, {20, 2, 200});
+    block({100, 0, 60}, {20, 0.3f, 100});
+    TestCar climbing(plain, {100, 0, 0});
+    climbing.launch(axis::forward * 15.f);
+    wait(2.5f);
+    EXPECT_NEAR(climbing.object.position().y, 0.15f, 0.03f);
+    EXPECT_GT(climbing.body.velocity().z, 14);
+}
+
+}  // namespace
+}  // namespace kerb
