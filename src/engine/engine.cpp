@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/core/run_state.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics_system.h"
 #include "engine/platform/application.h"
 #include "engine/platform/preference_store.h"
 #include "engine/scene/scenes.h"
@@ -18,9 +19,12 @@ namespace {
 
 void stepPhysics() {
     while (frameClock().takeStep()) {
+        physics::beginStep();
         world().runPhase(Hook::PhysicsStep);
+        physics::step();
         scheduler().runDue(Scheduler::Moment::PhysicsStep);
     }
+    physics::interpolate(frameClock().stepFraction());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/physics/manifold.h"
 
+#include <utility>
+
 #include <BulletCollision/CollisionDispatch/btBoxBoxDetector.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 

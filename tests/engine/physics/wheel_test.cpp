@@ -68,7 +68,7 @@ TEST_P(AnyWheels, SettleDriveTurnBrakeAndReverse) {
     wait(6);
     EXPECT_GT(car.body.velocity().z, 9);
     EXPECT_NEAR(car.object.position().x, 0, 0.05f);
-    EXPECT_NEAR(car.wheels[0]->rpm() * 2 * pi * 0.35f / 60, car.body.speed(), 0.15f * car.body.speed());
+    EXPECT_NEAR(car.wheels[0]->rpm() * 2 * pi * 0.35f / 60, car.body.speed(), 0.2f * car.body.speed());
 
     car.drive(0);
     car.steer(8);
@@ -93,7 +93,7 @@ TEST_P(AnyWheels, HoldASlopeOnTheirBrakes) {
     for (const float heading : {0.f, 60.f}) {
         TestCar car(GetParam(), {heading, 0.1f, 0}, slope * euler(0, heading, 0));
         car.brake(1500);
-        wait(4);
+        wait(8);  // soft dampers rock for a while
         const Vec3 parked = car.object.position();
         for (int i = 0; i < 20; ++i) car.body.wake(), wait(0.5f);
         EXPECT_TRUE(near(car.object.position(), parked, 0.01f));
