@@ -9,6 +9,8 @@ namespace kerb::fleet {
 
 enum class Kind { Car, Motorbike, Quad, Helicopter };
 
+struct Design;
+
 /// A row of the table. Lengths in metres.
 struct Vehicle {
     std::string name;          // as the showroom shows it and the store keys it
@@ -21,6 +23,7 @@ struct Vehicle {
     float mass = 0;                                     // kg
     Vec3 size;                                          // width, height, length
     float wheelbase = 0, track = 0, wheelRadius = 0;
+    const Design* design = nullptr;  // its shape and trim
 };
 
 inline constexpr int showroomSize = 29;
@@ -31,27 +34,30 @@ std::span<const Vehicle> showroom();
 enum class Special { Taxi, Police, Bus, Truck, Formula, Quad, Helicopter, PoliceHelicopter };
 const Vehicle& special(Special which);
 
-/// The parts of a built model. Its origin is on the ground midway between the axles, and it faces +z.
-/// Parts that a kind does not have are empty.
-struct Model {
-    Ref<Object> body;         // all that leans on the springs: everything but the wheels
-    Ref<MeshRenderer> shell;  // the panels that dent; its `tint` is the paint
-    std::vector<Ref<Object>>
-        wheels;  // at the hubs, turning about x: front left, front right, rear left, rear right; a bike's front, rear
-    Ref<Object> door;      // the driver's, on the left, at its hinge; a local yaw of +45 opens it
-    Ref<Object> steering;  // the wheel, turning about its z; or handlebar and fork, about their y
-    Ref<MeshRenderer> headLamps, brakeLamps, reverseLamps, leftIndicators,
-        rightIndicators;  // lit by their `glow`, 0 at first
-    Ref<MeshRenderer> redBeacon, blueBeacon;
-    Ref<Object> mainRotor, tailRotor;  // turning about y and x
-
-    // Points in the model's frame.
+/// Places in a model's frame. Its origin is on the ground midway between the axles, and it faces +z.
+struct Points {
     Vec3 seat, passengerSeat;     // of the hips
     Vec3 leftGrip, leftFootRest;  // the right ones mirror them about the seat
     Vec3 leftHeadLamp, leftTailLamp;
     Vec3 bonnet;  // where smoke rises and a bonnet camera sits
     std::vector<Vec3> exhausts;
     Bounds hull, cabin;  // two boxes that make a fair collider, clear of the ground
+};
+
+/// The parts of a built model. Those that a kind does not have are empty.
+struct Model : Points {
+    Ref<Object> body;         // all that leans on the springs: everything but the wheels
+    Ref<MeshRenderer> shell;  // the panels that dent
+    /// At the hubs, turning about x: front left, front right, rear left, rear right; a bike's front, rear.
+    std::vector<Ref<Object>> wheels;
+    Ref<Object> door;      // the driver's, on the left, at its hinge; a local yaw of +45 opens it
+    Ref<Object> steering;  // unturned at first: the wheel, turning about its z; or handlebar and fork, about their y
+    /// Lit by their `glow`. At 0, as at first, they are not drawn and the shell's unlit lenses show.
+    Ref<MeshRenderer> headLamps, brakeLamps, reverseLamps, leftIndicators, rightIndicators, redBeacon, blueBeacon;
+    Ref<Object> mainRotor, tailRotor;        // turning about y and x
+    std::vector<Ref<MeshRenderer>> painted;  // all whose `tint` is the paint
+
+    void repaint(Colour paint) const;
 };
 
 enum class Detail {
@@ -63,7 +69,15 @@ enum class Detail {
 Model build(Object& root, const Vehicle& vehicle, Detail detail = Detail::Full);
 /// The whole vehicle as one mesh, for scenery and wrecks. The paint is left white, to be tinted.
 MeshPtr solidMesh(const Vehicle& vehicle);
+/// The same in about 300 triangles, for what is only seen from afar.
+MeshPtr distantMesh(const Vehicle& vehicle);
 /// A three-quarter view on a transparent background.
 TexturePtr picture(const Vehicle& vehicle);
+
+enum class Rim { Steel, FiveSpoke, TwinSpoke, Turbine, Mesh, Dish, Star, OffRoad };
+inline constexpr int rimCount = 8;
+
+/// A spare wheel that turns about x. It has a rim on both faces, so it fits either side.
+MeshPtr wheelMesh(Rim rim, float radius);
 
 }  // namespace kerb::fleet
