@@ -18,7 +18,7 @@ struct Decal {
 };
 using Decals = std::vector<Decal>;
 
-constexpr Grain always = Grain::Coarse, near = Grain::Medium, close = Grain::Fine;
+constexpr Grain always = Grain::Coarse, close = Grain::Fine;
 
 /// Draws circles that come out round although x and y have different scales.
 struct Compass {

@@ -1,5 +1,7 @@
 #include "content/models/vehicles/skin.h"
 
+#include <utility>
+
 namespace kerb::fleet {
 namespace {
 
