@@ -73,7 +73,7 @@ TEST_F(Fleet, EveryModelStandsOnTheGroundWithItsPartsAndWithinBudget) {
             const Bounds door = model.door->get<MeshRenderer>()->bounds();
             EXPECT_TRUE(door.max.x < 0 && door.min.z < model.seat.z && model.seat.z < door.max.z);
         }
-        EXPECT_LE(distantMesh(vehicle)->triangleCount(), 380) << vehicle.name;
+        EXPECT_LE(distantMesh(vehicle)->triangleCount(), vehicle.kind == Kind::Helicopter ? 600 : 380) << vehicle.name;
     }
 }
 

@@ -103,8 +103,8 @@ void Coach::shapeGlasshouse() {
     const Skin fixedPanes = panes({Span::Screen, Span::Window}), doorPane = panes({Span::DoorWindow});
     for (const Skin& pane : {fixedPanes, fixedPanes.mirrored(), doorPane}) kit_.addGlass(pane);
     kit_.addGlass(doorPane.mirrored(), !kit_.coarse());
-    panels_ += roof_;
-    if (kit_.fine() || is(Style::Roadster)) panels_ += roof_.insideOut().painted(finish::lining);
+    roof_.addToBothSides(kit_.shell());
+    if (kit_.fine() || is(Style::Roadster)) roof_.insideOut().painted(finish::lining).addToBothSides(kit_.shell());
     if (!kit_.fine() && is(Style::Roadster)) fixedPanes.insideOut().addToBothSides(kit_.shell());
 
     if (!kit_.fine() && !is(Style::Roadster)) return;
