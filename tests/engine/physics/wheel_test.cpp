@@ -93,9 +93,12 @@ TEST_P(AnyWheels, HoldASlopeOnTheirBrakes) {
     for (const float heading : {0.f, 60.f}) {
         TestCar car(GetParam(), {heading, 0.1f, 0}, slope * euler(0, heading, 0));
         car.brake(1500);
-        wait(8);  // soft dampers rock for a while
+        const auto stayAwake = [&] {  // asleep, anything would hold
+            for (int i = 0; i < 20; ++i) car.body.wake(), wait(0.5f);
+        };
+        stayAwake();
         const Vec3 parked = car.object.position();
-        for (int i = 0; i < 20; ++i) car.body.wake(), wait(0.5f);
+        stayAwake();
         EXPECT_TRUE(near(car.object.position(), parked, 0.01f));
     }
 }
