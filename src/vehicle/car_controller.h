@@ -20,6 +20,7 @@ public:
     enum class IndicatorsOn { Off, Right, Left, All };
     enum class SteeringWheelRotateAround { XAxis, YAxis, ZAxis };
     static constexpr int reverseGear = -1;
+    static constexpr float fullBoost = 2.5f, emptyNoS = 5, fullTurboBoost = 30;
 
     virtual CarSettings& ZavikSettings() const = 0;
 
@@ -155,6 +156,10 @@ protected:
     virtual void onDented() {}
 
     Routine StartEngineDelayed();
+    /// Neither moving nor asked to.
+    bool isAtRest(float steer) const;
+    /// Free to move, but hardly moving.
+    bool isStuck() const;
     /// Turns the car upright, keeping its heading, and lets it drop.
     void putBackOnWheels();
 
@@ -162,6 +167,7 @@ private:
     // car_controller.cpp
     void collectWheels();
     void collectLights();
+    void followCentreOfMass();
     void resetWhenOverturned();
     void turnSteeringWheel();
     void showTelemetry();

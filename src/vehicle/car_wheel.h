@@ -14,6 +14,7 @@ class Zavik_Skidmarks_Mivo;
 class CarWheel : public Component {
 public:
     static constexpr float startSlipValue = 0.025f;  // above it the tyre is heard
+    static constexpr float skiddingSlip = 0.25f;     // and above this it leaves marks
 
     Ref<Object> wheelModel;
     float camber = 0;
@@ -26,8 +27,11 @@ public:
     /// Signed; 0 in the air.
     float sidewaysSlip() const;
     float forwardSlip() const;
+    bool skids() const { return totalSlip > skiddingSlip && wheelCollider().grounded(); }
     /// True when another wheel of the car slips more.
     bool isSkidding() const;
+    /// Leaves the wheel braked and quiet, for when its car is switched off.
+    void release();
 
 protected:
     void onCreate() override;
@@ -36,11 +40,13 @@ protected:
 
     // Where the two kinds of car differ.
     virtual const GroundMaterials& ZavikGroundMaterials() const = 0;
-    /// Before the curves go to the collider, every step.
+    /// The last word on the collider's curves, every step.
     virtual void shapeFriction() {}
-    virtual void markGround() {}
+    virtual void markGround();
 
     bool isFront() const;
+    /// -1 on the left of the car, 1 on the right.
+    float side() const { return sign(object().localPosition().x); }
     /// Lets the grip fall away as the wheel slides sideways, further at the rear.
     void Drift();
 
@@ -62,13 +68,18 @@ private:
     void createEffects();
     void measureSlip();
     void readGround();
+    void raiseDust(std::optional<int> row);
     void playSkidSound(const ClipPtr& clip);
 
     mutable Ref<WheelCollider> _wheelCollider;
-    float wheelRotation = 0;
+    float wheelRotation = 0, shownCamber_ = 0;
     float orgForwardStiffness = 1, orgSidewaysStiffness = 1;
     Ref<AudioSource> audioSource;
 };
+
+inline float meanWheelSpeed(const CarWheel& left, const CarWheel& right) {
+    return (left.wheelRPMToSpeed + right.wheelRPMToSpeed) / 2;
+}
 
 /// A wheel of a highway car.
 class Zavik_WheelCollider_Mivo : public CarWheel {

@@ -24,7 +24,7 @@ public:
 
     CustomZavikSettings& ZavikSettings() const override;
     float braking() const override;
-    float steering() const override { return steerInput + verticalAngle; }
+    float steering() const override;
     void StartEngine() override;
     /// Steers by tilt or by buttons, as the player last chose.
     void GetControllerType();
@@ -35,11 +35,12 @@ private:
     void onStart() override;
     void onFrame() override;
     void onPhysicsStep() override;
-    void readInputs() override;
     float throttleFloor() const override { return minGasInput; }
     ClipPtr hornOrSiren() const override;
 
     void applyHighwayPreset();
+    /// Takes from a steering input whatever leads further off the road.
+    float keptOnRoad(float steer) const;
 
     float minGasInput = 0;
 };

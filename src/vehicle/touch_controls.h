@@ -7,7 +7,7 @@ namespace kerb {
 
 class CarController;
 class Control;
-class UiRect;
+class Zavik_CarControllerV3_Mivo;
 
 /// A pedal or an arrow, beside its `Control`. Its value rises while it is held and falls once it is let go.
 class DrivingButton : public Component {
@@ -83,6 +83,7 @@ private:
     struct Placing {
         Vec2 anchor, offset;
     } orgBrakeButtonPos;
+    bool hornHeld_ = false, hornChanged_ = false;
 };
 
 /// The highway's controls, which drive every car that takes control.
@@ -99,7 +100,7 @@ private:
     Steering steering() const override;
     Routine GetVehicles();
 
-    std::vector<Ref<CarController>> carControllers;
+    std::vector<Ref<Zavik_CarControllerV3_Mivo>> carControllers;
 };
 
 }  // namespace kerb

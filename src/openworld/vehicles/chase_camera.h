@@ -22,8 +22,8 @@ public:
     // Metres behind and above the middle of a saloon; larger and smaller vehicles scale them.
     float TPSDistance = 6.48f, TPSHeight = 1.78f;
     float TPSPitchAngle = 9;
-    float TPSRotationDamping = 5;  // how fast it swings in behind, per second; 0 holds its heading
-    float TPSTiltMaximum = 3;      // degrees of roll in a slide
+    float TPSRotationDamping = 5;                  // how fast it swings in behind, per second; 0 holds its heading
+    float TPSTiltMaximum = 3;                      // degrees of roll in a slide
     float TPSTiltMultiplier = 0.25f;               // degrees for each m/s sideways
     float TPSMinimumFOV = 55, TPSMaximumFOV = 68;  // at rest and flat out
     float targetFieldOfView = 55;                  // drifts to between those two, and the lens follows it
@@ -47,7 +47,7 @@ private:
     Ref<Object> followed_, bonnet_;
     Ref<RigidBody> playerRigid;
     float fit_ = 1, pivotHeight_ = 0;  // from the vehicle's size
-    float yaw_ = 0, pitch_ = 0, tilt_ = 0, lag_ = 0;
+    float yaw_ = 0, pitch_ = 0, tilt_ = 0;
     float level_ = 0;  // the vehicle's height, with its bumps smoothed away
     float reach_ = 1;  // the share of the way out that walls allow
     float orbitIdle_ = 0;

@@ -30,6 +30,13 @@ public:
     float driftAngle = 0;  // as a steering input
     bool INAIR = false, canlandnow = false;
 
+    /// The tuning that changes places with the car's own while the settings ask for drifting.
+    struct Handling {
+        float highspeedsteerAngle = 22;
+        float steerHelperLinearVelStrength = 0.5f, steerHelperAngularVelStrength = 0.4f;
+        bool TCS = false;
+    } driftHandling;
+
     // Fuel and heat
     bool useFuelConsumption = false, useEngineHeat = false;
     float fuelTankCapacity = 62, fuelTank = 62, fuelConsumptionRate = 0.1f;
@@ -49,6 +56,7 @@ public:
     float braking() const override;
     float steering() const override;
     bool isSleeping() const;
+    bool inDriftMode() const;
 
     void KillEngine() override;
     void SetEngine(bool on) { on ? StartEngine() : KillEngine(); }
@@ -63,12 +71,6 @@ public:
     void RepairReward();
 
 private:
-    /// The part of the tuning that the drift behaviour replaces.
-    struct Handling {
-        float highspeedsteerAngle, steerHelperLinearVelStrength, steerHelperAngularVelStrength;
-        bool TCS, ESP;
-    };
-
     // open_world_car.cpp
     void onCreate() override;
     void onEnable() override;
@@ -98,7 +100,7 @@ private:
     Ref<DataHandler> dataHandler;  // only when play began from the menu
     Ref<MyOpenWorldManager> myOpenWorldManager;
     bool inStuntScene_ = false;
-    std::optional<Handling> ownHandling_;  // set aside while drifting
+    bool driftHandlingOn_ = false;
     std::vector<std::array<Ref<AudioSource>, 2>> layerSounds_;
 };
 

@@ -1,0 +1,133 @@
+#include "openworld/vehicles/open_world_car.h"
+
+#include "engine/core/log.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/scenes.h"
+#include "openworld/vehicles/car_scene_manager.h"
+#include "shell/data_handler.h"
+#include "vehicle/car_wheel.h"
+#include "vehicle/create_audio_source.h"
+#include "vehicle/shared_asset.h"
+
+namespace kerb {
+namespace {
+
+constexpr float holdingSpeed = 3;      // km/h: below it a car left alone comes to a stand, and stays on a slope
+constexpr float holdingBrake = 0.09f;  // too little for the brake lights
+constexpr float resetNudge = 2;        // metres
+
+}  // namespace
+
+Zavik_Settings_Original& Zavik_CarControllerV3::ZavikSettings() const {
+    return requiredAsset<Zavik_Settings_Original>();
+}
+
+void Zavik_CarControllerV3::onCreate() {
+    CarController::onCreate();
+    if (DataHandler::Instance && DataHandler::Instance->ModeCheck() != 0) dataHandler = DataHandler::Instance;
+    inStuntScene_ = scenes::activeName() == "StuntOnHighWay_Scene";
+}
+
+void Zavik_CarControllerV3::onEnable() {
+    CarController::onEnable();
+    if (isPoliceCar) externalController = true;
+    if (externalController) return;
+
+    Zavik_SceneManager::Instance()->activePlayerVehicle = this;
+    if (playerMarker) playerMarker->setActive(true);
+    joinCity();
+}
+
+void Zavik_CarControllerV3::onDisable() {
+    CarController::onDisable();
+    if (playerMarker) playerMarker->setActive(false);
+}
+
+bool Zavik_CarControllerV3::isPlayersCar() const {
+    const Ref<Zavik_SceneManager> manager = Zavik_SceneManager::existing();
+    return manager && manager->activePlayerVehicle.get() == this && !externalController;
+}
+
+void Zavik_CarControllerV3::onDestroy() {
+    if (isPlayersCar()) (*OnZavikPlayerDestroyed)(*this);
+}
+
+void Zavik_CarControllerV3::onPhysicsStep() {
+    followBehaviour();
+    CarController::onPhysicsStep();
+    measureDrift();
+    if (useFuelConsumption) burnFuel();
+    if (useEngineHeat) heatEngine();
+    handleAir();
+}
+
+void Zavik_CarControllerV3::onContactEnter(const Contact& contact) {
+    CarController::onContactEnter(contact);
+    if (isPlayersCar()) (*OnZavikPlayerCollision)(*this, contact);
+}
+
+bool Zavik_CarControllerV3::isDentedBy(const Contact& contact) const {
+    return damageFilter.has(contact.other.object().layer());
+}
+
+void Zavik_CarControllerV3::readInputs() {
+    if (!externalController) CarController::readInputs();
+}
+
+float Zavik_CarControllerV3::braking() const {
+    const bool leftAlone = speed < holdingSpeed && throttle() == 0;
+    return std::max(CarController::braking(), leftAlone ? holdingBrake : 0);
+}
+
+float Zavik_CarControllerV3::steering() const {
+    return steerInput + (applyCounterSteering ? driftAngle * counterSteeringFactor : 0);
+}
+
+bool Zavik_CarControllerV3::isSleeping() const { return isAtRest(steering()); }
+
+void Zavik_CarControllerV3::ApplyEngineSound() {
+    CarController::ApplyEngineSound();
+    if (engineLayers.empty()) return;
+
+    // The on- and off-gas sounds give their pitch and volume to the layers, which share it out by the revs.
+    engineSoundOn->mute = engineSoundOff->mute = true;
+    const float band = clamp01(engineRPM / maxEngineRPM) * float(engineLayers.size() - 1);
+    for (std::size_t i = 0; i < engineLayers.size(); ++i) {
+        if (i == layerSounds_.size()) {
+            const auto newLayer = [&](const ClipPtr& clip) -> AudioSource& {
+                return Zavik_CreateAudioSource_Mivo::newLoop(object(), "Engine Layer AudioSource", 5, 50, 0, clip);
+            };
+            layerSounds_.push_back({newLayer(engineLayers[i].onLoad), newLayer(engineLayers[i].offLoad)});
+        }
+        const float share = clamp01(1 - std::abs(band - float(i)));
+        const auto follow = [&](AudioSource& layer, const AudioSource& lead) {
+            layer.pitch = lead.pitch;
+            layer.volume = lead.volume * std::sqrt(share);  // a cross-fade of equal power
+            keepPlaying(layer, lead.playing());
+        };
+        follow(*layerSounds_[i][0], *engineSoundOn);
+        follow(*layerSounds_[i][1], *engineSoundOff);
+    }
+}
+
+void Zavik_CarControllerV3::KillEngine() {
+    if (engineRunning) log::info("engine killed....");
+    CarController::KillEngine();
+}
+
+void Zavik_CarControllerV3::DisableOrEnableAllWheelColliders(bool on) {
+    for (const Ref<CarWheel>& wheel :
+         {FrontLeftWheelCollider, FrontRightWheelCollider, RearLeftWheelCollider, RearRightWheelCollider}) {
+        wheel->setEnabled(on);
+        wheel->wheelCollider().setEnabled(on);
+    }
+}
+
+void Zavik_CarControllerV3::ResetCarCustom(bool forward) {
+    log::info("Resetting {}", object().name);
+    if (!isStuck()) return;
+    putBackOnWheels();
+    if (forward) object().move(object().forward() * resetNudge);
+}
+
+}  // namespace kerb
