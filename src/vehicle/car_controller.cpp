@@ -31,7 +31,7 @@ void CarController::onCreate() {
     if (useDamage) prepareDamage();
     if (ZavikSettings().runEngineAtAwake && enabled()) StartEngine();
     if (chassis && !chassis->get<Zavik_Chassis_Mivo>()) chassis->add<Zavik_Chassis_Mivo>();
-    followCentreOfMass();
+    rigid->setCentreOfMass(COM->localPosition());
 }
 
 void CarController::collectWheels() {
@@ -99,13 +99,7 @@ void CarController::onPhysicsStep() {
     if (steeringHelper) helpSteering();
     if (tractionHelper) helpTraction();
     if (ESP) checkESP();
-    followCentreOfMass();
-}
-
-void CarController::followCentreOfMass() {
-    // Moving it rebuilds the body's shape, so rounding in the two transforms must not count as a move.
-    const Vec3 marked = object().pointToLocal(COM->position());
-    if (distance(marked, rigid->centreOfMass()) > 0.005f) rigid->setCentreOfMass(marked);
+    rigid->setCentreOfMass(COM->localPosition());
 }
 
 bool CarController::isStuck() const { return speed < stuckSpeed && !rigid->kinematic(); }

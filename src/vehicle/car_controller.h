@@ -26,7 +26,7 @@ public:
 
     // Body
     Ref<RigidBody> rigid;
-    Ref<Object> COM;      // marks the centre of mass
+    Ref<Object> COM;      // a child that marks the centre of mass
     Ref<Object> chassis;  // all that leans on the springs
     float chassisVerticalLean = 10, chassisHorizontalLean = 10;
     float speed = 0;
@@ -167,7 +167,6 @@ private:
     // car_controller.cpp
     void collectWheels();
     void collectLights();
-    void followCentreOfMass();
     void resetWhenOverturned();
     void turnSteeringWheel();
     void showTelemetry();
