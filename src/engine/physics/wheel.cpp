@@ -12,6 +12,7 @@ constexpr float lightestGround = 0.15f;  // of the body's mass; lighter things a
 constexpr float bumpStopRate = 12;       // a second
 constexpr float fastestBump = 2.5f;      // m/s
 constexpr float slowRolling = 3;         // m/s; slips are measured against no less, or they would be wild at rest
+constexpr float creepingSpeed = 0.3f;    // m/s, below which a tyre does not give at all
 constexpr float fastestWheelspin = 30;   // m/s
 /// How much slip in one direction uses up the other's grip. Below 1, wheelspin is catchable.
 constexpr float slipCoupling = 0.6f;
@@ -128,9 +129,10 @@ void Wheel::prepare(Body& body, float sprungMass) {
         const float friction = std::max(curve(combinedSlip), 1e-4f), top = std::max(curve(atSlip), friction);
         return Grip{rolling * combinedSlip / friction, usedShare < 1 ? top : friction, top};
     };
-    const float rolling = std::abs(forward_.speed(body));
-    forwardGrip_ = gripOf(settings.forwardFriction, length(used * Vec2(1, slipCoupling)), peakSlip.x,
-                          std::max(rolling, std::abs(spin) * radius_));
+    const float rolling = std::max(std::abs(forward_.speed(body)) - creepingSpeed, 0.f);
+    const float spinning = std::abs(spin) * radius_ - creepingSpeed;
+    forwardGrip_ =
+        gripOf(settings.forwardFriction, length(used * Vec2(1, slipCoupling)), peakSlip.x, std::max(rolling, spinning));
     sidewaysGrip_ = gripOf(settings.sidewaysFriction, length(used * Vec2(slipCoupling, 1)), peakSlip.y, rolling);
 }
 
