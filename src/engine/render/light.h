@@ -9,7 +9,7 @@ namespace kerb {
 class Atmosphere : public Listed<Atmosphere> {
 public:
     Vec3 sunAngles{48, -35, 0};  // the way its light travels
-    Colour sunlight = rgb(0xfff0d8);
+    Colour sunlight = rgb(0xffebc8);
     Colour skyAmbient = rgb(0x8fa6c8), groundAmbient = rgb(0x6b6258);
     Colour zenith = rgb(0x3d82dc), horizon = rgb(0xcfe3f2);  // fog takes the horizon's colour
     Colour clouds = colours::white;

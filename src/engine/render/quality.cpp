@@ -18,15 +18,15 @@ constexpr Settings levels[] = {
     {.resolution = 1,
      .samples = 1,
      .edgeFilter = true,
-     .shadowMapSize = 1536,
-     .shadowRadius = 48,
+     .shadowMapSize = 1792,
+     .shadowRadius = 46,
      .lamps = 4,
      .smallestDrawn = 3},
     {.resolution = 1,
      .samples = 4,
      .shadowMapSize = 3072,
      .shadowRadius = 80,
-     .softShadows = true,
+
      .lamps = 8,
      .smallestDrawn = 1},
 };

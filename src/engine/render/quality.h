@@ -18,7 +18,7 @@ struct Settings {
     bool edgeFilter;     // smooths them afterwards instead
     int shadowMapSize;   // 0: no shadows
     float shadowRadius;  // metres
-    bool softShadows;
+
     int lamps;
     float smallestDrawn;  // pixels across, below which a mesh is left out
 };

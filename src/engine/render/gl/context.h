@@ -7,14 +7,24 @@ namespace kerb::gl {
 
 /// What all the passes share.
 struct Context {
+    static inline int trianglesAFlush = atoi(getenv("FL"));
+
+    const bool onProcessor =
+        std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
     Store store;
     DrawStats stats;
+    int flushedAt = 0;  // triangles
 
     void drawTriangles(int firstIndex, int indexCount, int instances = 1) {
         const auto* offset = reinterpret_cast<void*>(firstIndex * sizeof(std::uint32_t));
         glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, offset, instances);
         ++stats.drawCalls;
         stats.triangles += indexCount / 3 * instances;
+
+        // A software rasteriser sorts triangles on this thread and shades them on its others, but only once flushed.
+        if (stats.triangles - flushedAt < trianglesAFlush) return;
+        flushedAt = stats.triangles;
+        if (onProcessor) glFlush();
     }
 
     /// For shaders that make up their own triangle over the viewport.

@@ -85,9 +85,10 @@ vec4 smoothed(vec2 at) {
     float falling = brightness(texture(picture, at + other).rgb - texture(picture, at - other).rgb);
     vec2 along = vec2(falling - rising, rising + falling);
     vec2 size = abs(along);
-    along *= min(1.0 / (min(size.x, size.y) * 4.0 + 1e-4), 1.4 / (max(size.x, size.y) + 1e-4));
+    along *= min(0.7 / (min(size.x, size.y) + 1e-4), 2.2 / (max(size.x, size.y) + 1e-4));
     along *= texel.xy * saturate(max(size.x, size.y) * 25.0 - 0.5);
-    return 0.5 * (texture(picture, at + along) + texture(picture, at - along));
+    return 0.3 * (texture(picture, at + along * 0.35) + texture(picture, at - along * 0.35)) +
+           0.2 * (texture(picture, at + along) + texture(picture, at - along));
 }
 
 void main() {

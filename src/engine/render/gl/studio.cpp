@@ -8,7 +8,7 @@ namespace {
 constexpr int oversampling = 3;
 constexpr float margin = 1.04f;
 constexpr Vec3 sunFromCamera{42, 38, 0};  // over the photographer's left shoulder
-constexpr quality::Settings studioSettings{.samples = 1, .shadowMapSize = 1024, .softShadows = true};
+constexpr quality::Settings studioSettings{.samples = 1, .shadowMapSize = 1024};
 
 /// Where to stand so that every point just fits the picture, and lies evenly round its middle.
 Vec3 standpoint(const std::vector<Vec3>& points, Quat facing, Vec2 spread) {

@@ -62,7 +62,7 @@ uniform vec4 uvTransform;
 uniform vec4 materialColour;
 uniform vec4 sides;  // x: both
 
-const float sunGain = 1.22, ambientGain = 0.86;
+const float sunGain = 1.05, ambientGain = 1.0;
 
 void main() {
     vec3 world = position * placement;
@@ -80,7 +80,7 @@ void main() {
     // Light bounced from sunlit things tells the shaded walls of a box apart.
     float facing = dot(n, toSun.xyz);
     vec3 ambient = mix(groundAmbient.rgb, skyAmbient.rgb, n.y * 0.38 + 0.62);
-    float bounce = 0.075 * abs(dot(n.xz, toSun.xz)) + 0.03 * (1.0 - abs(n.y));
+    float bounce = 0.05 + 0.13 * abs(dot(n.xz, toSun.xz)) + 0.04 * (1.0 - abs(n.y));
     vec3 sun = sunlight.rgb * sunlight.rgb;
     vec3 indirect = ambient * ambient * ambientGain + sun * bounce;
     vec3 sunny = sqrt(indirect + sun * (sunGain * max(facing, 0.0)));
@@ -119,13 +119,9 @@ out vec4 result;
 
 #if SHADOWED
 float sunShare() {
-#if SOFT_SHADOWS
-    vec3 a = vec3(0.9, 0.4, 0.0) * shadow.y, b = vec3(-a.y, a.x, 0.0);
+    vec3 a = vec3(0.95, 0.45, 0.0) * shadow.y, b = vec3(-a.y, a.x, 0.0);
     float seen = 0.25 * (texture(shadowMap, shadowPoint + a) + texture(shadowMap, shadowPoint - a) +
                          texture(shadowMap, shadowPoint + b) + texture(shadowMap, shadowPoint - b));
-#else
-    float seen = texture(shadowMap, shadowPoint);
-#endif
     vec2 offCentre = shadowPoint.xy * 2.0 - 1.0;
     return 1.0 - (1.0 - seen) * shadow.z * saturate(3.5 - 3.5 * dot(offCentre, offCentre));
 }
@@ -215,8 +211,8 @@ Shader::Source surface() {
     return {varyings,
             vertex,
             fragment,
-            {"LAMPS_1", "LAMPS_2", "LAMPS_4", "LAMPS_8", "PROJECTED", "SHADOWED", "SOFT_SHADOWS", "TEXTURED", "CUTOUT",
-             "GLOSSY", "REFLECTING"}};
+            {"LAMPS_1", "LAMPS_2", "LAMPS_4", "LAMPS_8", "PROJECTED", "SHADOWED", "TEXTURED", "CUTOUT", "GLOSSY",
+             "REFLECTING"}};
 }
 
 Shader::Source shadowCaster() {

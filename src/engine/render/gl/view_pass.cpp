@@ -79,7 +79,7 @@ void ViewPass::drawShadowMap(const View& view, const DrawList& list) {
     glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_BLEND);
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(view.settings.softShadows ? 1.2f : 0.6f, 2);
+    glPolygonOffset(1.2f, 2);
 
     for (const Batch& batch : list.casters) {
         const Material& material = *batch.material;
@@ -108,8 +108,7 @@ void ViewPass::drawSurfaces(const View& view, const DrawList& list, const Batch&
     const bool glossy = (bindGeometry(batch).glossy || material.gloss > 0) && material.lit;
     const bool reflecting = material.reflection && material.reflectivity > 0;
     const unsigned options =
-        variantOf({bool(lamps.picture), batch.shadowed, batch.shadowed && view.settings.softShadows,
-                   bool(material.texture), cutOut(material), glossy, reflecting});
+        variantOf({bool(lamps.picture), batch.shadowed, bool(material.texture), cutOut(material), glossy, reflecting});
     Program& program = surfaces_.use(options << lampCountBits | lamps.count);
 
     program.set("materialColour", material.colour);
