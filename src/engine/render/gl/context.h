@@ -7,7 +7,7 @@ namespace kerb::gl {
 
 /// What all the passes share.
 struct Context {
-    static inline int trianglesAFlush = atoi(getenv("FL"));
+    static constexpr int trianglesAFlush = 16000;
 
     const bool onProcessor =
         std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
