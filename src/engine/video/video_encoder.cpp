@@ -1,6 +1,7 @@
 #include "engine/video/video_encoder.h"
 
 #include <fstream>
+#include <utility>
 
 #include <theora/theoraenc.h>
 
