@@ -20,12 +20,18 @@ struct Parts {
             // Exact types first: comparing them is many times cheaper than a cast that fails.
             Component* part = component.get();
             const std::type_info* type = &typeid(*part);
-            if (type == &typeid(UiRect)) rect = static_cast<UiRect*>(part);
-            else if (type == &typeid(Canvas)) canvas = static_cast<Canvas*>(part);
-            else if (type == &typeid(Image) || type == &typeid(Label) || !part->enabled()) continue;
-            else if (type == &typeid(Stack)) stack = static_cast<Stack*>(part);
-            else if (type == &typeid(CanvasGroup)) group = static_cast<CanvasGroup*>(part);
-            else if (!control) control = dynamic_cast<Control*>(part);
+            if (type == &typeid(UiRect))
+                rect = static_cast<UiRect*>(part);
+            else if (type == &typeid(Canvas))
+                canvas = static_cast<Canvas*>(part);
+            else if (type == &typeid(Image) || type == &typeid(Label) || !part->enabled())
+                continue;
+            else if (type == &typeid(Stack))
+                stack = static_cast<Stack*>(part);
+            else if (type == &typeid(CanvasGroup))
+                group = static_cast<CanvasGroup*>(part);
+            else if (!control)
+                control = dynamic_cast<Control*>(part);
         }
     }
 };
@@ -94,11 +100,12 @@ const Element* Survey::hit(Vec2 pixel) const {
 }
 
 bool Survey::reachable(const Element& element) const {
-    return element.control && element.usable && element.takesTouches && !covered(element, element.visibleBounds().centre());
+    return element.control && element.usable && element.takesTouches &&
+           !covered(element, element.visibleBounds().centre());
 }
 
 bool Survey::covered(const Element& element, Vec2 pixel) const {
-    return std::none_of(&element + 1, elements_.data() + elements_.size(), [&](const Element& above) {
+    return std::any_of(&element + 1, elements_.data() + elements_.size(), [&](const Element& above) {
         return above.graphic && above.graphic->blocksTouches && above.catches(pixel) &&
                !above.graphic->object().isWithin(element.control->object());
     });

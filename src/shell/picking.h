@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace kerb {
+
+/// The object whose collider the main camera shows under a finger that landed this frame, clear of the interface.
+Ref<Object> tappedObject();
+
+}  // namespace kerb
