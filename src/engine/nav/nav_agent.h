@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/nav/nav_mesh.h"
+
+namespace kerb {
+
+/// Finds its way to a destination, every frame, and steps aside for other agents.
+/// Paths are found at once. Away from any navigation mesh it heads straight for its destination.
+class NavAgent : public EngineComponent {
+public:
+    float speed = 3.5f;
+    float acceleration = 12;
+    float turnSpeed = 360;  // degrees a second
+    float stoppingDistance = 0.1f;
+    float radius = 0.4f;
+    NavPreference preference = NavPreference::Shortest;
+    /// Off, the agent only advises: something else moves the object by `desiredVelocity`.
+    bool movesObject = true;
+    bool turnsObject = true;
+    /// Stands still but keeps its path.
+    bool stopped = false;
+    /// What its feet rest on while it moves its object. Empty: the navigation mesh itself.
+    LayerMask groundLayers{0, 1};
+
+    /// Cheap to call every frame: a destination that has barely moved keeps its path.
+    void setDestination(Vec3 destination);
+    Vec3 destination() const { return destination_; }
+    void clearPath();
+    bool hasPath() const { return !corners_.empty(); }
+    /// Along the path; 0 without one.
+    float remainingDistance() const;
+    bool arrived() const { return remainingDistance() <= stoppingDistance; }
+    /// Level, and zero once it has arrived.
+    Vec3 desiredVelocity() const { return desiredVelocity_; }
+    Vec3 velocity() const { return velocity_; }
+    /// Puts the object on the navigation mesh near `position`, and drops the path.
+    void warp(Vec3 position);
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+    void onFrame() override;
+
+    void plan();
+    void dropPassedCorners();
+    Vec3 steer() const;
+    Vec3 sidestep(Vec3 heading) const;
+    void moveObject();
+
+    std::vector<Vec3> corners_;  // those still ahead, the next one last
+    Vec3 destination_, plannedDestination_, legStart_;
+    Vec3 desiredVelocity_, velocity_;
+};
+
+}  // namespace kerb
