@@ -1,0 +1,120 @@
+#include "engine/nav/nav_agent.h"
+
+#include "engine/core/run_state.h"
+#include "engine/physics/physics.h"
+
+namespace kerb {
+namespace {
+
+constexpr float cornerReach = 0.35f;  // metres from a corner at which it counts as rounded
+constexpr float maxStray = 2;         // from the path, before a new one is found
+constexpr float noticeDistance = 1.2f;  // beyond touching, at which another agent is avoided
+constexpr float stepHeight = 0.6f;
+
+RunLocal<std::vector<Ref<NavAgent>>> crowd;
+
+float levelDistance(Vec3 a, Vec3 b) { return length(flattened(a - b)); }
+
+}  // namespace
+
+void NavAgent::onEnable() { crowd->push_back(this); }
+
+void NavAgent::onDisable() {
+    std::erase(*crowd, Ref(this));
+    clearPath();
+    velocity_ = {};
+}
+
+void NavAgent::setDestination(Vec3 destination) {
+    destination_ = destination;
+    // The farther off a destination is, the less its small moves matter to the next few steps.
+    const float tolerance = 0.1f + 0.05f * levelDistance(position(), destination);
+    if (!hasPath() || distance(destination, plannedDestination_) > tolerance) plan();
+}
+
+void NavAgent::plan() {
+    plannedDestination_ = destination_;
+    legStart_ = position();
+    corners_ = nav::findPath(position(), destination_, preference).corners;
+    if (corners_.empty()) corners_.push_back(destination_);
+    std::ranges::reverse(corners_);
+    dropPassedCorners();
+    desiredVelocity_ = steer();
+}
+
+void NavAgent::clearPath() {
+    corners_.clear();
+    desiredVelocity_ = {};
+}
+
+void NavAgent::warp(Vec3 position) {
+    object().setPosition(nav::nearestPoint(position, 10).value_or(position));
+    clearPath();
+    velocity_ = {};
+}
+
+float NavAgent::remainingDistance() const {
+    float sum = 0;
+    Vec3 from = position();
+    for (auto corner = corners_.rbegin(); corner != corners_.rend(); from = *corner++) sum += levelDistance(from, *corner);
+    return sum;
+}
+
+void NavAgent::dropPassedCorners() {
+    while (corners_.size() > 1) {
+        const Vec3 ahead = flattened(corners_.back() - position());
+        if (length(ahead) > cornerReach && dot(ahead, corners_.back() - legStart_) >= 0) return;
+        legStart_ = corners_.back();
+        corners_.pop_back();
+    }
+}
+
+Vec3 NavAgent::steer() const {
+    const float left = remainingDistance() - stoppingDistance;
+    if (stopped || left <= 0) return {};
+    const Vec3 heading = normalised(flattened(corners_.back() - position()));
+    // The speed from which it can still stop in time, and a little more so that it does get there.
+    const float pace = std::min(speed, std::sqrt(acceleration * left) + 0.2f);
+    return normalised(heading + sidestep(heading)) * pace;
+}
+
+Vec3 NavAgent::sidestep(Vec3 heading) const {
+    const Vec3 right = cross(axis::up, heading);
+    Vec3 push;
+    for (const Ref<NavAgent>& other : *crowd) {
+        if (!other || other.get() == this) continue;
+        const Vec3 offset = flattened(other->position() - position());
+        const float closeness = 1 - (length(offset) - radius - other->radius) / noticeDistance;
+        if (closeness <= 0 || dot(offset, heading) < 0) continue;
+        // Two that meet head-on both keep right.
+        push += right * (dot(offset, right) > 0.05f ? -closeness : closeness);
+    }
+    return clampLength(push, 1.2f);
+}
+
+void NavAgent::onFrame() {
+    if (hasPath()) {
+        const Vec3 leg = flattened(corners_.back() - legStart_), gone = flattened(position() - legStart_);
+        const Vec3 onLeg = leg * clamp01(dot(gone, leg) / std::max(lengthSquared(leg), 1e-6f));
+        if (distance(gone, onLeg) > maxStray) plan();
+        dropPassedCorners();
+    }
+    desiredVelocity_ = steer();
+    velocity_ = moveTowards(velocity_, desiredVelocity_, acceleration * time::delta());
+    if (velocity_ == Vec3()) return;
+    if (movesObject) moveObject();
+    if (turnsObject) {
+        object().setRotation(rotateTowards(rotation(), euler(0, headingOf(velocity_), 0), turnSpeed * time::delta()));
+    }
+}
+
+void NavAgent::moveObject() {
+    Vec3 next = nav::slide(position(), position() + velocity_ * time::delta());
+    const Filter ground{.layers = groundLayers, .ignore = object()};
+    if (const auto hit = physics::raycast(next + axis::up * stepHeight, axis::down, 2 * stepHeight, ground)) {
+        next.y = hit->point.y;
+    }
+    object().setPosition(next);
+}
+
+}  // namespace kerb
