@@ -30,7 +30,7 @@ void show(Object& root, const MeshPtr& mesh, const MaterialPtr& material, bool s
 
 /// Boxes that are square to the axes share one object, which keeps the scene tree small.
 void addSolid(Object& root, const Scenery::Solid& solid) {
-    const Bounds box = Bounds::around({}, solid.size).transformed(composeMatrix(solid.pose.position, solid.pose.rotation));
+    const Bounds box = solid.bounds();
     const auto volume = [](Vec3 size) { return size.x * size.y * size.z; };
     if (volume(box.size()) < volume(solid.size) * 1.01f) {
         root.add<BoxCollider>(box.size(), box.centre());

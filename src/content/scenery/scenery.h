@@ -33,6 +33,10 @@ struct Scenery {
     struct Solid {
         Pose pose;
         Vec3 size;
+
+        Bounds bounds() const {
+            return Bounds::around({}, size).transformed(composeMatrix(pose.position, pose.rotation));
+        }
     };
 
     std::vector<Chunk> chunks;

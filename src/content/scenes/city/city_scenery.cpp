@@ -1,0 +1,131 @@
+#include "content/scenes/city/city_scenery.h"
+
+#include "content/scenes/city/districts.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/render/light.h"
+#include "engine/scene/resources.h"
+
+namespace kerb::city {
+namespace {
+
+constexpr Colour mapGreen = rgb(0x4c7d55), mapTown = rgb(0x454e5e), mapYard = rgb(0x625f58), mapRoad = rgb(0xc9cfd8);
+constexpr Colour mapWater = rgb(0x2c6a9c);
+
+struct DistrictStyle {
+    District district;
+    void (*lay)(Layout&, const Rect& lot);
+    Colour onMap;
+};
+
+constexpr DistrictStyle styles[] = {
+    {District::Houses, layHouses, mapGreen},
+    {District::Home, layHome, mapGreen},
+    {District::Flats, layFlats, mapTown},
+    {District::Shops, layShops, rgb(0x6b5558)},
+    {District::Towers, layTowers, mapTown},
+    {District::Plaza, layPlaza, rgb(0x8a7563)},
+    {District::Park, layPark, rgb(0x55a05a)},
+    {District::Police, layPoliceStation, rgb(0x3d5a8c)},
+    {District::CarPark, layCarPark, mapTown},
+    {District::Market, layMarket, mapTown},
+    {District::StuntGround, layStuntGround, rgb(0x9a7648)},
+    {District::Warehouses, layWarehouses, mapYard},
+    {District::Works, layWorks, mapYard},
+    {District::Depot, layDepot, mapYard},
+    {District::GangYard, layGangYard, mapYard},
+    {District::Docks, layDocks, mapYard},
+};
+
+const DistrictStyle& styleOf(const Block& block) {
+    return *std::ranges::find(styles, block.district, &DistrictStyle::district);
+}
+
+Rect carriageways() { return around({}, Vec2(2 * (ringRoad + roadHalfWidth))); }
+
+struct BuiltCity {
+    Scenery outdoors, indoors;
+    std::shared_ptr<const NavData> navigation;
+
+    /// Visits the footprint and height of every solid that stands in a walker's way.
+    void eachObstacle(const std::function<void(const Rect&, float height)>& visit) const {
+        for (const Scenery* scenery : {&outdoors, &indoors}) {
+            for (const Scenery::Solid& solid : scenery->solids) {
+                const Bounds box = solid.bounds();
+                if (box.min.y < 1.8f) visit({onPlan(box.min), onPlan(box.max)}, box.max.y);
+            }
+        }
+    }
+};
+
+NavSource walkableGround(const BuiltCity& city) {
+    NavSource source;
+    source.floors = {{limits, kerbHeight, NavArea::Open},
+                     {carriageways().inset(-pavementWidth), kerbHeight, NavArea::Pavement},
+                     {carriageways(), 0, NavArea::Road}};
+    for (const Block& block : blocks()) {
+        source.floors.push_back({block.kerb, kerbHeight, NavArea::Pavement});
+        source.floors.push_back({block.lot(), kerbHeight, NavArea::Open});
+    }
+    city.eachObstacle([&](const Rect& footprint, float) { source.obstacles.push_back(footprint); });
+    source.obstacles.push_back(sites::pond);
+    return source;
+}
+
+const BuiltCity& builtCity() {
+    return resources::cached("City/Scenery", [] {
+        Layout layout;
+        layStreets(layout);
+        for (const Block& block : blocks()) {
+            // Each block draws from its own stream, so that changing one leaves the rest as they are.
+            layout.random = Random(std::uint64_t(&block - blocks().data()));
+            styleOf(block).lay(layout, block.lot());
+        }
+        furnishStreets(layout);
+        layOutskirts(layout);
+        BuiltCity city{layout.scenery.build(), layout.indoors.build(), {}};
+        city.navigation = bakeNavigation(walkableGround(city));
+        return city;
+    });
+}
+
+}  // namespace
+
+Object& buildScenery() {
+    Object& root = Object::create("City");
+    auto& air = root.add<Atmosphere>();
+    air.sunAngles = {46, -38, 0};
+    air.fogStart = 160;
+    air.fogEnd = viewDistance;
+    const BuiltCity& city = builtCity();
+    city.outdoors.addTo(root, makeMaterial({.glow = 0}));
+    city.indoors.addTo(root);
+    root.add<NavMesh>(city.navigation);
+    return root;
+}
+
+MeshPtr mapMesh() {
+    return resources::cached("City/Map", [] {
+        MeshBuilder mesh;
+        const auto fill = [&](const Rect& area, Colour colour, float layer) {
+            mesh.paint(colour).floor({area.centre().x, layer / 2 - 3, area.centre().y}, area.size());
+        };
+        fill({Vec2(-1500), Vec2(1500)}, mapWater, 0);
+        fill({{-1500, limits.min.y}, {limits.max.x, 1500}}, mapGreen.shaded(0.8f), 1);
+        fill({limits.min, {limits.max.x, -ringRoad}}, rgb(0xb8a77c), 2);
+        fill({{ringRoad, limits.min.y}, {limits.max.x, ringRoad}}, mapYard, 2.5f);
+        fill(carriageways(), mapRoad, 3);
+        for (const Block& block : blocks()) fill(block.kerb, styleOf(block).onMap, 4);
+        mesh.paint(mapWater).ellipsoid({sites::pond.centre().x, -0.5f, sites::pond.centre().y},
+                                       {sites::pond.size().x / 2, 0.2f, sites::pond.size().y / 2}, 12);
+        const Colour roof = rgb(0x7f8a9c);
+        builtCity().eachObstacle([&](const Rect& footprint, float height) {
+            if (height > 3 && std::min(footprint.size().x, footprint.size().y) > 5)
+                fill(footprint.inset(0.5f), roof, 5);
+        });
+        for (const Bounds& building : {sites::houseInterior, sites::policeInterior})
+            fill({onPlan(building.min), onPlan(building.max)}, roof, 5);
+        return mesh.build();
+    });
+}
+
+}  // namespace kerb::city
