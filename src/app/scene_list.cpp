@@ -1,4 +1,5 @@
 #include "app/game.h"
+#include "content/scenes/city/open_world.h"
 #include "content/scenes/splash.h"
 #include "engine/scene/scenes.h"
 
@@ -9,6 +10,7 @@ void addScenes() {
     scenes::add("Splash_Scene", buildSplash);
 
     // The city
+    scenes::add("OpenWorld_Scene", buildOpenWorld);
 
     // Races
 
