@@ -90,19 +90,21 @@ void buildExplosion(Object& root) {
     auto& fireball = once(addSmoke(root, rgb(0xffc83c)), 16);
     fireball.endColour = rgb(0xd02800, 0.1f);
     fireball.lit = false;
-    fireball.lifetime = {0.55f, 0.95f}, fireball.speed = {3, 9}, fireball.size = {1.3f, 2};
+    fireball.sortBias = 4;
+    fireball.lifetime = {0.55f, 0.95f}, fireball.speed = {4, 11}, fireball.size = {1.6f, 2.4f};
     fireball.growth = 2.2f, fireball.drag = 4, fireball.gravity = -1.1f;
 
-    auto& heart = once(addGlow(root.addChild("Heart"), rgb(0xffe9a8), rgb(0xff5a10), sprites::billow()), 7);
-    heart.lifetime = {0.3f, 0.6f}, heart.speed = {1, 5}, heart.size = {1.2f, 1.8f};
+    auto& heart = once(addGlow(root.addChild("Heart"), rgb(0xffc060, 0.8f), rgb(0xff5a10), sprites::billow()), 7);
+    heart.lifetime = {0.4f, 0.75f}, heart.speed = {1, 5}, heart.size = {1.2f, 1.8f};
+    heart.sortBias = 8;
     heart.growth = 2, heart.drag = 4, heart.gravity = -1;
 
     auto& smoke = once(addSmoke(root.addChild("Smoke", {}, upwards), rgb(0x38332f, 0.95f)), 14, 80);
     smoke.endColour = rgb(0x77736e, 0);
-    smoke.lifetime = {1.8f, 3.2f}, smoke.speed = {2, 7}, smoke.size = {1.3f, 2};
+    smoke.lifetime = {1.8f, 3.2f}, smoke.speed = {3, 10}, smoke.size = {1.6f, 2.4f};
     smoke.growth = 2.6f, smoke.drag = 2, smoke.gravity = -0.4f;
 
-    auto& wave = once(addGlow(root.addChild("Shock wave"), rgb(0xffe2b0, 0.5f), rgb(0xffb060), sprites::ring()), 1);
+    auto& wave = once(addGlow(root.addChild("Shock wave"), rgb(0xffe2b0, 0.3f), rgb(0xffb060), sprites::ring()), 1);
     wave.lifetime = {0.3f}, wave.speed = {0}, wave.size = {1.5f};
     wave.growth = 7;
 
@@ -137,11 +139,13 @@ void buildSplinters(Object& root) {
 }
 
 void buildSparkle(Object& root) {
-    auto& stars = once(addGlow(root, rgb(0xfff2b8), rgb(0xffb020), sprites::star()), 16);
-    stars.endColour.a = 0.6f;
+    auto& stars = once(addGlow(root, rgb(0xffe66a), rgb(0xffa010), sprites::star()), 16);
+    stars.blend = Blend::Alpha;  // added light would turn white against the sky
+    stars.lit = false;
+    stars.endColour.a = 0.8f;
     stars.lifetime = {0.45f, 0.85f}, stars.speed = {2, 4.5f}, stars.size = {0.35f, 0.7f}, stars.spin = {-160, 160};
     stars.growth = 0.15f, stars.drag = 3.5f, stars.gravity = -0.2f;
-    auto& halo = once(addGlow(root.addChild("Halo"), rgb(0xffd860, 0.8f), rgb(0xffb020), sprites::ring()), 1);
+    auto& halo = once(addGlow(root.addChild("Halo"), rgb(0xffb030, 0.6f), rgb(0xffb020), sprites::ring()), 1);
     halo.lifetime = {0.35f}, halo.speed = {0}, halo.size = {0.5f};
     halo.growth = 4.5f;
     playOnce(root, 0.9f, twinkle(), 0.5f, 60);

@@ -28,7 +28,7 @@ ParticleSystem& addGlow(Object& object, Colour hot, Colour cool, TexturePtr spri
 }
 
 ParticleSystem& addSparks(Object& object) {
-    auto& sparks = addGlow(object, rgb(0xfff0b4), rgb(0xff6a10), nullptr);
+    auto& sparks = addGlow(object, rgb(0xffd870), rgb(0xff5a08), nullptr);
     sparks.endColour.a = 0.4f;
     sparks.lifetime = {0.2f, 0.55f};
     sparks.speed = {3, 9};

@@ -48,32 +48,34 @@ void buildEngineSmoke(Object& root) {
 }
 
 void buildFire(Object& root) {
-    auto& flames = rising(addSmoke(root, rgb(0xffc23a)), 3.6f);
-    flames.endColour = rgb(0xe8300a, 0.35f);
+    auto& flames = rising(addSmoke(root, rgb(0xffc23a)), 4);
+    flames.endColour = rgb(0xe8300a, 0.15f);
     flames.lit = false;
+    flames.sortBias = 3;
     flames.rate = 46, flames.maxParticles = 40;
     flames.area = Vec3(0.45f);
-    flames.lifetime = {0.45f, 0.8f}, flames.speed = {0.1f, 0.6f}, flames.size = {0.65f, 1}, flames.spin = {-140, 140};
+    flames.lifetime = {0.6f, 1}, flames.speed = {0.1f, 0.6f}, flames.size = {0.65f, 1}, flames.spin = {-140, 140};
     flames.growth = 0.25f;
 
-    auto& heat = rising(addGlow(root.addChild("Heat"), rgb(0xffb050, 0.7f), rgb(0xff5010)), 1.5f);
+    auto& heat = rising(addGlow(root.addChild("Heat"), rgb(0xffa030, 0.45f), rgb(0xff5010)), 1.5f);
+    heat.sortBias = 5;
     heat.lifetime = {0.4f, 0.6f}, heat.speed = {0.3f}, heat.size = {1.2f, 1.8f};
 
     auto& embers = rising(addSparks(root.addChild("Embers")), 3);
     embers.lifetime = {0.7f, 1.3f}, embers.speed = {0.5f, 2}, embers.size = {0.03f, 0.05f};
 
-    auto& smoke = rising(addSmoke(root.addChild("Smoke"), rgb(0x2b2826, 0.6f)), 2.6f);
+    auto& smoke = rising(addSmoke(root.addChild("Smoke"), rgb(0x2b2826, 0.5f)), 2.6f);
     smoke.rate = 8, smoke.maxParticles = 20;
     smoke.lifetime = {1.5f, 2.2f}, smoke.speed = {0.2f, 0.7f}, smoke.size = {0.5f, 0.8f};
 }
 
 void buildRain(Object& root) {
     auto& drops = root.add<ParticleSystem>();
-    drops.startColour = drops.endColour = rgb(0xdce8f5, 0.5f);
+    drops.startColour = drops.endColour = rgb(0xdce8f5, 0.6f);
     drops.lit = false;
-    drops.rate = 1100, drops.maxParticles = 700;
-    drops.area = {22, 16, 36};  // long, so that a fast camera does not outrun it
-    drops.lifetime = {0.55f}, drops.speed = {0}, drops.size = {0.02f, 0.035f};
+    drops.rate = 2000, drops.maxParticles = 900;
+    drops.area = {16, 12, 30};  // long, so that a fast camera does not outrun it
+    drops.lifetime = {0.4f}, drops.speed = {0}, drops.size = {0.025f, 0.04f};
     // Drops start at rest, whichever way the camera faces, and reach their 13 m/s almost at once.
     drops.drag = 30, drops.gravity = 40, drops.stretch = 0.06f;
 }

@@ -8,6 +8,7 @@ namespace {
 constexpr float fallAcceleration = 9.81f;
 constexpr float slightestDrag = 0.01f;  // per second; stands in for none, which the formula cannot divide by
 constexpr float fadeInShare = 0.1f;     // of a growing puff's life
+constexpr float forwardShare = 0.3f;    // of a sprite's size
 // A sprite fades out as the camera nears it, between these multiples of its size: it would blind the player,
 // and a few that fill the screen cost more than all the rest of the picture.
 constexpr float goneWithin = 0.9f, wholeBeyond = 2.2f;
@@ -53,7 +54,8 @@ void ParticleSystem::addTriangles(Mesh& mesh, const Pose& eye) const {
         if (!alive(particle)) continue;
         const auto [centre, velocity] = motionOf(particle);
         const float age = float(clock_ - particle.bornAt), progress = age / particle.lifetime;
-        const float width = particle.size * lerp(1, growth, 1 - square(1 - progress));  // puffs swell fastest at first
+        // Puffs swell fastest at first, and flames dwindle fastest at the last.
+        const float width = particle.size * lerp(1, growth, growth > 1 ? 1 - square(1 - progress) : square(progress));
 
         Colour colour = lerp(startColour, endColour, progress);
         colour.a *= inverseLerp(goneWithin * width, wholeBeyond * width, distance(centre, eye.position));
@@ -69,9 +71,11 @@ void ParticleSystem::addTriangles(Mesh& mesh, const Pose& eye) const {
             along = (cross(sight, side) * width + velocity * stretch) / 2.f;
         }
 
+        // Brought forward along the line of sight, a puff looks the same but cuts less into the ground beneath it.
+        const float nearer = 1 - forwardShare * width / distance(centre, eye.position);
         for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
-            mesh.vertices.push_back(
-                {centre + across * corner.x + along * corner.y, axis::up, corner / 2.f + 0.5f, colour});
+            const Vec3 point = centre + across * corner.x + along * corner.y;
+            mesh.vertices.push_back({lerp(eye.position, point, nearer), axis::up, corner / 2.f + 0.5f, colour});
         }
         joinRungs(mesh, mesh.vertices.size() - 4);
     }

@@ -9,6 +9,8 @@ namespace kerb {
 /// Something whose triangles are made afresh for each view, because they turn to face it: particles and ribbons.
 class SpriteSource : public Listed<SpriteSource> {
 public:
+    float sortBias = 0;  // metres nearer than it is, when choosing what is drawn over what
+
     /// In the world; empty when there is nothing to draw.
     virtual Bounds bounds() const = 0;
     virtual Material look() const = 0;

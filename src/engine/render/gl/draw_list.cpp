@@ -88,7 +88,8 @@ DrawList::DrawList(const View& view, std::span<MeshRenderer* const> renderers, s
         if (!sight.touches(bounds)) continue;
         Material& look = spriteLooks_.emplace_back(source->look());
         blended.push_back(
-            {.batch = {.material = &look, .order = translucentOrder(look, bounds, eye)}, .source = source});
+            {.batch = {.material = &look, .order = translucentOrder(look, bounds, eye) + source->sortBias},
+             .source = source});
     }
 
     gatherAlike(casting, casters);

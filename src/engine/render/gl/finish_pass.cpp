@@ -6,7 +6,7 @@ namespace kerb::gl {
 namespace {
 
 constexpr int bloomShrink = 6;
-constexpr float bloomThreshold = 0.72f;
+constexpr float bloomThreshold = 0.8f;
 constexpr float shakeRate = 23;  // Hz
 
 /// The part of the picture that is shown: a shaken one is enlarged just enough that its border never shows.

@@ -58,11 +58,15 @@ uniform sampler2D picture;
 uniform vec4 stride;  // xy: between taps; z: the brightness below which nothing blooms
 out vec4 result;
 
-vec3 tap(float steps) { return max(texture(picture, uv + stride.xy * steps).rgb - stride.z, 0.0); }
+vec3 tap(float steps) {
+    vec3 colour = texture(picture, uv + stride.xy * steps).rgb;
+    float strongest = max(colour.r, max(colour.g, colour.b * 0.8));  // lamps bloom, a blue sky does not
+    return colour * (stride.z > 0.0 ? saturate((strongest - stride.z) / (1.0 - stride.z)) : 1.0);
+}
 
 void main() {
     vec3 sum = 0.3 * tap(0.0) + 0.24 * (tap(-1.0) + tap(1.0)) + 0.11 * (tap(-2.0) + tap(2.0));
-    result = vec4(sum / (1.0 - stride.z), 1.0);
+    result = vec4(sum, 1.0);
 })"};
 }
 
@@ -99,7 +103,7 @@ void main() {
     result = texture(picture, at);
 #endif
 #if BLOOM
-    result.rgb += (1.0 - result.rgb * 0.6) * texture(bloom, at).rgb * filters.y;
+    result.rgb += (1.0 - result.rgb) * texture(bloom, at).rgb * filters.y * 0.8;
 #endif
     result.rgb = mix(result.rgb, vec3(brightness(result.rgb)), filters.x);
 })",

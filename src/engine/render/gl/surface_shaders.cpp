@@ -84,6 +84,7 @@ void main() {
     vec3 sun = sunlight.rgb * sunlight.rgb;
     vec3 indirect = ambient * ambient * ambientGain + sun * bounce;
     vec3 sunny = sqrt(indirect + sun * (sunGain * max(facing, 0.0)));
+    sunny -= 0.55 * max(sunny - 0.96, 0.0);  // so that white things keep their shape in full sun
 
     inShade.a = max(colour.a * paint.a, finish.w);
     fogDepth = dot(vec4(world, 1.0), fogPlane);
@@ -157,11 +158,15 @@ void addLamp(int first, vec3 n, vec3 mirrored, inout vec3 diffuse, inout vec3 gl
 #endif
 
 #if GLOSSY
-// What a polished surface sees: the sky over a dark, uneven skyline that slides across it as it moves.
+float zigzag(float x) { return abs(fract(x) - 0.5) * 2.0; }
+
+// What a polished surface sees: streaks of cloud over a dark, uneven skyline, all sliding across it as it moves.
 vec3 surroundings(vec3 towards) {
-    float skyline = 0.16 * abs(fract(towards.x * 1.7 + towards.z * 0.9) - 0.5);
-    vec3 below = groundAmbient.rgb * saturate(0.75 + towards.y);
-    return mix(below, skyGradient(towards.y * 0.55) * 1.12, saturate((towards.y - skyline) * 14.0 + 0.7));
+    float skyline = 0.09 * zigzag(towards.x * 1.7 + towards.z * 0.9);
+    float streak = saturate(zigzag(towards.y * 1.9 + towards.x * 0.7 + 0.3 * zigzag(towards.z * 1.3)) * 5.0 - 2.9);
+    vec3 above = mix(skyGradient(towards.y * 0.6), horizon.ggg * 1.9, max(streak * 0.8, saturate(1.0 - towards.y * 4.0)));
+    vec3 below = groundAmbient.rgb * (0.45 * saturate(-towards.y * 2.0));
+    return mix(below, above, saturate((towards.y - skyline) * 14.0 + 0.7));
 }
 #endif
 
@@ -191,7 +196,7 @@ void main() {
 #endif
 #if GLOSSY
     float gloss = normalAndGloss.w, grazing = 1.0 - abs(dot(sight, n));
-    float mirror = gloss * (0.13 + 0.55 * grazing * grazing * grazing);
+    float mirror = gloss * (0.11 + 0.36 * grazing * grazing * grazing);
     float aligned = toThe8th(saturate(dot(mirrored, toSun.xyz)));
     glint += sunlight.rgb * sun * (0.2 * aligned + 1.1 * gloss * toThe8th(aligned * aligned));
     colour.rgb = mix(colour.rgb, surroundings(mirrored), mirror) + glint * gloss;

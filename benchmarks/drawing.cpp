@@ -1,17 +1,20 @@
-#include "busy_street.h"
+// A street at the limit of the drawing budget.
+#include <ctime>
 
+#include "benchmark.h"
 #include "content/models/mesh_builder.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/quality.h"
 #include "engine/scene/template.h"
 
 namespace kerb {
 namespace {
 
 constexpr float blockLength = 30, storey = 3.2f;
-constexpr int blockCount = 14, carCount = 44;
+constexpr int blockCount = 14, carCount = 48;
 constexpr std::uint32_t wallColours[] = {0xe8d5b5, 0xc9785c, 0xf0ebe0, 0x9db4c0, 0xd9a866};
 constexpr std::uint32_t carColours[] = {0xd8261c, 0xf2b705, 0x1c5fd8, 0xf4f4f4, 0x16181c, 0x1f9e58};
 
@@ -66,8 +69,6 @@ void nightfall(Atmosphere& air) {
     Object::create("Headlights", {2, 0.9f, 2}, euler(8, 0, 0)).add<Projector>().aspect = 1.5f;
 }
 
-}  // namespace
-
 void buildBusyStreet(bool atNight) {
     const Construction construction;
     Random random(3);
@@ -77,7 +78,7 @@ void buildBusyStreet(bool atNight) {
 
     Object::create("Road").add<MeshRenderer>(road()).castsShadow = false;
     for (int i = 0; i < blockCount; ++i) {
-        for (const float x : {1.f, -1.f, 37.f, -37.f, 73.f, -73.f}) {
+        for (const float x : {1.f, -1.f, 37.f, -37.f}) {
             Object& block = Object::create("Block", {x - sign(x), 0, float(i) * blockLength});
             block.setLocalScale({sign(x), 1, 1});
             block.add<MeshRenderer>(cityBlock(random));
@@ -90,4 +91,32 @@ void buildBusyStreet(bool atNight) {
     }
 }
 
+void measure(HeadlessRun& run, std::string_view label) {
+    constexpr int frames = 15;
+    run.draw();  // compiles the shaders
+    double quickest = infinity;
+    const std::clock_t before = std::clock();
+    for (int i = 0; i < frames; ++i) {
+        run.stats = {};
+        run.draw();
+        quickest = std::min(quickest, run.stats.drawingMs);
+    }
+    const double processorMs = 1000.0 * double(std::clock() - before) / CLOCKS_PER_SEC / frames;
+    fmt::print("{:<14}{:6.1f} ms at best, {:4.0f} ms on all cores together, {} calls, {} triangles\n", label, quickest,
+               processorMs, run.stats.drawCalls, run.stats.triangles);
+}
+
+const Benchmark drawing("drawing", "a frame of a busy street at each quality level, by day and by night", [] {
+    for (const bool atNight : {false, true}) {
+        HeadlessRun run({.startsGame = false});
+        buildBusyStreet(atNight);
+        int level = 0;
+        for (const char* name : {"Low", "Medium", "High"}) {
+            quality::setLevel(quality::Level(level++));
+            measure(run, fmt::format("{}, {}", name, atNight ? "night" : "day"));
+        }
+    }
+});
+
+}  // namespace
 }  // namespace kerb
