@@ -1,0 +1,29 @@
+// The animator controllers of people, and the parameters that each answers to.
+#pragma once
+
+#include "engine/anim/animation.h"
+
+namespace kerb::moves {
+
+/// In a seated pose the hips are this far straight above the root, in metres.
+inline constexpr float carHipHeight = 0.5f, saddleHipHeight = 0.85f;
+
+/// The player and everyone on foot.
+/// - The state "Grounded" follows the float "Speed" (m/s); the bool "OnGround" cleared is a fall.
+/// - Bools "HandsUp" and "Run" (a panic), which "BackToNormal" overrides.
+/// - Triggers "Emote_1" to "Emote_3", "ballthrow" (it lets go after 0.7 s), "Hit", "Land" and the blows.
+/// - "Drive Car" with "DriveCar" or "DriveQuad" and "CarStatus": 1 opens the door, 2 gets in, 3 shuts it, 4 drives,
+///   5 gets out, 6 shuts it again. "Drive Bike" with "DriveBike" and "BikeStatus": 1 mounts, 2 rides, 3 gets off.
+/// - "Armed", "Aiming" (or "Shoot"), "Reloading" and "Window" hold a gun.
+AnimatorControllerPtr person();
+/// "Grounded" follows "Forward" instead: 0.5 is a walk at 1.5 m/s and 1 a run. See `Animator::rootVelocity`.
+AnimatorControllerPtr wanderer();
+/// Three ways to shamble.
+std::vector<AnimatorControllerPtr> zombies();
+/// At the wheel, with the float "Steering" and the bools "Reversing", "Shifting" and "Danger". The bool "Getout"
+/// carries the body out through the left door, and from then on it follows "Speed".
+AnimatorControllerPtr driver();
+/// In the saddle, leaning with the float "right" (or "Right") and rising when "grounded" is cleared.
+AnimatorControllerPtr rider();
+
+}  // namespace kerb::moves
