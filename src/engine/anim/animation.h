@@ -50,14 +50,15 @@ struct AnimatorState {
     std::string blendBy;
     std::vector<Condition> when;
     float fade = 0.18f;  // seconds that it takes to come in
-    float exitTime = 0;  // it is not left before this normalised time
+    float exitTime = 0;  // it is not left before this normalised time; above 1, a trigger repeats it
+    std::string next;    // takes its place once it has played, for as long as its conditions hold
 };
 
 /// All that a body can do. Each layer is in the first of its states whose conditions all hold. A state without
 /// conditions waits for its trigger, except the base layer's last, to which that layer falls back.
 struct AnimatorController {
     std::vector<AnimatorState> base;
-    std::vector<AnimatorState> upperBody;  // laid over the base from the spine up
+    std::vector<AnimatorState> upperBody;  // laid over the base from the spine up, unless that is playing a trigger
 };
 
 using AnimatorControllerPtr = std::shared_ptr<const AnimatorController>;

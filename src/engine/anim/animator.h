@@ -67,21 +67,27 @@ private:
         const AnimatorState* state = nullptr;
         float time = 0;
         bool triggered = false;
+        Posture shown, fadingFrom;
+        float fadeLength = 0, fadeLeft = 0;  // seconds
+
+        float fadeShare() const { return fadeLeft > 0 ? smoothStep(0, 1, fadeLeft / fadeLength) : 0; }
     };
 
-    void onEnable() override;
+    void onEnable() override { poseNow(); }
     void onAnimate() override;
 
     const Parameter* find(std::string_view name) const;
     bool holds(const AnimatorState& state) const;
     Mix mixOf(const AnimatorState& state) const;
     void enter(Track& track, const AnimatorState* state, bool triggered = false);
+    void choose(Track& track, const std::vector<AnimatorState>& states, const AnimatorState* fallback);
     void chooseStates();
     void advance(Track& track, float seconds);
     bool dueForPose();
 
     Posture sample(const Track& track) const;
     void pose();
+    void layUpperBody(Posture& posture);
     void turnTrunk(Posture& posture) const;
     void turnHead(Posture& posture) const;
     void holdGoal(Posture& posture, Limb limb) const;
@@ -93,10 +99,8 @@ private:
     std::array<Goal, limbCount> goals_;
     Track base_, upperBody_;
     bool mustChoose_ = true;
-    Posture shown_, fadingFrom_;  // before any aim, look or goal
-    float fadeLength_ = 0, fadeLeft_ = 0;
     bool posed_ = false;
-    int framesToPose_ = 0;
+    int framesSincePose_ = 0;
 };
 
 /// Holds one limb of the animator at or above its object to `target` for as long as it is enabled.

@@ -48,6 +48,15 @@ template <class T> struct PerBone : std::array<T, boneCount> {
     const T& operator[](Bone bone) const { return (*this)[int(bone)]; }
 };
 
+/// Where an elbow or a knee points when nothing says otherwise.
+constexpr Vec3 naturalBend(Limb limb) {
+    const float out = isLeft(limb) ? -1 : 1;
+    return isArm(limb) ? Vec3(0.35f * out, -0.6f, -0.7f) : Vec3(0.1f * out, 0.3f, 1);
+}
+
+/// A cheap blend, as good as any between rotations that lie close together.
+Quat blended(Quat from, Quat to, float share);
+
 /// How a body is held at one moment.
 struct Posture {
     Vec3 hips;                // in the root's frame
@@ -70,6 +79,9 @@ struct Skeleton {
     void reach(Posture& posture, Limb limb, Vec3 end, Vec3 bend) const;
     /// Turns one bone to a rotation in the root's frame.
     void orient(Posture& posture, Bone bone, Quat rotation) const;
+    /// The pose of the wrist or ankle that puts the palm or sole at `grip`, with the fingers or toes along its forward
+    /// axis.
+    Pose endFor(Limb limb, const Pose& grip) const;
 };
 
 }  // namespace kerb

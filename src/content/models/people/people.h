@@ -8,7 +8,7 @@
 namespace kerb::people {
 
 enum class Hair { Bald, Short, Quiff, Bob, Long, Ponytail };
-enum class Top { Vest, Tee, Sweater, Jacket, Uniform };
+enum class Top { Vest, Tee, Sweater, Jacket, Bomber, Uniform };
 enum class Legs { Trousers, Shorts, Skirt };
 enum class Hat { None, Cap, Beanie, PeakedCap, Helmet };
 

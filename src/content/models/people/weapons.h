@@ -8,6 +8,8 @@
 namespace kerb::weapons {
 
 inline constexpr int count = 4;
+/// Where the left palm goes on every gun.
+inline constexpr Vec3 foreEnd{-0.005f, 0.025f, 0.27f};
 
 struct Skin {
     std::string name;
