@@ -6,7 +6,7 @@
 namespace kerb {
 
 /// The controls and read-outs of a player on foot. The stick is at the bottom left, the buttons fill 560 × 480 units at
-/// the bottom right, and health and ammunition lie at the middle of the top edge, 110 units deep.
+/// the bottom right, with the ammunition, and the health bar ("Health", 360 × 56) lies at the middle of the top edge.
 struct OnFootControls {
     Object& root;     // "OnFootControls"
     Object& buttons;  // the stick, the look pad and every button, without the read-outs

@@ -11,13 +11,17 @@ enum class Seat { Driver, Passenger };
 /// Where the root of a seated person goes, in the model's frame: below the hips, as moves.h says.
 Vec3 rootPoint(const fleet::Model& model, fleet::Kind kind, Seat seat = Seat::Driver);
 
+/// The same for someone who sits on the sill of the driver's window.
+Vec3 windowPoint(const fleet::Model& model);
+
 /// Goals for the driver's limbs. The hands' turn with the wheel or the bars.
 struct Holds {
     Ref<Object> leftHand, rightHand, leftFoot, rightFoot;
 };
 Holds addHolds(const fleet::Model& model, fleet::Kind kind);
 
-/// Seats a person in a new child of the model's body, named "Driver" or "Passenger". A driver's limbs hold the controls.
+/// Seats a person in a new child of the model's body, named "Driver" or "Passenger". A driver's limbs hold the
+/// controls.
 Animator& seat(const fleet::Model& model, fleet::Kind kind, const people::Look& look, Seat seat = Seat::Driver);
 
 /// Builds, on `root`, a traffic driver who can get out and run: seated by the pose alone, with the root at `rootPoint`,

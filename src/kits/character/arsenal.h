@@ -36,6 +36,8 @@ public:
 private:
     void onCreate() override;
     void onFrame() override;
+    void onDisable() override;
+    void animate();
 
     Ref<Animator> animator_;
     int slot_ = slots::fists;

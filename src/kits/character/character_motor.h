@@ -21,6 +21,7 @@ public:
     float acceleration = 28;
     float turnSpeed = 720;  // degrees a second
     float jumpHeight = 1.1f;
+    bool staggers = true;        // a hit stops it and spoils its own blow
     Ref<AudioSource> footsteps;  // optional; its clip plays as each foot lands
     ClipPtr hurtSound;
 

@@ -17,6 +17,7 @@ public:
     std::vector<Blow> combination;
     Damage damage;
     float reach = 1.5f;
+    LayerMask victims = LayerMask::all();
     ClipPtr swingSound, hitSound;
     /// A blow is on its way: the moment to lunge.
     Event<Fists&> attackStarted;
@@ -26,12 +27,12 @@ public:
     bool attacking() const { return attacking_.running(); }
 
 private:
-    void onDisable() override { attacking_.stop(); }
+    void onDisable() override;
     Routine throwBlows();
-    Ref<Health> nearestVictim(float within) const;
+    Ref<Health> nearestVictim(float within, float maxAngle) const;
     void land(const Blow& blow);
 
-    Job attacking_;
+    Job attacking_, guarding_;
     std::size_t next_ = 0;
     float lastBlowTime_ = 0;
     bool queued_ = false;

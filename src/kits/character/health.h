@@ -37,6 +37,7 @@ public:
     void revive();
     /// Does nothing to the dead.
     void takeDamage(const Damage& damage);
+    bool alliedWith(const Object& other) const;
     Vec3 aimPoint() const { return object().pointToWorld(centre); }
 
     /// Every live one, dead or not.

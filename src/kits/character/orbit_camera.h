@@ -16,6 +16,7 @@ public:
     Ref<Object> target;
     Ref<Camera> lens;
     float yaw = 0, pitch = 10;
+    bool besideShoulder = false;  // while following, too: it leaves the middle of the picture to a crosshair
     /// It has left "Following" for an aim.
     Event<> aimingStarted;
 
@@ -23,6 +24,8 @@ public:
     void setState(State state);
     /// Degrees right and up; the scope turns more slowly.
     void look(Vec2 turn);
+    /// Brings a point a share of the way to the middle of the picture.
+    void turnTowards(Vec3 point, float share);
     /// Jumps to its place behind the target.
     void snapBehind();
     /// Through the middle of the picture, from beside the target.

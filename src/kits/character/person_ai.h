@@ -13,13 +13,14 @@ class NavAgent;
 /// or straight where there is no mesh. It turns on whoever hurts it.
 class PersonAi : public Component {
 public:
-    LayerMask detects;          // the layers of those it attacks on sight; none leaves it peaceful
-    Ref<Object> waypointArea;   // it strolls between that object's children; without one it stands guard
-    float walkSpeed = 1.4f;     // above a stroll, it runs from the player instead of patrolling
+    LayerMask detects;         // the layers of those it attacks on sight; none leaves it peaceful
+    Ref<Object> waypointArea;  // it strolls between that object's children; without one it stands guard
+    float walkSpeed = 1.4f;    // above a stroll, it runs from the player instead of patrolling
     float chaseSpeed = 4;
-    float sightRange = 22;      // it sees all round, but not through walls
+    float sightRange = 22;  // it sees all round, but not through walls
     float loseRange = 45;
-    Event<> noticed;            // it has a new target
+    bool relentless = false;  // it knows where they are without seeing them
+    Event<> noticed;          // it has a new target
     Event<> lostTarget;
 
     Health& health() const { return *get<Health>(); }
@@ -34,6 +35,7 @@ protected:
     virtual void idle();
     virtual bool wouldAttack(const Health& other) const;
 
+    static Ref<Object> player();
     void goTo(Vec3 point, float speed);
     void standFacing(Vec3 direction = {});
     /// Closes in and throws blows, `pause` seconds apart.
@@ -58,7 +60,7 @@ private:
     Ref<Fists> fists_;
     Ref<Health> health_, target_;
     Ref<Object> waypoint_;
-    Vec3 destination_{infinity};
+    Vec3 refuge_;
     bool seesTarget_ = false;
     float nextLook_ = 0, nextAttack_ = 0, restUntil_ = 0, giveUpAt_ = 0;
 };

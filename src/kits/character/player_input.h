@@ -19,6 +19,7 @@ public:
     // For the buttons.
     void jump();
     void punch();
+    void shoot();
     void reload();
     void toggleAim();
 
@@ -32,7 +33,7 @@ private:
 
     bool canAct() const;
     void setAiming(bool aiming);
-    void useGun();
+    void useGun(Gun& gun);
     void walk(Vec2 stick);
 
     Ref<CharacterMotor> motor_;
@@ -50,12 +51,16 @@ public:
     Ref<Button> shootButton;
     int slot = slots::rifle;
 
+    Ref<Health> aimTarget() const { return aimTarget_; }
+
 private:
     void onEnable() override;
     void onFrame() override;
     void onDisable() override;
 
+    Ref<Health> aimTarget_;
     int slotBefore_ = slots::fists;
+    bool arsenalWasEnabled_ = true;
 };
 
 }  // namespace kerb

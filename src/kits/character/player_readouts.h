@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/colour.h"
 #include "kits/character/arsenal.h"
 
 namespace kerb {
@@ -14,6 +15,7 @@ public:
     Ref<PlayerInput> player;
     Ref<Image> healthBar, hurtFlash, crosshair;
     Ref<Label> ammunition;
+    Colour healthColour, warningColour;
     Ref<Object> scope;
     std::vector<Ref<Object>> whenArmed, whenUnarmed;  // switched when that changes
     /// The ammunition display has a new gun or a new count.
@@ -28,7 +30,7 @@ private:
     Ref<Health> health_;
     Ref<Arsenal> arsenal_;
     Ref<Gun> shownGun_;
-    int shownRounds_ = 0;
+    int shownRounds_ = -1;
 };
 
 }  // namespace kerb

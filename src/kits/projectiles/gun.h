@@ -11,19 +11,20 @@ class ParticleSystem;
 /// Anything that shoots, in a hand or on a vehicle. It never runs out of magazines.
 class Gun : public Component {
 public:
-    float damage = 15;        // of each pellet
-    float interval = 0.11f;   // seconds between shots
+    float damage = 15;       // of each pellet
+    float interval = 0.11f;  // seconds between shots
     float range = 120;
-    float spread = 1;         // degrees off the aim
+    float spread = 1;  // degrees off the aim
     int pellets = 1;
-    float knockback = 3;      // m/s given to a body that it kills
-    int magazine = 30;        // 0 never needs reloading
+    float knockback = 3;  // m/s given to a body that it kills
+    bool hitReaction = true;
+    int magazine = 30;  // 0 never needs reloading
     float reloadSeconds = 2;
     int ammunitionId = 0;
     bool hasScope = false;
     Template projectile;  // carries a `Projectile`; without one, shots arrive at once
     Template impact;      // made where a shot lands
-    Ref<Object> owner;    // is never hit, and is named as the attacker
+    Ref<Object> owner;    // is never hit, nor is what it rides in, and is named as the attacker
     Ref<Object> muzzle;
     Ref<ParticleSystem> flash;
     ClipPtr shotSound, reloadSound;
@@ -40,7 +41,9 @@ public:
 
 private:
     Routine changeMagazine();
-    void firePellet(Vec3 from, Vec3 direction);
+    Damage damageAlong(Vec3 direction) const;
+    void launch(Vec3 direction);
+    void firePellet(Vec3 direction, bool showsImpact);
 
     Job reloading_;
     int spent_ = 0;

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "engine/physics/physics.h"
 #include "engine/scene/template.h"
 #include "kits/character/health.h"
 
 namespace kerb {
 
-struct Hit;
-
-/// What stops a shot.
-LayerMask shootableLayers();
+/// What stops a shot: anything solid but the shooter and whatever the shooter rides in.
+Filter shotFilter(Ref<Object> shooter);
 
 struct Blast {
     float radius = 0;

@@ -122,6 +122,11 @@ AnimatorControllerPtr driver() {
     });
 }
 
+AnimatorControllerPtr passenger(bool pillion) {
+    return shared(pillion ? "Pillion" : "Passenger",
+                  [pillion] { return AnimatorController{{passengerState(pillion)}}; });
+}
+
 AnimatorControllerPtr rider() {
     return shared("Rider", [] { return AnimatorController{riderStates()}; });
 }

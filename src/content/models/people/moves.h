@@ -25,5 +25,7 @@ std::vector<AnimatorControllerPtr> zombies();
 AnimatorControllerPtr driver();
 /// In the saddle, leaning with the float "right" (or "Right") and rising when "grounded" is cleared.
 AnimatorControllerPtr rider();
+/// Hands on knees in a car, or holding on behind a rider.
+AnimatorControllerPtr passenger(bool pillion);
 
 }  // namespace kerb::moves

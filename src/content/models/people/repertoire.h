@@ -17,6 +17,7 @@ inline AnimatorState state(std::string name, AnimationPtr animation, std::vector
 States vehicleStates();
 States driverStates();
 States riderStates();
+AnimatorState passengerState(bool pillion);
 States blowStates();
 States emoteStates();
 

@@ -130,6 +130,12 @@ States driverStates() {
              .blendBy = "Steering"}};
 }
 
+AnimatorState passengerState(bool pillion) {
+    Stance stance = pillion ? inTheSaddle(0.1f) : atTheWheel();
+    stance.leftHand = {0.03f, -0.38f, 0.3f}, stance.rightHand = {-0.03f, -0.38f, 0.3f};
+    return state("Seated", holding(stance));
+}
+
 States riderStates() {
     const auto leaning = [](std::string parameter, std::vector<AnimatorState::Condition> when = {}) {
         return AnimatorState{.name = "Riding",
