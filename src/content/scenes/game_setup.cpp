@@ -10,6 +10,10 @@ namespace {
 
 void setUpLayers() {
     // Which layers pass through each other.
+    for (const Layer other : {layers::ragdoll, layers::player, layers::people}) {
+        physics::setLayersCollide(layers::ragdoll, other, false);
+    }
+    physics::setLayersCollide(layers::player, layers::player, false);  // a companion never blocks the way
 }
 
 void addResources() {
