@@ -22,6 +22,9 @@ private:
     MeshBuilder::Ring sectionAt(Station station) const;
     void shapeHull();
     void addArch(float axle);
+    void addChromeBumper(float tip);
+    /// The height of the bottom edge of the flank at `z`.
+    float sillAt(float z) const;
     /// The top edge of the flank at `z`.
     Vec3 shoulderAt(float z) const;
     Vec3 onFlank(float z, float y) const;
@@ -49,6 +52,7 @@ private:
 
     // coach_fascias.cpp
     void addFascias();
+    void addPlate(View end, float y);
 
     // coach_trim.cpp
     /// Lays a finish on the hull, or on another skin.
@@ -65,6 +69,7 @@ private:
 
     float behindNose(float distance) const { return chassis_.nose() - distance; }
     float archRadius() const { return chassis_.wheelRadius * 1.15f; }
+    int archSteps() const { return kit_.fine() ? 8 : 6; }
     /// How far one layer of marks lies above the last: the further off a model is seen, the more it needs.
     float layerHeight() const { return kit_.pick(0.02f, 0.006f, 0.004f); }
     bool is(Style style) const { return design_.style == style; }

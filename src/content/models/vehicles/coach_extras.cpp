@@ -41,9 +41,17 @@ void Coach::addSpoilers() {
         Skin(smoothed(rows), design_.has(Stripes) ? kit_.accent() : finish::paint).addToBothSides(shell);
     }
     if (design_.has(RoofSpoiler)) {
-        const float z = behindNose(house_.back.head), x = chassis_.width / 2 - 0.2f - house_.tumblehome;
-        addAcross(shell.paint(finish::paint), {0, roofHeight(0.3f, z), z},
-                  {{-0.2f, 0.01f}, {0.2f, 0.01f}, {0.02f, -0.07f}, {-0.18f, -0.02f}}, -x, x);
+        std::vector<MeshBuilder::Ring> rows;
+        for (const float across : {1.f, 0.85f, 0.45f, 0.f}) {
+            const float x = (chassis_.width / 2 - 0.15f - house_.tumblehome) * across,
+                        z = behindNose(house_.back.head) + 0.1f * square(across);
+            const Vec3 edge(x, roofHeight(x, z) - (across < 1 ? 0 : 0.04f), z - (across < 1 ? 0.17f : 0.06f));
+            rows.push_back(
+                {{x * 0.94f, roofHeight(x, z + 0.25f) - 0.005f, z + 0.25f}, edge, edge, {x, edge.y - 0.09f, z}});
+        }
+        Skin(smoothed(rows), [](int, int band) {
+            return band == 0 ? finish::paint : finish::piano;
+        }).addToBothSides(shell);
     }
     if (design_.has(Scoop)) {
         const Vec3 base = onDeck(0, behindNose(house_.windscreen.foot * 0.52f));
@@ -120,25 +128,19 @@ void Coach::addRoofGear() {
 
 void Coach::addBumperGear() {
     MeshBuilder& shell = kit_.shell();
-    const float halfWidth = chassis_.width / 2, pipeY = chassis_.clearance + 0.15f;
+    const float halfWidth = chassis_.width / 2, pipeY = sillAt(chassis_.tail()) + 0.075f;
     const auto addPipe = [&](float x) {
         const Vec3 mouth = onEnd(View::Rear, std::abs(x), pipeY);
-        kit_.addExhaust({x, pipeY, mouth.z + 0.1f}, {x, pipeY, mouth.z - 0.06f},
-                        design_.has(TwinPipes) ? 0.058f : 0.042f);
+        const float radius = design_.has(TwinPipes) ? 0.056f : 0.042f;
+        kit_.addExhaust({x, pipeY, mouth.z + 0.1f}, {x, pipeY, mouth.z - 0.07f}, radius);
     };
     addPipe(halfWidth * 0.56f);
     if (design_.has(TwinPipes)) addPipe(-halfWidth * 0.56f);
     if (kit_.coarse()) return;
 
-    if (design_.has(Chrome) || design_.has(Cladding)) {
-        for (const View end : {View::Front, View::Rear}) {
-            const bool front = end == View::Front;
-            const float sill = chassis_.clearance + (front ? 0.02f : 0.08f), top = front ? shape_.nose : shape_.tail;
-            const float edge = (front ? 1 : -1) * (chassis_.wheelbase / 2 + archRadius() + 0.04f);
-            const float low = design_.has(Chrome) ? 0.3f : 0, high = design_.has(Chrome) ? 0.46f : 0.42f;
-            const Outline band = oblong({edge, lerp(sill, top, low)}, {edge * 4, lerp(sill, top, high)});
-            mark(Region(View::Right, band).rightThrough(), design_.has(Chrome) ? finish::chrome : finish::plastic);
-        }
+    if (design_.has(Chrome)) {
+        addChromeBumper(chassis_.nose());
+        if (!is(Style::Truck)) addChromeBumper(chassis_.tail());
     }
     if (design_.has(BullBar)) {
         const float z = chassis_.nose() + 0.07f, low = chassis_.clearance + 0.12f, high = shape_.nose - 0.04f;
@@ -150,7 +152,7 @@ void Coach::addBumperGear() {
     if (design_.has(SpareWheel)) {
         const float radius = chassis_.wheelRadius * 0.86f;
         const auto onTailgate = shell.at({0, shape_.tail - 0.08f, chassis_.tail() - 0.05f}, euler(0, 90, 0));
-        shell.add(*drawWheel(design_.rim, radius, 0.24f, kit_.fine() ? Grain::Medium : Grain::Coarse, false));
+        shell.add(*drawWheel(design_.rim, radius, 0.24f, kit_.grain, false));
     }
 }
 

@@ -6,7 +6,7 @@ namespace {
 
 constexpr float fasciaDepth = 0.62f;  // m; how far round a corner a lamp may wrap
 
-enum class Ink { Black, Gloss, Chrome, Steel, Plate, Head, Brake, Reverse, Indicator };
+enum class Ink { Black, Gloss, Chrome, Steel, Reflector, Head, Brake, Reverse, Indicator };
 
 /// A shape on the right half of an end: x runs from the middle (0) to the flank (1), y from sill to shoulder.
 /// Seen from the top, y is in metres behind the nose. Later shapes lie over earlier ones.
@@ -50,7 +50,7 @@ Decals faceOf(Face face, const Compass& circle) {
                     cheek,
                     {Black, {{0, 0.6}, {0, 0.82}, {0.44, 0.84}, {0.36, 0.6}}, always},
                     {Chrome, oblong({0, 0.7}, {0.38, 0.73}), close},
-                    {Gloss, {{0.46, 0.62}, {0.42, 0.86}, {0.94, 1.04}, {0.94, 0.72}}, close},
+                    {Gloss, {{0.46, 0.62}, {0.42, 0.86}, {0.94, 1.04}, {0.94, 0.72}}},
                     {Head, {{0.5, 0.67}, {0.47, 0.83}, {0.84, 0.96}, {0.84, 0.73}}, always},
                     {Indicator, {{0.85, 0.74}, {0.85, 0.96}, {0.93, 1}, {0.93, 0.78}}}};
         case Face::Stately:
@@ -58,7 +58,7 @@ Decals faceOf(Face face, const Compass& circle) {
                       {Chrome, {{0, 0.36}, {0, 0.92}, {0.36, 0.92}, {0.42, 0.78}, {0.34, 0.36}}},
                       {Black, {{0, 0.4}, {0, 0.88}, {0.34, 0.88}, {0.39, 0.77}, {0.32, 0.4}}, always},
                       {Black, oblong({0, 0.12}, {0.5, 0.24}), close},
-                      {Gloss, {{0.48, 0.66}, {0.44, 0.9}, {0.95, 0.94}, {0.95, 0.64}}, close},
+                      {Gloss, {{0.48, 0.66}, {0.44, 0.9}, {0.95, 0.94}, {0.95, 0.64}}},
                       {Head, {{0.51, 0.7}, {0.48, 0.87}, {0.84, 0.9}, {0.84, 0.68}}, always},
                       {Indicator, oblong({0.855, 0.68}, {0.94, 0.9})}};
             addBars(decals, Steel, 0.33f, {0.53f, 0.64f, 0.76f});
@@ -101,7 +101,7 @@ Decals faceOf(Face face, const Compass& circle) {
             return {{Chrome, {{0, 0.1}, {0, 0.98}, {0.14, 0.94}, {0.25, 0.72}, {0.27, 0.42}, {0.22, 0.1}}},
                     {Black, {{0, 0.14}, {0, 0.92}, {0.12, 0.88}, {0.21, 0.7}, {0.23, 0.42}, {0.19, 0.14}}, always},
                     {Black, {{0.33, 0.14}, {0.35, 0.48}, {0.86, 0.54}, {0.86, 0.14}}},
-                    {Gloss, {{0.4, 0.7}, {0.38, 0.94}, {0.9, 1.16}, {0.9, 0.84}}, close},
+                    {Gloss, {{0.4, 0.7}, {0.38, 0.94}, {0.9, 1.16}, {0.9, 0.84}}},
                     {Head, {{0.44, 0.77}, {0.43, 0.9}, {0.86, 1.08}, {0.86, 0.88}}, always},
                     {Indicator, oblong({0.56, 0.38}, {0.82, 0.45})}};
     }
@@ -110,23 +110,28 @@ Decals faceOf(Face face, const Compass& circle) {
 
 Decals tailOf(Tail tail, const Compass& circle) {
     using enum Ink;
-    const Decal valance{Black, {{0, -0.1}, {0, 0.24}, {0.7, 0.24}, {0.82, -0.1}}};
-    const Decal bootLine{Black, oblong({0, 0.465}, {0.62, 0.477}), close};
+    const Decal valance{Black, {{0, -0.1}, {0, 0.25}, {0.68, 0.25}, {0.8, -0.1}}};
+    const Decal reflector{Reflector, oblong({0.66, 0.31}, {0.86, 0.355}), close};
+    const Decal badge{Chrome, circle({0, 0.83}, 0.055), close};
     switch (tail) {
         case Tail::Wrap:
             return {valance,
-                    {Gloss, {{0.4, 0.68}, {0.33, 0.9}, {0.98, 0.92}, {0.98, 0.62}}, close},
+                    reflector,
+                    badge,
+                    {Gloss, {{0.4, 0.68}, {0.33, 0.9}, {0.98, 0.92}, {0.98, 0.62}}},
                     {Brake, {{0.41, 0.76}, {0.37, 0.875}, {0.97, 0.895}, {0.97, 0.74}}, always},
                     {Reverse, {{0.43, 0.7}, {0.415, 0.75}, {0.64, 0.742}, {0.64, 0.68}}},
                     {Indicator, {{0.65, 0.68}, {0.65, 0.742}, {0.96, 0.73}, {0.96, 0.65}}}};
         case Tail::Bar:
             return {valance,
-                    {Gloss, {{0, 0.72}, {0, 0.91}, {0.98, 0.91}, {0.98, 0.66}}, close},
+                    reflector,
+                    {Gloss, {{0, 0.72}, {0, 0.91}, {0.98, 0.91}, {0.98, 0.66}}},
                     {Brake, {{0, 0.82}, {0, 0.88}, {0.97, 0.88}, {0.97, 0.76}}, always},
                     {Reverse, oblong({0.42, 0.715}, {0.6, 0.77})},
                     {Indicator, {{0.63, 0.71}, {0.63, 0.77}, {0.94, 0.75}, {0.94, 0.69}}}};
         case Tail::Rounds:
             return {valance,
+                    {Black, {{0.6, 0.3}, {0.62, 0.4}, {0.88, 0.4}, {0.88, 0.3}}, close},
                     {Gloss, lozenge({-0.2, 0.6}, {0.88, 0.92}, {0.05, 0.08})},
                     {Brake, circle({0.73, 0.76}, 0.125), always},
                     {Brake, circle({0.49, 0.76}, 0.125)},
@@ -134,7 +139,7 @@ Decals tailOf(Tail tail, const Compass& circle) {
                     {Reverse, circle({0.49, 0.76}, 0.045)}};
         case Tail::Upright:
             return {valance,
-                    bootLine,
+                    reflector,
                     {Gloss, oblong({0.67, 0.48}, {0.93, 0.96}), close},
                     {Brake, oblong({0.69, 0.68}, {0.91, 0.94}), always},
                     {Indicator, oblong({0.69, 0.59}, {0.91, 0.67})},
@@ -147,10 +152,10 @@ Decals tailOf(Tail tail, const Compass& circle) {
                 {Indicator, oblong({0.76, 0.65}, {0.87, 0.85})},  {Reverse, oblong({0.34, 0.65}, {0.42, 0.85})}};
         case Tail::Button:
             return {valance,
-                    {Gloss, circle({0.66, 0.76}, 0.19), close},
-                    {Brake, circle({0.66, 0.76}, 0.15), always},
-                    {Indicator, oblong({0.66, 0.42}, {0.8, 0.51})},
-                    {Reverse, oblong({0.52, 0.42}, {0.64, 0.51})}};
+                    {Chrome, circle({0.68, 0.73}, 0.23)},
+                    {Brake, circle({0.68, 0.73}, 0.19), always},
+                    {Indicator, circle({0.47, 0.76}, 0.075)},
+                    {Reverse, circle({0.47, 0.58}, 0.06)}};
         case Tail::Blade:
             return {{Black, {{0, -0.1}, {0, 0.34}, {0.6, 0.34}, {0.84, -0.1}}},
                     {Black, {{0, 0.58}, {0, 0.9}, {0.95, 0.9}, {0.86, 0.52}}, always},
@@ -161,21 +166,13 @@ Decals tailOf(Tail tail, const Compass& circle) {
     return {};
 }
 
-/// A number plate, `height` in the end's own measure, with a row of blocks that pass for letters.
-void addPlate(Decals& decals, float y, float height) {
-    decals.push_back({Ink::Plate, oblong({0, y}, {0.25f, y + height})});
-    for (const float x : {0.02f, 0.09f, 0.16f}) {
-        decals.push_back({Ink::Black, oblong({x, y + height * 0.25f}, {x + 0.048f, y + height * 0.75f}), close});
-    }
-}
-
 void stamp(Kit& kit, Ink ink, const Skin& patch) {
     switch (ink) {
         case Ink::Black: return patch.painted(finish::black).addToBothSides(kit.shell());
         case Ink::Gloss: return patch.painted(finish::piano).addToBothSides(kit.shell());
         case Ink::Chrome: return patch.painted(finish::chrome).addToBothSides(kit.shell());
         case Ink::Steel: return patch.painted(finish::steel).addToBothSides(kit.shell());
-        case Ink::Plate: return patch.painted(finish::plate).addToBothSides(kit.shell());
+        case Ink::Reflector: return patch.painted(finish::fixed(rgb(0x8e1218), 0.6f)).addToBothSides(kit.shell());
         case Ink::Head: return kit.addLampPair(Part::HeadLamps, patch);
         case Ink::Brake: return kit.addLampPair(Part::BrakeLamps, patch);
         case Ink::Reverse: return kit.addLampPair(Part::ReverseLamps, patch);
@@ -201,17 +198,26 @@ private:
 
 }  // namespace
 
+void Coach::addPlate(View end, float y) {
+    if (kit_.coarse()) return;
+    const float out = end == View::Front ? 1 : -1, proud = design_.has(Chrome) ? 0.06f : 0.03f;
+    MeshBuilder& shell = kit_.shell();
+    const auto facingOut = shell.at(onEnd(end, 0, y) + Vec3(0, 0, out * proud), euler(0, out > 0 ? 180 : 0, 0));
+    if (kit_.fine()) shell.paint(finish::black).box({0, 0, 0.044f}, {0.5f, 0.145f, 0.08f});
+    shell.paint(finish::plate).panel({}, {0.47f, 0.12f});
+}
+
 void Coach::addFascias() {
     const float halfWidth = chassis_.width / 2;
     for (const View end : {View::Front, View::Rear}) {
         const bool front = end == View::Front;
         const float tip = front ? chassis_.nose() : chassis_.tail();
-        const float sill = chassis_.clearance + (front ? 0.02f : 0.08f),
-                    height = (front ? shape_.nose : shape_.tail) - sill;
-        const Compass circle{std::min(height, 0.75f) / halfWidth, kit_.pick(4, 6, 10)};
+        const float sill = sillAt(tip), height = (front ? shape_.nose : shape_.tail) - sill;
+        const Compass circle{std::min(height, 0.75f) / halfWidth, kit_.pick(4, 8, 12)};
         Decals decals = front ? faceOf(design_.face, circle) : tailOf(design_.tail, circle);
-        const float plateHeight = 0.115f / height;
-        addPlate(decals, front ? 0.36f - plateHeight : design_.tail == Tail::Upright ? 0.56f : 0.34f, plateHeight);
+        const bool lowPlate = front || design_.tail == Tail::Rounds || design_.tail == Tail::Triple ||
+                              design_.tail == Tail::Blade || design_.has(SpareWheel);
+        addPlate(end, sill + height * (lowPlate ? 0.42f : 0.6f) - (lowPlate ? 0.06f : 0));
 
         Stack stack;
         for (Decal& decal : decals) {

@@ -4,7 +4,7 @@
 namespace kerb::fleet {
 namespace {
 
-constexpr float roofDepth = 0.075f;   // m from the top of the glass to the top of the roof
+constexpr float roofDepth = 0.06f;    // m from the top of the side glass to the top of the roof
 constexpr float pillarWidth = 0.09f;  // m
 
 enum class Band { Sill, Glass, Gutter, Roof };
@@ -18,15 +18,15 @@ float Coach::roofHeight(float x, float z) const {
 
 std::vector<Coach::Post> Coach::posts() const {
     const float headX = chassis_.width / 2 - 0.11f - house_.tumblehome;
-    const float bow =
-        std::min(0.8f / shape_.squareness, 0.24f);  // how far the screens' corners lie behind their middles
+    // How far the screens' corners lie behind their middles.
+    const float bow = std::min(0.8f / shape_.squareness, 0.24f);
     std::vector<Post> posts;
     const auto add = [&](Slant slant, float across, float ahead, Span span) {
         const float footZ = behindNose(slant.foot) + ahead, headZ = behindNose(slant.head) + ahead * 0.6f;
         const float footX = (shoulderAt(footZ + (across < 1 ? sign(ahead) * bow : 0)).x - 0.012f) * across;
         const float x = std::min(headX * across, footX);
-        posts.push_back(
-            {onDeck(footX, footZ) - Vec3(0, 0.012f, 0), {x, roofHeight(x, headZ) - roofDepth, headZ}, span});
+        const float headY = roofHeight(x, headZ) - roofDepth * lerp(0.5f, 1, square(across));
+        posts.push_back({onDeck(footX, footZ) - Vec3(0, 0.008f, 0), {x, headY, headZ}, span});
     };
 
     const bool blindBack = is(Style::Truck);
@@ -45,7 +45,14 @@ std::vector<Coach::Post> Coach::posts() const {
         add({*pillar, head}, 1, 0, *pillar == house_.pillars.front() ? Span::DoorWindow : Span::Window);
     }
 
-    add(house_.windscreen, 1, -bow - pillarWidth * 1.2f, Span::Frame);
+    add(house_.windscreen, 1, -bow - pillarWidth * 1.3f, Span::Frame);
+    if (kit_.fine()) {  // one more, to arch the door's window with the roof
+        const Post &behind = posts.end()[-2], &ahead = posts.back();
+        const Vec3 head = (behind.head + ahead.head) / 2.f;
+        const Post between{(behind.foot + ahead.foot) / 2.f, withY(head, roofHeight(head.x, head.z) - roofDepth),
+                           behind.span};
+        posts.insert(posts.end() - 1, between);
+    }
     add(house_.windscreen, 0.93f, -bow * 0.85f, Span::Screen);
     if (!kit_.coarse()) add(house_.windscreen, 0.52f, -bow * 0.22f, Span::Screen);
     add(house_.windscreen, 0, 0, Span::Screen);
@@ -57,7 +64,11 @@ void Coach::shapeGlasshouse() {
     const auto bands =
         kit_.pick<std::vector<Band>>({Band::Glass, Band::Gutter, Band::Roof}, {Band::Glass, Band::Gutter, Band::Roof},
                                      {Band::Sill, Band::Glass, Band::Glass, Band::Gutter, Band::Roof, Band::Roof});
-    const float middle = (all.front().head.z + all.back().head.z) / 2, reach = all.back().head.z - middle;
+    // At either end the roof carries on the lean of the glass below it.
+    const auto roofEnd = [](const Post& post) {
+        const float lean = (post.head.z - post.foot.z) / (post.head.y - post.foot.y);
+        return post.head.z + sign(lean) * std::min(0.04f + 0.09f * std::abs(lean), 0.24f);
+    };
     const float gutter = is(Style::Bus) ? 0.3f : is(Style::Van) ? 0.14f : 0;  // m of bare panel above the windows
 
     std::vector<MeshBuilder::Ring> rows;
@@ -70,11 +81,8 @@ void Coach::shapeGlasshouse() {
             row.push_back(lerp(post.foot, head, 0.55f) + bulge);
         }
         row.push_back(head);
-        // The roof's edge carries on the lean of the glass below it.
-        const float lean = std::abs(post.foot.z - post.head.z) / (post.head.y - post.foot.y);
-        const float endLean = post.head.z > middle ? lean : std::min(lean, 1.2f);
-        const float z =
-            middle + (post.head.z - middle) * (1 - (0.05f + 0.06f * (post.span == Span::Screen ? endLean : 1)) / reach);
+        const float along = inverseLerp(all.front().head.z, all.back().head.z, post.head.z);
+        const float z = lerp(roofEnd(all.front()), roofEnd(all.back()), along);
         for (const float across : kit_.fine() ? std::vector{0.88f, 0.5f, 0.f} : std::vector{0.88f, 0.f}) {
             row.emplace_back(post.head.x * across, roofHeight(post.head.x * across, z), z);
         }
@@ -82,7 +90,8 @@ void Coach::shapeGlasshouse() {
     const Grid grid = smoothed(rows);
 
     const auto isOpen = [&](int post, int band) {
-        const bool windscreen = all[post].foot.z > behindNose(house_.pillars.front()) + 0.01f;
+        const bool windscreen =
+            all[post].span != Span::DoorWindow && all[post].foot.z > behindNose(house_.pillars.front());
         return is(Style::Roadster) && (!windscreen || bands[band] == Band::Roof);
     };
     const auto panes = [&](std::initializer_list<Span> spans) {
@@ -104,18 +113,27 @@ void Coach::shapeGlasshouse() {
     for (const Skin& pane : {fixedPanes, fixedPanes.mirrored(), doorPane}) kit_.addGlass(pane);
     kit_.addGlass(doorPane.mirrored(), !kit_.coarse());
     roof_.addToBothSides(kit_.shell());
-    if (kit_.fine() || is(Style::Roadster)) roof_.insideOut().painted(finish::lining).addToBothSides(kit_.shell());
-    if (!kit_.fine() && is(Style::Roadster)) fixedPanes.insideOut().addToBothSides(kit_.shell());
+    if (kit_.coarse()) return;
 
-    if (!kit_.fine() && !is(Style::Roadster)) return;
+    Skin inside = roof_;
+    if (is(Style::Roadster)) {
+        for (const Skin& pane : {fixedPanes, fixedPanes.mirrored()}) kit_.addGlass(pane.insideOut());
+    } else if (!kit_.fine()) {  // only what an open door shows
+        inside += fixedPanes;
+        inside += doorPane;
+        inside = inside.within(
+            Region(View::Right, oblong({doorRear_ - 0.5f, 0}, {chassis_.nose(), chassis_.height})).rightThrough());
+        return inside.insideOut().painted(finish::lining).addTo(kit_.shell());
+    }
+    inside.insideOut().painted(finish::lining).addToBothSides(kit_.shell());
+
     // What shows through the glass is upholstery, not paint.
-    const float x = shoulderAt(0).x - 0.05f, rear = all.front().foot.z, front = all.back().foot.z;
-    const float rearX = std::min(x, all[2].foot.x), frontX = std::min(x, all[all.size() - 3].foot.x);
-    const Outline shelf{{0, rear},
-                        {rearX, all[2].foot.z},
-                        {frontX, all[all.size() - 3].foot.z},
-                        {frontX / 2, front - 0.05f},
-                        {0, front}};
+    const Vec3 rear = all[2].foot, front = all.end()[-3].foot;
+    const Outline shelf{{0, rear.z + 0.04f},
+                        {rear.x - 0.04f, rear.z + 0.1f},
+                        {front.x - 0.02f, front.z - 0.03f},
+                        {front.x / 2, all.back().foot.z - 0.08f},
+                        {0, all.back().foot.z - 0.03f}};
     panels_ += hull_.within(Region(View::Top, shelf)).painted(finish::lining).lifted(layerHeight() * 2);
 }
 

@@ -4,8 +4,9 @@
 namespace kerb::fleet {
 namespace {
 
-constexpr float cornerLength = 0.6f;  // m; the most of an overhang that is rounded off
-constexpr float waist = 0.03f;        // m; how far the flank draws in between the wheels
+constexpr float cornerLength = 0.6f;   // m; the most of an overhang that is rounded off
+constexpr float bumperHeight = 0.42f;  // from sill to shoulder, 0..1
+constexpr float waist = 0.03f;         // m; how far the flank draws in between the wheels
 
 /// A line that runs all round the body.
 struct Level {
@@ -15,11 +16,13 @@ struct Level {
     Grain from;
 };
 
+// A level that is listed twice is a crease.
 constexpr Level levels[] = {
-    {0, 0.06f, 0.09f, 0, Grain::Coarse},   {0.13f, 0.025f, 0.015f, 0, Grain::Medium},
-    {0.42f, 0.012f, 0, 0, Grain::Coarse},  {0.47f, 0.01f, 0.025f, 0.05f, Grain::Fine},
-    {0.76f, 0, 0.03f, 0.45f, Grain::Fine}, {0.9f, 0.025f, 0.05f, 0.75f, Grain::Medium},
-    {1, 0.085f, 0.11f, 1, Grain::Coarse},
+    {0, 0.065f, 0.1f, 0, Grain::Coarse},          {0.13f, 0.03f, 0.02f, 0, Grain::Medium},
+    {bumperHeight, 0.016f, 0, 0, Grain::Coarse},  {bumperHeight, 0.016f, 0, 0, Grain::Fine},
+    {0.47f, 0.018f, 0.04f, 0.05f, Grain::Medium}, {0.47f, 0.018f, 0.04f, 0.05f, Grain::Medium},
+    {0.78f, 0, 0.035f, 0.45f, Grain::Fine},       {0.91f, 0.028f, 0.05f, 0.75f, Grain::Medium},
+    {1, 0.085f, 0.105f, 1, Grain::Coarse},
 };
 
 int flankLevels(Grain grain) {
@@ -63,8 +66,8 @@ Coach::Coach(Kit& kit)
 void Coach::draw() {
     kit_.addFourHubs();
     shapeHull();
-    shapeGlasshouse();
     placeDriver();
+    shapeGlasshouse();
     addCabin();
     addLoadSpace();
     addFascias();
@@ -103,16 +106,17 @@ std::vector<Coach::Station> Coach::stations() const {
     addEnd(chassis_.tail());
     addEnd(chassis_.nose());
 
-    const int archSteps = kit_.pick(0, 4, 8), waistSteps = kit_.pick(2, 2, 4);
+    const int waistSteps = kit_.pick(2, 2, 4);
     for (const float z : {-axle, axle}) {
-        for (int i = 0; archSteps > 0 && i <= archSteps; ++i) {
-            stations.push_back({z + arch * std::cos(pi * float(i) / float(archSteps)), halfWidth});
+        for (int i = 0; !kit_.coarse() && i <= archSteps(); ++i) {
+            stations.push_back({z + arch * std::cos(pi * float(i) / float(archSteps())), halfWidth});
         }
     }
     for (int i = 1; i < waistSteps; ++i) {
         const float share = float(i) / float(waistSteps);
         stations.push_back({lerp(arch - axle, axle - arch, share), halfWidth - waist * std::sin(pi * share)});
     }
+    if (is(Style::Truck)) stations.push_back({behindNose(house_.back.foot + 0.06f), halfWidth - waist});
     std::ranges::sort(stations, {}, &Station::z);
     return stations;
 }
@@ -122,9 +126,9 @@ MeshBuilder::Ring Coach::sectionAt(Station station) const {
     const float tip = front ? chassis_.nose() : chassis_.tail(), rake = front ? shape_.noseRake : shape_.tailRake;
     const float archEdge = sign(tip) * (chassis_.wheelbase / 2 + archRadius());
     const float overhung = inverseLerp(archEdge, tip, station.z);
-    const float sill = chassis_.clearance + overhung * (front ? 0.02f : 0.08f), top = shoulderHeight_(station.z);
+    const float sill = sillAt(station.z), top = shoulderHeight_(station.z);
     // Without arches, the coarse body is narrowed to let its wheels show.
-    const float narrowing = kit_.coarse() ? 0.03f : 0;
+    const float narrowing = kit_.coarse() ? 0.05f : 0;
 
     MeshBuilder::Ring section;
     for (const Level& level : levels) {
@@ -172,8 +176,12 @@ void Coach::shapeHull() {
     }
 
     const bool clad = design_.has(Cladding) || design_.has(SideIntakes);
-    hull_ = Skin(grid, [&](int, int level) {
-        return level == 0 && !kit_.coarse() ? (clad ? finish::plastic : finish::shadedPaint) : finish::paint;
+    hull_ = Skin(grid, [&](int row, int level) {
+        const float z = (grid[row][level].position.z + grid[row + 1][level].position.z) / 2;
+        if (is(Style::Truck) && z < behindNose(house_.back.foot)) return finish::plastic;
+        if (level == 0 && !kit_.coarse()) return clad ? finish::plastic : finish::shadedPaint;
+        const bool bumper = level < kit_.pick(1, 2, 4) && std::abs(z) > axle + archRadius();
+        return bumper && design_.has(Cladding) ? finish::plastic : finish::paint;
     });
     panels_ = hull_;
     if (!kit_.coarse()) {
@@ -190,28 +198,56 @@ void Coach::shapeHull() {
 
 void Coach::addArch(float axle) {
     const float flare = design_.has(Cladding) ? 0.075f : 0.05f, wellX = chassis_.width / 2 - chassis_.tyreWidth - 0.1f;
-    const int steps = kit_.pick(0, 4, 8);
+    const int steps = archSteps();
+    const bool flared = kit_.fine() || design_.has(Cladding);
     std::vector<MeshBuilder::Ring> lip, well;
     MeshBuilder::Ring wall;
     for (int i = -1; i <= steps + 1; ++i) {
         const float angle = pi * clamp01(float(i) / float(steps));
         const auto onArc = [&](float radius) {
-            const float y = i < 0 || i > steps ? chassis_.clearance : chassis_.wheelRadius + radius * std::sin(angle);
             const float z = axle - radius * std::cos(angle);
+            const float y = i < 0 || i > steps ? sillAt(z) + 0.005f : chassis_.wheelRadius + radius * std::sin(angle);
             return onFlank(z, std::min(y, shoulderAt(z).y - 0.01f));
         };
-        const Vec3 edge = onArc(archRadius() - 0.005f) + Vec3(0.022f, 0, 0);
+
+        const Vec3 edge = onArc(archRadius() - 0.005f) + Vec3(flared ? 0.022f : 0, 0, 0);
         lip.push_back({edge, onArc(archRadius() + flare * 0.6f) + Vec3(0.018f, 0, 0), onArc(archRadius() + flare)});
         if (!kit_.fine()) lip.back() = {edge, lip.back()[2] + Vec3(0.004f, 0, 0)};
         wall.emplace_back(wellX, std::min(edge.y, onDeck(wellX, edge.z).y - 0.02f), edge.z);
         well.push_back({wall.back(), edge});
     }
     MeshBuilder& shell = kit_.shell();
-    if (kit_.fine() || design_.has(Cladding)) {
+    if (flared) {
         Skin(smoothed(lip), design_.has(Cladding) ? finish::plastic : finish::paint).addToBothSides(shell);
     }
     Skin(smoothed(well), finish::black).addToBothSides(shell);
     shell.bothSides([&] { shell.paint(finish::black).polygon(wall); });
+}
+
+float Coach::sillAt(float z) const {
+    const float archEdge = chassis_.wheelbase / 2 + archRadius();
+    return chassis_.clearance + 0.02f * inverseLerp(archEdge, chassis_.nose(), z) +
+           0.11f * inverseLerp(-archEdge, chassis_.tail(), z);
+}
+
+/// A bar that follows the end round its corners.
+void Coach::addChromeBumper(float tip) {
+    const float y = lerp(sillAt(tip), shoulderHeight_(tip), bumperHeight) - 0.04f;
+    const float archEdge = chassis_.wheelbase / 2 + archRadius();
+    std::vector<MeshBuilder::Ring> rows;
+    for (const Station station : stations()) {
+        const float overhung = inverseLerp(archEdge + 0.04f, std::abs(tip), station.z * sign(tip));
+        if (overhung == 0) continue;
+        const Vec3 base(station.halfWidth * 0.97f, y, station.z - sign(tip) * 0.02f);
+        const Vec3 out = Vec3(station.halfWidth / chassis_.width * 2, 0, sign(tip) * overhung * 1.2f) * 0.06f,
+                   up(0, 0.06f, 0);
+        rows.push_back({base - up, base + out - up * 0.6f, base + out + up * 0.6f, base + up - out * 0.5f});
+    }
+    // The open end tucks into the flank.
+    MeshBuilder::Ring tuck = tip > 0 ? rows.front() : rows.back();
+    for (Vec3& point : tuck) point += Vec3(-0.08f, 0, -sign(tip) * 0.04f);
+    rows.insert(tip > 0 ? rows.begin() : rows.end(), tuck);
+    Skin(smoothed(rows), finish::chrome).addToBothSides(kit_.shell());
 }
 
 Vec3 Coach::shoulderAt(float z) const {

@@ -48,7 +48,7 @@ void Coach::addLivery() {
     }
     if (design_.has(Spots)) {
         const int sides = kit_.pick(0, 6, 10);
-        for (const Vec3 spot : {Vec3(0.36f, 1.36f, 0.15f), Vec3(0, 1.66f, 0.1f), Vec3(0.64f, -1.5f, 0.11f)}) {
+        for (const Vec3 spot : {Vec3(0.36f, 1.36f, 0.15f), Vec3(0, 1.66f, 0.1f), Vec3(0.3f, -1.66f, 0.09f)}) {
             mark(Region(View::Top, oval(spot, Vec2(spot.z), sides)), kit_.accent());
         }
         for (const Vec3 spot : {Vec3(0.4f, 0.58f, 0.16f), Vec3(-0.12f, 0.44f, 0.1f), Vec3(-0.56f, 0.66f, 0.13f)}) {
@@ -79,10 +79,10 @@ void Coach::addFlankDetails() {
     };
     const auto addShutLine = [&](float z) {
         if (kit_.fine())
-            mark(flank({z - 0.007f, floor_ + 0.03f}, {z + 0.007f, chassis_.height}), finish::shadedPaint, 2);
+            mark(flank({z - 0.009f, floor_ + 0.03f}, {z + 0.009f, chassis_.height}), finish::shadedPaint, 1);
     };
-    addShutLine(doorFront_ + 0.008f);
-    addShutLine(doorRear_ - 0.008f);
+    addShutLine(doorFront_ + 0.01f);
+    addShutLine(doorRear_ - 0.01f);
     addHandle(doorRear_ + 0.08f);
 
     const bool fourDoors = is(Style::Saloon) || is(Style::Classic) || is(Style::Estate) || is(Style::Crossover) ||

@@ -14,17 +14,17 @@ struct RimDesign {
     Colour colour;
 };
 
-constexpr Colour silver = rgb(0xd3d8df);
+constexpr Colour silver = rgb(0xb7bec8);
 
 // In the order of `Rim`.
 constexpr RimDesign rimDesigns[rimCount] = {
-    {0.62f, 8, 0.3f, 0.26f, 0, false, 0.42f, rgb(0xb9bec6)},  // Steel
+    {0.62f, 8, 0.3f, 0.26f, 0, false, 0.42f, rgb(0xa6acb5)},  // Steel
     {0.72f, 5, 0.24f, 0.17f, 0, false, 0.2f, silver},         // FiveSpoke
     {0.75f, 5, 0.1f, 0.07f, 11, true, 0.19f, silver},         // TwinSpoke
     {0.72f, 9, 0.12f, 0.2f, 26, false, 0.22f, silver},        // Turbine
     {0.7f, 8, 0.06f, 0.05f, 30, true, 0.22f, rgb(0xe6c36a)},  // Mesh
-    {0.64f, 5, 0.5f, 0.5f, 0, false, 0.4f, rgb(0xe9edf2)},    // Dish
-    {0.74f, 6, 0.22f, 0.08f, 0, false, 0.2f, rgb(0xf2f2ee)},  // Star
+    {0.64f, 5, 0.34f, 0.4f, 0, false, 0.34f, rgb(0xc3cad3)},  // Dish
+    {0.74f, 6, 0.22f, 0.08f, 0, false, 0.2f, rgb(0xdcdcd8)},  // Star
     {0.56f, 6, 0.22f, 0.2f, 0, false, 0.26f, rgb(0x969ca6)},  // OffRoad
 };
 
@@ -69,7 +69,7 @@ void drawFace(MeshBuilder& mesh, const RimDesign& rim, int sides, bool fine) {
 MeshPtr drawWheel(Rim rim, float radius, float width, Grain grain, bool twoFaced) {
     const RimDesign& design = rimDesigns[int(rim)];
     const bool coarse = grain == Grain::Coarse;
-    const int sides = coarse ? 6 : grain == Grain::Medium ? 10 : 16;
+    const int sides = coarse ? 8 : grain == Grain::Medium ? 12 : 18;
     MeshBuilder mesh;
     const auto upright = mesh.at({}, rotationBetween(axis::up, axis::right), {radius, width / 2, radius});
     const auto drawOuterFace = [&] {
