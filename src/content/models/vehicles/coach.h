@@ -52,11 +52,12 @@ private:
 
     // coach_fascias.cpp
     void addFascias();
-    void addPlate(View end, float y);
 
     // coach_trim.cpp
-    /// Lays a finish on the hull, or on another skin.
+    /// Lays a finish on the hull.
     void mark(const Region& region, const Finish& finish, int layer = 1);
+    /// What an outline covers of the flank, but not of the bonnet or boot behind it.
+    Region flank(const Outline& outline) const;
     void addLivery();
     void addFlankDetails();
     void addMirrors();
@@ -66,6 +67,10 @@ private:
     void addRoofGear();
     void addBumperGear();
     void addLoadSpace();
+
+    // coach_signs.cpp
+    void addSigns();
+    void addPlate(View end);
 
     float behindNose(float distance) const { return chassis_.nose() - distance; }
     float archRadius() const { return chassis_.wheelRadius * 1.15f; }

@@ -77,15 +77,6 @@ void Coach::addRoofGear() {
             shell.paint(finish::chrome).block(onRoof(0, middle, 0), {0.23f, 0.125f, 0.18f});
         }
     }
-    if (design_.has(TaxiSign)) {
-        shell.paint({rgb(0xfff4cf), 0.3f, 0.5f, false})
-            .block(onRoof(0, middle, -0.01f), {0.56f, 0.18f, 0.2f}, {0.85f, 0.5f});
-        for (const float x : {-0.16f, -0.055f, 0.055f, 0.16f}) {
-            if (!kit_.coarse())
-                shell.paint(kit_.accent())
-                    .block(onRoof(0, middle, 0.04f) + Vec3(x, 0, 0), {0.065f, 0.09f, 0.185f}, {1, 0.72f});
-        }
-    }
     if (kit_.coarse()) return;
 
     if (design_.has(RoofRails)) {
@@ -110,11 +101,6 @@ void Coach::addRoofGear() {
     }
     if (is(Style::Bus)) {
         shell.paint(finish::steel).block(onRoof(0, -1.5f, -0.03f), {1.4f, 0.2f, 2.2f}, {0.85f, 0.92f});
-        const auto facingAhead = shell.at({0, chassis_.height - 0.22f, chassis_.nose() - 0.26f}, euler(0, 180, 0));
-        shell.paint(finish::black).box({0, 0, 0.06f}, {1.5f, 0.26f, 0.2f});
-        shell.paint({rgb(0xffb020), 0, 1, false})
-            .panel({-0.52f, 0, -0.05f}, {0.2f, 0.14f})
-            .panel({0.14f, 0, -0.05f}, {0.94f, 0.1f});
     }
     if (is(Style::Roadster)) {
         const Vec3 seat = kit_.points.passengerSeat;

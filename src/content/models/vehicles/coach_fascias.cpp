@@ -1,4 +1,4 @@
-// Lamps, grilles and plates, laid onto the nose and tail.
+// Lamps and grilles, laid onto the nose and tail.
 #include "content/models/vehicles/coach.h"
 
 namespace kerb::fleet {
@@ -198,15 +198,6 @@ private:
 
 }  // namespace
 
-void Coach::addPlate(View end, float y) {
-    if (kit_.coarse()) return;
-    const float out = end == View::Front ? 1 : -1, proud = design_.has(Chrome) ? 0.06f : 0.03f;
-    MeshBuilder& shell = kit_.shell();
-    const auto facingOut = shell.at(onEnd(end, 0, y) + Vec3(0, 0, out * proud), euler(0, out > 0 ? 180 : 0, 0));
-    if (kit_.fine()) shell.paint(finish::black).box({0, 0, 0.044f}, {0.5f, 0.145f, 0.08f});
-    shell.paint(finish::plate).panel({}, {0.47f, 0.12f});
-}
-
 void Coach::addFascias() {
     const float halfWidth = chassis_.width / 2;
     for (const View end : {View::Front, View::Rear}) {
@@ -214,13 +205,9 @@ void Coach::addFascias() {
         const float tip = front ? chassis_.nose() : chassis_.tail();
         const float sill = sillAt(tip), height = (front ? shape_.nose : shape_.tail) - sill;
         const Compass circle{std::min(height, 0.75f) / halfWidth, kit_.pick(4, 8, 12)};
-        Decals decals = front ? faceOf(design_.face, circle) : tailOf(design_.tail, circle);
-        const bool lowPlate = front || design_.tail == Tail::Rounds || design_.tail == Tail::Triple ||
-                              design_.tail == Tail::Blade || design_.has(SpareWheel);
-        addPlate(end, sill + height * (lowPlate ? 0.42f : 0.6f) - (lowPlate ? 0.06f : 0));
 
         Stack stack;
-        for (Decal& decal : decals) {
+        for (Decal& decal : front ? faceOf(design_.face, circle) : tailOf(design_.tail, circle)) {
             if (decal.from > kit_.grain) continue;
             for (Vec2& point : decal.outline) {
                 point = {point.x * halfWidth, decal.fromAbove ? behindNose(point.y) : sill + point.y * height};

@@ -116,9 +116,7 @@ void Coach::shapeGlasshouse() {
     if (kit_.coarse()) return;
 
     Skin inside = roof_;
-    if (is(Style::Roadster)) {
-        for (const Skin& pane : {fixedPanes, fixedPanes.mirrored()}) kit_.addGlass(pane.insideOut());
-    } else if (!kit_.fine()) {  // only what an open door shows
+    if (!kit_.fine() && !is(Style::Roadster)) {  // only what an open door shows
         inside += fixedPanes;
         inside += doorPane;
         inside = inside.within(

@@ -77,6 +77,7 @@ void Coach::draw() {
     addSpoilers();
     addRoofGear();
     addBumperGear();
+    addSigns();
     hangDoor();
 
     const float belt = shape_.cowl, halfWidth = chassis_.width / 2, underside = chassis_.clearance + 0.08f;
@@ -204,15 +205,17 @@ void Coach::addArch(float axle) {
     MeshBuilder::Ring wall;
     for (int i = -1; i <= steps + 1; ++i) {
         const float angle = pi * clamp01(float(i) / float(steps));
-        const auto onArc = [&](float radius) {
+        const bool atSill = i < 0 || i > steps;
+        const auto onArc = [&](float radius, float proud) {
             const float z = axle - radius * std::cos(angle);
-            const float y = i < 0 || i > steps ? sillAt(z) + 0.005f : chassis_.wheelRadius + radius * std::sin(angle);
-            return onFlank(z, std::min(y, shoulderAt(z).y - 0.01f));
+            const float y = atSill ? sillAt(z) + 0.005f : chassis_.wheelRadius + radius * std::sin(angle);
+            const Vec3 onSkin = onFlank(z, std::min(y, shoulderAt(z).y - 0.01f));
+            return onSkin + Vec3(flared && !atSill ? proud : 0, 0, 0);
         };
-
-        const Vec3 edge = onArc(archRadius() - 0.005f) + Vec3(flared ? 0.022f : 0, 0, 0);
-        lip.push_back({edge, onArc(archRadius() + flare * 0.6f) + Vec3(0.018f, 0, 0), onArc(archRadius() + flare)});
-        if (!kit_.fine()) lip.back() = {edge, lip.back()[2] + Vec3(0.004f, 0, 0)};
+        const Vec3 edge = onArc(archRadius() - 0.005f, 0.024f);
+        auto& rib = lip.emplace_back(MeshBuilder::Ring{edge});
+        if (kit_.fine()) rib.push_back(onArc(archRadius() + flare * 0.6f, 0.02f));
+        rib.push_back(onArc(archRadius() + flare, 0.003f));
         wall.emplace_back(wellX, std::min(edge.y, onDeck(wellX, edge.z).y - 0.02f), edge.z);
         well.push_back({wall.back(), edge});
     }

@@ -7,6 +7,10 @@ void Coach::mark(const Region& region, const Finish& finish, int layer) {
     panels_ += hull_.within(region).painted(finish).lifted(layerHeight() * float(layer));
 }
 
+Region Coach::flank(const Outline& outline) const {
+    return Region(View::Right, outline).nearerThan({chassis_.width / 2 - 0.13f, 0, 0});
+}
+
 void Coach::addLivery() {
     const float nose = chassis_.nose(), tail = chassis_.tail(), axle = chassis_.wheelbase / 2;
     const float between = axle - archRadius() - 0.08f, belt = shape_.cowl, sill = chassis_.clearance;
@@ -14,24 +18,21 @@ void Coach::addLivery() {
         panels_ +=
             roof_.within(region.nearerThan({0, chassis_.height - 0.2f, 0})).painted(finish).lifted(layerHeight());
     };
-    const auto flank = [&](const Outline& outline) {
-        return Region(View::Right, outline).nearerThan({chassis_.width / 2 - 0.12f, 0, 0});
-    };
 
     if (design_.has(Beacons)) {
         mark(flank(oblong({-between, sill + 0.1f}, {between, belt - 0.06f})), kit_.accent());
         mark(Region(View::Top, {{0, nose - 0.2f}, {0.42f, nose - 0.24f}, {0.6f, axle - 0.3f}, {0, axle - 0.3f}}),
              kit_.accent());
-        if (!kit_.coarse())
-            mark(flank(oval({0.3f, belt - 0.34f}, {0.12f, 0.14f}, 6)), finish::fixed(rgb(0xf2c14a), 0.6f), 2);
+        const Outline badge = oval({doorRear_ - 0.4f, belt - 0.25f}, {0.1f, 0.11f}, 6);
+        if (!kit_.coarse()) mark(flank(badge), finish::fixed(rgb(0xf2c14a), 0.6f), 2);
     }
     if (kit_.coarse()) return;
 
     if (design_.has(Stripes)) {
         const auto stripe = [&](float from, float to) { return Region(View::Top, oblong({0.04f, from}, {0.22f, to})); };
         mark(stripe(behindNose(house_.windscreen.foot), nose).nearerThan({0, shape_.nose - 0.08f, 0}), kit_.accent());
-        if (!is(Style::Pickup))
-            mark(stripe(tail, behindNose(house_.back.foot)).nearerThan({0, shape_.tail - 0.06f, 0}), kit_.accent());
+        const Region boot = stripe(tail, behindNose(house_.back.foot)).nearerThan({0, shape_.tail - 0.06f, 0});
+        if (!is(Style::Pickup)) mark(boot, kit_.accent());
         if (!design_.has(TwoTone)) markRoof(stripe(tail, nose), kit_.accent());
     }
     if (design_.has(SideFlash)) {
@@ -40,10 +41,10 @@ void Coach::addLivery() {
              kit_.accent());
     }
     if (design_.has(TaxiSign)) {
-        constexpr float check = 0.11f;  // m
+        constexpr float check = 0.14f;  // m
         for (int i = 0; float(i + 1) * check < 2 * between; ++i) {
-            const Vec2 corner(float(i) * check - between, belt - 0.33f + float(i % 2) * check * 0.7f);
-            mark(flank(oblong(corner, corner + Vec2(check, check * 0.7f))), kit_.accent());
+            const Vec2 corner(float(i) * check - between, belt - 0.37f + float(i % 2) * check * 0.65f);
+            mark(flank(oblong(corner, corner + Vec2(check, check * 0.65f))), kit_.accent());
         }
     }
     if (design_.has(Spots)) {
@@ -70,16 +71,14 @@ void Coach::addLivery() {
 
 void Coach::addFlankDetails() {
     if (kit_.coarse()) return;
-    const auto flank = [&](Vec2 low, Vec2 high) {
-        return Region(View::Right, oblong(low, high)).nearerThan({chassis_.width / 2 - 0.13f, 0, 0});
-    };
+
     const auto addHandle = [&](float z) {
         const float y = shoulderAt(z).y - 0.17f;
-        mark(flank({z, y}, {z + 0.17f, y + 0.035f}), design_.has(Chrome) ? finish::chrome : finish::plastic, 3);
+        mark(flank(oblong({z, y}, {z + 0.17f, y + 0.035f})), design_.has(Chrome) ? finish::chrome : finish::plastic, 3);
     };
     const auto addShutLine = [&](float z) {
-        if (kit_.fine())
-            mark(flank({z - 0.009f, floor_ + 0.03f}, {z + 0.009f, chassis_.height}), finish::shadedPaint, 1);
+        const Outline line = oblong({z - 0.009f, floor_ + 0.03f}, {z + 0.009f, chassis_.height});
+        if (kit_.fine()) mark(flank(line), finish::shadedPaint);
     };
     addShutLine(doorFront_ + 0.01f);
     addShutLine(doorRear_ - 0.01f);

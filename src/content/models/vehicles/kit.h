@@ -35,7 +35,7 @@ inline constexpr Finish paint{colours::white, 0.7f}, shadedPaint{colours::white.
 inline constexpr Finish black = fixed(rgb(0x0d0e11)), plastic = fixed(rgb(0x272a30), 0.15f);
 inline constexpr Finish piano = fixed(rgb(0x121419), 0.7f), rubber = fixed(rgb(0x1e1f23), 0.05f);
 inline constexpr Finish chrome = fixed(rgb(0xbcc4cf), 1), steel = fixed(rgb(0x7b828d), 0.5f);
-inline constexpr Finish glass = fixed(rgb(0x1b2c3e), 1), clearGlass = fixed(rgb(0x142232, 0.74f), 1);
+inline constexpr Finish glass = fixed(rgb(0x1b2c3e), 1), clearGlass = fixed(rgb(0x101d2c, 0.62f), 1);
 inline constexpr Finish lining = fixed(rgb(0x34363d)), leather = fixed(rgb(0xa9744a), 0.15f);
 inline constexpr Finish plate = fixed(rgb(0xf2efdf), 0.2f);
 }  // namespace finish
@@ -45,6 +45,7 @@ struct Kit {
     const Design& design;
     const Chassis& chassis;
     Grain grain;
+    std::string registration;  // on the number plates
     std::map<Part, MeshBuilder> parts{};
     std::map<Part, Pose> pivots{};  // of the parts that turn
     std::vector<Vec3> hubs{};

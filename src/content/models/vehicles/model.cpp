@@ -49,7 +49,8 @@ void draw(Kit& kit) {
 
 const Meshes& meshesOf(const Vehicle& vehicle, Grain grain) {
     return resources::cached(fmt::format("fleet/{}/{}", vehicle.name, int(grain)), [&] {
-        Kit kit{*vehicle.design, coachworkOf(vehicle.design->style).chassis, grain};
+        Kit kit{*vehicle.design, coachworkOf(vehicle.design->style).chassis, grain,
+                fmt::format("KB {:.0f}", vehicle.topSpeed)};
         draw(kit);
         Meshes meshes{{}, kit.pivots, {}, kit.hubs, kit.points};
         for (auto& [part, drawn] : kit.parts) {

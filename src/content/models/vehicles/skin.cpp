@@ -190,9 +190,19 @@ Skin Skin::painted(const Finish& finish) const {
 }
 
 Skin Skin::lifted(float height) const {
+    // Corners that meet at a crease must move as one, or the skin would split there.
+    const auto outwardsAt = [&](Vec3 position) {
+        Vec3 sum;
+        for (const Facet& facet : facets_) {
+            for (const Corner& corner : facet.corners) {
+                if (lengthSquared(corner.position - position) < square(hair)) sum += corner.normal;
+            }
+        }
+        return normalised(sum);
+    };
     Skin skin = *this;
     for (Facet& facet : skin.facets_) {
-        for (Corner& corner : facet.corners) corner.position += corner.normal * height;
+        for (Corner& corner : facet.corners) corner.position += outwardsAt(corner.position) * height;
     }
     return skin;
 }
