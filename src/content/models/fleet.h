@@ -62,7 +62,7 @@ struct Model : Points {
 
 enum class Detail {
     Full,     // every part, for what the player drives or looks at closely
-    Traffic,  // the same parts within a tighter budget of triangles and draw calls, with a far level of detail
+    Traffic,  // three draw calls, with glass too dark to see through, and a far level of detail
 };
 
 /// Adds "Body" and the wheels below `root`: meshes only, shared between copies.

@@ -77,5 +77,17 @@ TEST_F(Fleet, EveryModelStandsOnTheGroundWithItsPartsAndWithinBudget) {
     }
 }
 
+TEST_F(Fleet, AKnockAnywhereAlongTheFlankFindsVerticesToDent) {
+    constexpr float dentRadius = 0.5f;
+    for (const Vehicle& vehicle : showroom()) {
+        const Model model = build(Object::create("Vehicle"), vehicle);
+        for (float z = model.hull.min.z; z < model.hull.max.z; z += 0.2f) {
+            const Vec3 knock(model.hull.max.x, model.hull.centre().y, z);
+            const auto dents = [&](const Vertex& vertex) { return distance(vertex.position, knock) < dentRadius; };
+            EXPECT_TRUE(std::ranges::any_of(model.shell->mesh->vertices, dents)) << vehicle.name << " at " << z;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kerb::fleet

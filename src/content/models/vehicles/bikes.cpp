@@ -225,9 +225,10 @@ void Bike::drawQuad() {
     kit_.addExhaust({0.14f, 0.48f, -0.4f}, {0.14f, 0.53f, -0.98f}, 0.055f);
 
     shell_.paint(finish::plastic).box({0, 0.3f, 0}, {0.92f, 0.04f, 0.46f}).box({0, 0.42f, 0}, {0.24f, 0.26f, 1.6f});
-    for (const float z : {kit_.hubs[0].z, kit_.hubs[2].z})
-        tubes(shell_, finish::steel, 0.03f, {{0, 0.38f, z}, {0.42f, 0.32f, z}});
     if (kit_.coarse()) return;
+    for (const float z : {kit_.hubs[0].z, kit_.hubs[2].z}) {
+        tubes(shell_, finish::steel, 0.03f, {{0, 0.38f, z}, {0.42f, 0.32f, z}});
+    }
     tubes(shell_, finish::plastic, 0.02f,
           {{0.14f, 0.3f, 0.8f}, {0.2f, 0.42f, 1}, {0.2f, 0.56f, 1.01f}, {0, 0.56f, 1.02f}});
     tubes(shell_, finish::plastic, 0.016f,

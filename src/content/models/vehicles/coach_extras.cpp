@@ -137,7 +137,7 @@ void Coach::addBumperGear() {
     }
     if (design_.has(SpareWheel)) {
         const float radius = chassis_.wheelRadius * 0.86f;
-        const auto onTailgate = shell.at({0, shape_.tail - 0.08f, chassis_.tail() - 0.05f}, euler(0, 90, 0));
+        const auto onTailgate = shell.at({0, shape_.tail + 0.01f, chassis_.tail() - 0.05f}, euler(0, 90, 0));
         shell.add(*drawWheel(design_.rim, radius, 0.24f, kit_.grain, false));
     }
 }

@@ -24,7 +24,7 @@ void Coach::addLivery() {
         mark(Region(View::Top, {{0, nose - 0.2f}, {0.42f, nose - 0.24f}, {0.6f, axle - 0.3f}, {0, axle - 0.3f}}),
              kit_.accent());
         const Outline badge = oval({doorRear_ - 0.4f, belt - 0.25f}, {0.1f, 0.11f}, 6);
-        if (!kit_.coarse()) mark(flank(badge), finish::fixed(rgb(0xf2c14a), 0.6f), 2);
+        if (kit_.fine()) mark(flank(badge), finish::fixed(rgb(0xf2c14a), 0.6f), 2);
     }
     if (kit_.coarse()) return;
 

@@ -9,9 +9,9 @@ void addTub(Kit& kit) {
     const int bands = kit.pick(2, 4, 8);
     Skin tub = Skin::pod({{-1.95f, 0.26f, 0.44f, 0.08f},
                           {-1.3f, 0.12f, 0.56f, 0.2f},
-                          {-0.5f, 0.1f, 0.68f, 0.36f},
-                          {0.2f, 0.1f, 0.66f, 0.36f},
-                          {0.8f, 0.12f, 0.66f, 0.29f},
+                          {-0.5f, 0.1f, 0.78f, 0.38f},
+                          {0.2f, 0.1f, 0.76f, 0.38f},
+                          {0.8f, 0.12f, 0.72f, 0.3f},
                           {1.55f, 0.2f, 0.56f, 0.2f},
                           {2.15f, 0.18f, 0.38f, 0.13f},
                           {2.52f, 0.17f, 0.23f, 0.06f}},
@@ -82,24 +82,24 @@ void drawFormulaCar(Kit& kit) {
 
     MeshBuilder& shell = kit.shell().paint(finish::plastic);
     for (const Vec3 hub : kit.hubs) {
-        for (const float reach : {-0.28f, 0.28f}) {
-            if (!kit.coarse())
-                shell.beam({sign(hub.x) * 0.1f, 0.38f + reach * 0.2f, hub.z + reach}, hub * Vec3(0.8f, 1, 1),
-                           {0.05f, 0.02f});
+        for (const float reach : {-0.28f, 0.28f}) {  // the two arms of a wishbone
+            const Vec3 root(sign(hub.x) * 0.1f, 0.38f + reach * 0.2f, hub.z + reach);
+            if (!kit.coarse()) shell.beam(root, hub * Vec3(0.8f, 1, 1), {0.05f, 0.02f});
         }
     }
 
     Points& points = kit.points;
     points.seat = points.passengerSeat = {0, 0.17f, -0.08f};
-    points.leftGrip = {-0.13f, 0.58f, 0.38f};
+    const Vec3 steering(0, 0.62f, 0.38f);
+    points.leftGrip = steering - Vec3(0.13f, 0, 0);
     points.leftFootRest = {-0.08f, 0.26f, 0.76f};
     points.leftHeadLamp = {-0.1f, 0.3f, 2.3f};
-    points.bonnet = {0, 0.66f, 0.9f};
+    points.bonnet = {0, 0.71f, 0.9f};
     points.hull = {{-0.9f, 0.18f, kit.chassis.tail()}, {0.9f, 0.62f, kit.chassis.nose()}};
     points.cabin = {{-0.3f, 0.62f, -1.2f}, {0.3f, kit.chassis.height, 0.4f}};
-    kit.pivots[Part::Steering] = {{0, 0.58f, 0.38f}, {}};
-    if (kit.fine())
-        kit.parts[Part::Steering].paint(finish::plastic).bevelledBox({0, 0.58f, 0.38f}, {0.28f, 0.15f, 0.04f}, 0.015f);
+    kit.pivots[Part::Steering] = {steering, {}};
+    if (!kit.fine()) return;
+    kit.parts[Part::Steering].paint(finish::plastic).bevelledBox(steering, {0.28f, 0.15f, 0.04f}, 0.015f);
 }
 
 }  // namespace kerb::fleet

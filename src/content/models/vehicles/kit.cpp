@@ -12,11 +12,11 @@ struct LensColours {
 LensColours coloursOf(Part lamp) {
     switch (lamp) {
         case Part::HeadLamps: return {rgb(0xe6f1fa), rgb(0xfff6dc)};
-        case Part::ReverseLamps: return {rgb(0xc4c9d0), colours::white};
+        case Part::ReverseLamps: return {rgb(0x9aa0a9), colours::white};
         case Part::BrakeLamps:
-        case Part::RedBeacon: return {rgb(0xb80f1a), rgb(0xff2418)};
+        case Part::RedBeacon: return {rgb(0x960d18), rgb(0xff2418)};
         case Part::BlueBeacon: return {rgb(0x1440b8), rgb(0x2a6cff)};
-        default: return {rgb(0xe08a1a), rgb(0xffa81e)};
+        default: return {rgb(0xb06a18), rgb(0xffb428)};
     }
 }
 

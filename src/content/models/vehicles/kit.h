@@ -31,7 +31,7 @@ enum class Part {
 namespace finish {
 constexpr Finish fixed(Colour colour, float gloss = 0) { return {colour, gloss, 0, false}; }
 
-inline constexpr Finish paint{colours::white, 0.7f}, shadedPaint{colours::white.shaded(0.55f), 0.3f};
+inline constexpr Finish paint{colours::white, 0.5f}, shadedPaint{colours::white.shaded(0.55f), 0.3f};
 inline constexpr Finish black = fixed(rgb(0x0d0e11)), plastic = fixed(rgb(0x272a30), 0.15f);
 inline constexpr Finish piano = fixed(rgb(0x121419), 0.7f), rubber = fixed(rgb(0x1e1f23), 0.05f);
 inline constexpr Finish chrome = fixed(rgb(0xbcc4cf), 1), steel = fixed(rgb(0x7b828d), 0.5f);

@@ -61,7 +61,8 @@ const Meshes& meshesOf(const Vehicle& vehicle, Grain grain) {
             meshes.parts[part] = welded(mesh.add(*drawn.build()).build());
         }
         if (!kit.hubs.empty()) {
-            const bool twoFaced = vehicle.kind == Kind::Motorbike;
+            const bool inTheOpen = vehicle.kind != Kind::Car || kit.design.style == Style::Formula;
+            const bool twoFaced = vehicle.kind == Kind::Motorbike || (inTheOpen && kit.fine());
             meshes.wheel = drawWheel(kit.design.rim, kit.chassis.wheelRadius, kit.chassis.tyreWidth, grain, twoFaced);
         }
         return meshes;

@@ -82,7 +82,7 @@ constexpr Row specialRows[] = {
     {"Taxi", 0xfcc419, 0, 170, 0.22, 0.4, 0.36, 1400,
      {Style::Saloon, Face::Keen, Tail::Wrap, Rim::Steel, TaxiSign | Cladding, soot}},
     {"Police", 0xf4f5f7, 0, 230, 0.62, 0.64, 0.66, 1550,
-     {Style::Saloon, Face::Brute, Tail::Bar, Rim::Steel, Beacons | BullBar | TwinPipes, navy}},
+     {Style::Saloon, Face::Brute, Tail::Bar, Rim::Steel, Beacons | BullBar, navy}},
     {"Bus", 0xdc3a2a, 0, 110, 0.05, 0.1, 0.2, 8000,
      {Style::Bus, Face::Rugged, Tail::Upright, Rim::Steel, TwoTone | SideFlash | Cladding, ivory}},
     {"Truck", 0x2c74c9, 0, 120, 0.08, 0.14, 0.2, 6000,
