@@ -1,0 +1,114 @@
+#include "openworld/vehicles/helicopter.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
+#include "kits/controls/touch_controls.h"
+
+namespace kerb {
+namespace {
+
+constexpr float fastestRotor = 3000;  // degrees a second
+constexpr float leastForce = 10, hoverForce = 30, mostForce = 200;
+constexpr float spinUpRate = 5;                           // a second
+constexpr float highestClimb = 50;                        // metres
+constexpr float lowestCeiling = 5, highestCeiling = 400;  // metres
+constexpr float climbPush = 40, descentPush = 50;         // m/s², and the metres a second that the ceiling moves
+
+constexpr float verticalDrag = 0.16f;  // m/s² for each (m/s)²
+constexpr float cushionDepth = 7;      // metres
+constexpr float cushionDrag = 5;       // a second, at the ground
+
+}  // namespace
+
+void HeliRotorController::setRotarSpeed(float speed) { _rotarSpeed = clamp(speed, 0, fastestRotor); }
+
+void HeliRotorController::onFrame() {
+    rotateDegree = wrap(rotateDegree + _rotarSpeed * time::delta(), 360);
+    Vec3 angles = OriginalRotate;
+    angles[int(RotateAxis)] = rotateDegree;
+    object().setLocalAngles(angles);
+}
+
+void HelicopterController::setEngineForce(float force) {
+    MainRotorController->setRotarSpeed(force * 80);
+    SubRotorController->setRotarSpeed(force * 80);
+    HelicopterSound->pitch = clamp(force / 40, 0, 1.2f);
+    _engineForce = force;
+}
+
+void HelicopterController::otherBtnOn() {
+    for (const Ref<Object>& button : OtherHeliBtns) button->setActive(true);
+}
+
+void HelicopterController::onPhysicsStep() {
+    if (pilot) pilot->setActive(isDriving);
+    if (isDriving) {
+        const Vec2 stick(touch::axis("Horizontal"), touch::axis("Vertical"));
+        lift();
+        steer(stick);
+        tilt(stick);
+    }
+    if (Up) climb();
+    if (Down) descend();
+
+    StartCheck &= _engineForce < hoverForce;
+    if (StartCheck) setEngineForce(_engineForce + spinUpRate * time::delta());
+}
+
+void HelicopterController::onDisable() {
+    isDriving = false;
+    setEngineForce(0);
+    EffectiveHeight = 0;
+}
+
+void HelicopterController::lift() {
+    if (EffectiveHeight <= 0) return;
+    const float share = 1 - clamp01(HelicopterModel->position().y / EffectiveHeight);
+    HelicopterModel->addLocalForce(axis::up * (_engineForce * share), ForceMode::Acceleration);
+}
+
+void HelicopterController::steer(Vec2 stick) {
+    const float side = stick.x != 0 ? stick.x * 0.5f : touch::axis("Mouse X") * 0.25f;
+    const float turn = TurnForce * lerp(side, side * (turnTiltForcePercent - std::abs(stick.y)), stick.y);
+    hTurn = lerp(hTurn, turn, time::delta() * TurnForce);
+    HelicopterModel->addLocalTorque(axis::up * (hTurn * HelicopterModel->mass()));
+    HelicopterModel->addLocalForce(axis::forward * (stick.y * ForwardForce), ForceMode::Acceleration);
+}
+
+void HelicopterController::tilt(Vec2 stick) {
+    hTilt = lerp(hTilt, stick * Vec2(TurnTiltForce, ForwardTiltForce), time::delta());
+    HelicopterModel->turnTo(euler(hTilt.y, HelicopterModel->object().angles().y, -hTilt.x));
+}
+
+void HelicopterController::climb() {
+    if (position().y >= highestClimb) return;
+    if (_engineForce < mostForce) {
+        setEngineForce(_engineForce + 0.5f);
+        HelicopterModel->addForce(axis::up * climbPush, ForceMode::Acceleration);
+    }
+    if (EffectiveHeight < highestCeiling) EffectiveHeight += climbPush * time::delta();
+}
+
+void HelicopterController::descend() {
+    if (_engineForce > leastForce) {
+        setEngineForce(_engineForce - 0.6f);
+        HelicopterModel->addForce(axis::down * descentPush, ForceMode::Acceleration);
+    }
+    if (EffectiveHeight > lowestCeiling) EffectiveHeight -= descentPush * time::delta();
+}
+
+void RotorDrag::onCreate() { body_ = get<RigidBody>(); }
+
+void RotorDrag::onPhysicsStep() {
+    if (body_->sleeping()) return;
+    const float rise = body_->velocity().y;
+    float drag = verticalDrag * std::abs(rise);
+    if (rise < -0.1f) {
+        const auto ground = physics::raycast(position() + axis::up, axis::down, cushionDepth + 1, {.ignore = object()});
+        if (ground) drag += cushionDrag * inverseLerp(cushionDepth + 1, 1, ground->distance);
+    }
+    if (std::abs(rise) > 0.1f) body_->addForce(axis::down * (rise * drag), ForceMode::Acceleration);
+}
+
+}  // namespace kerb
