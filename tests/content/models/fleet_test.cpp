@@ -69,7 +69,7 @@ TEST_F(Fleet, EveryModelStandsOnTheGroundWithItsPartsAndWithinBudget) {
             ASSERT_TRUE(model.door && model.headLamps && model.reverseLamps && model.leftIndicators &&
                         model.rightIndicators);
             EXPECT_LT(model.leftIndicators->bounds().max.x, 0);
-            EXPECT_GT(vehicle.size.y - model.seat.y, 0.92f);
+            EXPECT_GT(vehicle.size.y - model.seat.y, 0.85f);
             const Bounds door = model.door->get<MeshRenderer>()->bounds();
             EXPECT_TRUE(door.max.x < 0 && door.min.z < model.seat.z && model.seat.z < door.max.z);
         }

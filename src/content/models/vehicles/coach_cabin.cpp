@@ -16,7 +16,9 @@ void Coach::placeDriver() {
     doorFront_ = behindNose(house_.windscreen.foot + 0.26f);
     if (doorRear_ < archRear) doorFront_ = std::min(doorFront_, archRear);
 
-    const float y = std::min(chassis_.height - headroom, shape_.cowl - 0.36f);
+    // As high as the roof allows, up to where the shoulders are well above the window sill.
+    const float ceiling = chassis_.height + (is(Style::Roadster) ? 0.1f : 0);
+    const float y = std::min(ceiling - headroom, shape_.cowl - (is(Style::Bus) ? 0.05f : 0.3f));
     floor_ = std::max(chassis_.clearance + 0.05f, y - 0.36f);
     Points& points = kit_.points;
     points.seat = {-chassis_.width * (chassis_.height < 1.3f ? 0.17f : 0.2f), y, doorRear_ + 0.3f};

@@ -89,7 +89,7 @@ void drawFormulaCar(Kit& kit) {
     }
 
     Points& points = kit.points;
-    points.seat = points.passengerSeat = {0, 0.17f, -0.08f};
+    points.seat = points.passengerSeat = {0, 0.24f, -0.04f};
     const Vec3 steering(0, 0.62f, 0.38f);
     points.leftGrip = steering - Vec3(0.13f, 0, 0);
     points.leftFootRest = {-0.08f, 0.26f, 0.76f};
