@@ -14,7 +14,7 @@ namespace kerb {
 namespace {
 
 constexpr float blockLength = 30, storey = 3.2f;
-constexpr int blockCount = 14, carCount = 48;
+constexpr int blockCount = 10, carCount = 48;
 constexpr std::uint32_t wallColours[] = {0xe8d5b5, 0xc9785c, 0xf0ebe0, 0x9db4c0, 0xd9a866};
 constexpr std::uint32_t carColours[] = {0xd8261c, 0xf2b705, 0x1c5fd8, 0xf4f4f4, 0x16181c, 0x1f9e58};
 

@@ -20,6 +20,7 @@ constexpr Settings levels[] = {
      .edgeFilter = true,
      .shadowMapSize = 1792,
      .shadowRadius = 46,
+     .faintestShadowing = 0.38f,
      .lamps = 4,
      .smallestDrawn = 3},
     {.resolution = 1,

@@ -19,6 +19,7 @@ struct Settings {
     int shadowMapSize;   // 0: no shadows
     float shadowRadius;  // metres
 
+    float faintestShadowing;  // brightness of the sun or moon below which shadows give way to the cost of lamps
     int lamps;
     float smallestDrawn;  // pixels across, below which a mesh is left out
 };

@@ -6,6 +6,7 @@ namespace kerb::gl {
 namespace {
 
 constexpr float smallestCaster = 4;  // texels of the shadow map across
+constexpr float groundBelow = 10;    // metres under the camera or a caster that the ground may lie
 constexpr float groundOrder = 1e4f, decalOrder = 1e5f;
 
 const Material& materialOf(const MeshRenderer& renderer) {
@@ -50,7 +51,8 @@ DrawList::DrawList(const View& view, std::span<MeshRenderer* const> renderers, s
     // A shadow matters only if it falls in sight: somewhere along the sun's rays from its caster to the ground.
     const Vec3 sunRay = euler(view.air.sunAngles) * axis::forward;
     const auto shadowInSight = [&](Bounds bounds) {
-        const Vec3 cast = sunRay * ((bounds.size().y + view.settings.shadowRadius / 4) / std::max(-sunRay.y, 0.1f));
+        const float drop = bounds.max.y - std::min(bounds.min.y, eye.y) + groundBelow;
+        const Vec3 cast = sunRay * (drop / std::max(-sunRay.y, 0.1f));
         bounds.include({bounds.min + cast, bounds.max + cast});
         return sight.touches(bounds);
     };

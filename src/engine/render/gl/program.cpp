@@ -12,18 +12,23 @@ constexpr std::pair<const char*, Unit> samplers[] = {{"picture", Unit::Picture},
                                                      {"projected", Unit::Projected},
                                                      {"bloom", Unit::Bloom}};
 
+/// Logs the driver's complaint where a shader or a program lacks `status`.
+bool check(GLuint name, GLenum status, decltype(&glGetShaderiv) ask, decltype(&glGetShaderInfoLog) explain) {
+    GLint sound = 0;
+    ask(name, status, &sound);
+    if (sound) return true;
+    char message[512] = "";
+    explain(name, sizeof message, nullptr, message);
+    log::error("A shader does not build: {}", message);
+    return false;
+}
+
 void attachStage(GLuint program, GLenum stage, const std::string& source) {
     const GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
-    GLint compiled = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    if (!compiled) {
-        char message[512] = "";
-        glGetShaderInfoLog(shader, sizeof message, nullptr, message);
-        log::error("A shader does not compile: {}", message);
-    }
+    check(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog);
     glAttachShader(program, shader);
     glDeleteShader(shader);
 }
@@ -34,14 +39,7 @@ Program::Program(const std::string& vertexSource, const std::string& fragmentSou
     attachStage(name_, GL_VERTEX_SHADER, vertexSource);
     attachStage(name_, GL_FRAGMENT_SHADER, fragmentSource);
     glLinkProgram(name_);
-    GLint linked = 0;
-    glGetProgramiv(name_, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        char message[512] = "";
-        glGetProgramInfoLog(name_, sizeof message, nullptr, message);
-        log::error("A shader does not link: {}", message);
-        return;
-    }
+    if (!check(name_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog)) return;
     use();
     for (const auto& [sampler, unit] : samplers) glUniform1i(glGetUniformLocation(name_, sampler), GLint(unit));
 }

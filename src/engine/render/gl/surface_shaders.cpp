@@ -136,7 +136,7 @@ uniform vec4 lamps[5 * LAMPS];  // see Lamp
 void addLamp(int first, vec3 n, vec3 mirrored, inout vec3 diffuse, inout vec3 glint) {
     vec4 place = lamps[first], colour = lamps[first + 1], across = lamps[first + 2], ahead = lamps[first + 4];
     vec3 ray = fromEye - place.xyz;
-    float squared = dot(ray, ray) + 1e-4;
+    float away = sqrt(dot(ray, ray) + 1e-4);
     float depth = dot(ray, ahead.xyz) + ahead.w;
     vec2 inBeam = vec2(dot(ray, across.xyz), dot(ray, lamps[first + 3].xyz)) / max(depth, 1e-4);
     float beam = saturate(1.0 - dot(inBeam, inBeam));
@@ -145,9 +145,9 @@ void addLamp(int first, vec3 n, vec3 mirrored, inout vec3 diffuse, inout vec3 gl
     vec4 slide = texture(projected, inBeam * 0.5 + 0.5);
     light = mix(light, colour.rgb * slide.rgb * slide.a * step(max(abs(inBeam.x), abs(inBeam.y)), 1.0), across.w);
 #endif
-    float near = saturate(1.0 - sqrt(squared) * place.w);
+    float near = saturate(1.0 - away * place.w);
     light *= near * near * step(0.0, depth);
-    vec3 toLamp = -ray * inversesqrt(squared);
+    vec3 toLamp = ray * (-1.0 / away);
     float facing = dot(n, toLamp);
     diffuse += light * mix(saturate(facing), saturate(facing * 16.0), colour.a);
 #if GLOSSY
@@ -206,7 +206,8 @@ void main() {
     colour.rgb = mix(colour.rgb, texture(reflection, (gl_FragCoord.xy - viewport.xy) * viewport.zw).rgb, emission.a);
 #endif
     float fog = saturate(fogDepth);
-    result = vec4(mix(min(colour.rgb + emission.rgb, 1.0), fogColour.rgb, fog * (2.0 - fog) * mix(fog, 1.0, 0.5) * fogColour.a), colour.a);
+    fog *= (2.0 - fog) * (0.5 + 0.5 * fog) * fogColour.a;  // eases into the horizon
+    result = vec4(mix(min(colour.rgb + emission.rgb, 1.0), fogColour.rgb, fog), colour.a);
 }
 )";
 

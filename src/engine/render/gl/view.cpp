@@ -50,7 +50,8 @@ View::View(const Camera& camera, const Pose& pose, const Atmosphere& air, const 
     }
     worldToClip = projection * inverse(viewToWorld);
 
-    if (camera.shadows && !camera.orthographic && settings.shadowMapSize > 0 && air.shadowStrength > 0) {
+    const bool sunny = (air.sunlight.r + air.sunlight.g) / 2 >= settings.faintestShadowing && air.shadowStrength > 0;
+    if (sunny && camera.shadows && !camera.orthographic && settings.shadowMapSize > 0) {
         const float radius = settings.shadowRadius * air.shadowReach;
         shadows = {pose.toWorld(axis::forward * radius * shadowLead), radius, air.sunAngles, settings.shadowMapSize};
     }
