@@ -9,7 +9,8 @@ namespace {
 using namespace facade;
 
 constexpr float storeyHeight = 3.3f, groundFloorHeight = 4.4f;  // metres
-constexpr Colour signColours[] = {rgb(0xc8402f), rgb(0x1f6f8b), rgb(0x2e7d55), rgb(0x2b3550), rgb(0xd9822b), rgb(0x8a3b6b)};
+constexpr Colour signColours[] = {rgb(0xc8402f), rgb(0x1f6f8b), rgb(0x2e7d55),
+                                  rgb(0x2b3550), rgb(0xd9822b), rgb(0x8a3b6b)};
 
 /// Calls `draw` with the middle of each of the bays, about `pitch` wide, that a wall divides into.
 void eachBay(float width, float pitch, const std::function<void(float x)>& draw) {
@@ -36,11 +37,14 @@ void towerShaft(Site& site, float foot, Vec3 size, const Cladding& cladding, Ran
         for (int i = 0; i < storeys; ++i) {
             const float y = storey * (float(i) + 0.55f), height = storey * cladding.bandShare;
             const Colour sky = lerp(cladding.glazing, rgb(0xbfe0f2), (foot + y) / 260);
-            const Finish band{.colour = sky.shaded(random.range(0.94f, 1.06f)), .gloss = 0.8f, .glow = random.chance(0.35f) ? 0.9f : 0};
+            const Finish band{.colour = sky.shaded(random.range(0.94f, 1.06f)),
+                              .gloss = 0.8f,
+                              .glow = random.chance(0.35f) ? 0.9f : 0};
             site.trim.paint(band).panel({0, y, -0.06f}, {glazed, height});
             site.far.paint(band).panel({0, y, -0.2f}, {glazed, height});
             const float x = bay * (float(random.integer(0, bays)) + 0.5f) - glazed / 2;
-            site.trim.paint({.colour = lerp(sky, stonework, 0.35f), .gloss = 0.8f, .glow = 1}).panel({x, y, -0.1f}, {bay, height});
+            site.trim.paint({.colour = lerp(sky, stonework, 0.35f), .gloss = 0.8f, .glow = 1})
+                .panel({x, y, -0.1f}, {bay, height});
         }
         for (int i = 1; i < bays; ++i) {
             const Vec2 centre(bay * float(i) - glazed / 2, size.y / 2), rib(cladding.ribWidth, size.y);
@@ -58,11 +62,26 @@ void lobby(Site& site, Vec2 size, float height, Colour stone) {
         site.far.paint(glazing).panel({0, 2.4f, -0.2f}, {wall.width - 2, 4});
         eachBay(wall.width - 1, 4, [&](float x) {
             site.trim.paint(glazing).panel({x, 2.4f, -0.05f}, {3.2f, 4});
-            site.trim.paint(stone.shaded(0.5f)).panel({x, 3.2f, -0.09f}, {3.2f, 0.1f}).panel({x, 2.4f, -0.09f}, {0.1f, 4});
+            site.trim.paint(stone.shaded(0.5f))
+                .panel({x, 3.2f, -0.09f}, {3.2f, 0.1f})
+                .panel({x, 2.4f, -0.09f}, {0.1f, 4});
         });
         if (wall.index == 0) site.near.paint(rgb(0x39424c)).box({0, 3.6f, -1.1f}, {7, 0.3f, 2.2f});
     });
     site.near.paint(stonework).box({0, height, 0}, {size.x + 0.6f, 0.5f, size.y + 0.6f});
+}
+
+/// Goods on a shelf, and a glint across the glass.
+void shopWindow(MeshBuilder& mesh, float x, float width, Random& random) {
+    mesh.paint({.colour = rgb(0xa9cbd6), .gloss = 0.8f, .glow = 1}).panel({x, 1.65f, -0.07f}, {width, 2.1f});
+    mesh.paint(rgb(0xcfe6ec))
+        .quad({x - 0.9f, 0.6f, -0.08f}, {x + 0.3f, 2.7f, -0.08f}, {x + 0.9f, 2.7f, -0.08f}, {x - 0.3f, 0.6f, -0.08f});
+    mesh.paint(stonework).panel({x, 0.75f, -0.1f}, {width, 0.3f});
+    for (const float along : {-0.3f, 0.f, 0.3f}) {
+        const Vec2 size(random.range(0.35f, 0.7f), random.range(0.3f, 1));
+        mesh.paint(lerp(random.pick(signColours), stonework, 0.25f))
+            .panel({x + along * width, 0.9f + size.y / 2, -0.1f}, size);
+    }
 }
 
 void shopFront(Site& site, float width, std::string_view name, Random& random) {
@@ -70,10 +89,8 @@ void shopFront(Site& site, float width, std::string_view name, Random& random) {
     site.trim.paint(colour.shaded(0.55f)).panel({0, 1.6f, -0.04f}, {width - 0.8f, 3.2f});
     site.far.paint(colour).panel({0, 2.1f, -0.2f}, {width - 0.8f, 4.2f});
     const float display = width - 4;
-    site.trim.paint({.colour = rgb(0x8db4c7), .gloss = 0.8f, .glow = 1});
-    eachBay(display, 2.6f, [&](float x) {
-        site.trim.panel({x - 1.1f, 1.65f, -0.08f}, {display / std::floor(display / 2.6f) - 0.16f, 2.1f});
-    });
+    const float paneWidth = display / std::floor(display / 3.2f) - 0.16f;
+    eachBay(display, 3.2f, [&](float x) { shopWindow(site.trim, x - 1.1f, paneWidth, random); });
     door(site.trim, width / 2 - 1.8f, {1.3f, 2.4f}, colour);
     signBoard(site.trim, name, {0, 3.8f, -0.12f}, {width - 0.8f, 1.05f}, colour);
 
@@ -82,7 +99,8 @@ void shopFront(Site& site, float width, std::string_view name, Random& random) {
     const float stripe = (width - 1) / float(stripes);
     for (int i = 0; i < stripes; ++i) {
         const float left = stripe * float(i) - (width - 1) / 2, right = left + stripe;
-        site.trim.paint(i % 2 ? stonework : colour).quad({left, 2.65f, -1.6f}, {left, 3.25f, 0}, {right, 3.25f, 0}, {right, 2.65f, -1.6f});
+        site.trim.paint(i % 2 ? stonework : colour)
+            .quad({left, 2.65f, -1.6f}, {left, 3.25f, 0}, {right, 3.25f, 0}, {right, 2.65f, -1.6f});
         site.trim.panel({left + stripe / 2, 2.52f, -1.6f}, {stripe, 0.26f});
     }
     const float half = (width - 1) / 2;  // the underside, which also casts the shadow
@@ -93,7 +111,7 @@ void shopFront(Site& site, float width, std::string_view name, Random& random) {
 
 void tower(SceneryBuilder& scenery, const Plot& plot, float height, Random& random) {
     constexpr Cladding claddings[] = {
-        {rgb(0x8fa5b8), rgb(0x2f6fa8), 0.86f, 3, 0.14f},  {rgb(0xe9e4d8), rgb(0x3b6d93), 0.55f, 6, 0.2f},
+        {rgb(0x8fa5b8), rgb(0x2f6fa8), 0.86f, 3, 0.14f},   {rgb(0xe9e4d8), rgb(0x3b6d93), 0.55f, 6, 0.2f},
         {rgb(0xd8c3a0), rgb(0x3d5d7a), 0.68f, 3.4f, 1.2f}, {rgb(0x47566a), rgb(0x3f9aa8), 0.84f, 3, 0.16f},
         {rgb(0xb9765a), rgb(0x44627d), 0.62f, 3.4f, 1.1f}, {rgb(0xf0f0ee), rgb(0x2a5c94), 0.88f, 4.2f, 0.8f},
     };
@@ -114,7 +132,8 @@ void tower(SceneryBuilder& scenery, const Plot& plot, float height, Random& rand
     site.always.paint(cladding.frame.shaded(0.9f));
     site.always.block({0, foot, 0}, {size.x, pointed ? size.x * 0.7f : 3, size.y}, Vec2(pointed ? 0.05f : 0.9f));
     if (!pointed) site.solid({0, foot, 0}, {size.x, 3, size.y});
-    if (height > 60) site.always.paint(stonework).block({0, foot, 0}, {0.7f, pointed ? size.x * 0.7f + 9 : 15, 0.7f}, Vec2(0.2f));
+    if (height > 60)
+        site.always.paint(stonework).block({0, foot, 0}, {0.7f, pointed ? size.x * 0.7f + 9 : 15, 0.7f}, Vec2(0.2f));
 }
 
 void townBlock(SceneryBuilder& scenery, const Plot& plot, int storeys, Random& random, std::string_view shop) {
@@ -140,12 +159,14 @@ void townBlock(SceneryBuilder& scenery, const Plot& plot, int storeys, Random& r
                 if (!front) site.trim.paint(pane(random)).panel({x, y, -0.05f}, opening);
             });
         }
-        for (const float x : {-0.17f, 0.17f}) site.far.paint(colour).panel({x * wall.width, height / 2 + 2, -0.3f}, {wall.width * 0.13f, height - 4.5f});
+        for (const float x : {-0.17f, 0.17f})
+            site.far.paint(colour).panel({x * wall.width, height / 2 + 2, -0.3f}, {wall.width * 0.13f, height - 4.5f});
     });
 }
 
 void house(SceneryBuilder& scenery, const Plot& plot, Random& random) {
-    constexpr Colour boards[] = {rgb(0xf3ead6), rgb(0xbcd6e0), rgb(0xf0d79a), rgb(0xe6b8a2), rgb(0xbfd4b0), rgb(0xfafaf5)};
+    constexpr Colour boards[] = {rgb(0xf3ead6), rgb(0xbcd6e0), rgb(0xf0d79a),
+                                 rgb(0xe6b8a2), rgb(0xbfd4b0), rgb(0xfafaf5)};
     constexpr Colour roofs[] = {rgb(0xb5533c), rgb(0x55606e), rgb(0x8a5a44), rgb(0xc9704a)};
     Site site(scenery, plot.centre, plot.yaw);
     const Colour wallColour = random.pick(boards), tiles = random.pick(roofs);
@@ -154,7 +175,8 @@ void house(SceneryBuilder& scenery, const Plot& plot, Random& random) {
     site.block(wallColour, {}, {plot.size.x, height, plot.size.y});
     pitchedRoof(site.near, {0, height, 0}, {plot.size.x, rise, plot.size.y}, tiles, wallColour);
     site.far.paint(tiles).block({0, height, 0}, {plot.size.x + 1, rise, plot.size.y + 1}, {0.95f, 0});
-    site.near.paint(rgb(0x9c5a48)).block({plot.size.x * random.range(-0.35f, 0.35f), height, 1}, {0.8f, rise + 0.7f, 0.8f});
+    site.near.paint(rgb(0x9c5a48))
+        .block({plot.size.x * random.range(-0.35f, 0.35f), height, 1}, {0.8f, rise + 0.7f, 0.8f});
     eachWall(site, {}, plot.size, [&](Wall wall) {
         site.trim.paint(rgb(0xa59c90)).panel({0, 0.2f, -0.02f}, {wall.width, 0.4f});
         if (wall.index == 0) door(site.trim, 0, {1.1f, 2.2f}, random.pick(signColours));
@@ -184,9 +206,12 @@ void warehouse(SceneryBuilder& scenery, const Plot& plot, Random& random, std::s
     });
     eachWall(site, {}, plot.size, [&](Wall wall) {
         site.trim.paint(rgb(0x9a968e)).panel({0, 0.6f, -0.06f}, {wall.width, 1.2f});
-        eachBay(wall.width, 3, [&](float x) { site.trim.paint(colour.shaded(0.88f)).panel({x, height / 2, -0.03f}, {0.35f, height}); });
+        eachBay(wall.width, 3, [&](float x) {
+            site.trim.paint(colour.shaded(0.88f)).panel({x, height / 2, -0.03f}, {0.35f, height});
+        });
         if (wall.index > 0) {
-            eachBay(wall.width, 7, [&](float x) { site.always.paint(pane(random)).panel({x, height - 2, -0.15f}, {4.4f, 1.3f}); });
+            eachBay(wall.width, 7,
+                    [&](float x) { site.always.paint(pane(random)).panel({x, height - 2, -0.15f}, {4.4f, 1.3f}); });
             return;
         }
         eachBay(wall.width, 10, [&](float x) {
@@ -194,7 +219,8 @@ void warehouse(SceneryBuilder& scenery, const Plot& plot, Random& random, std::s
             site.always.paint(rgb(0xd5d8da)).panel({x, 2.35f, -0.16f}, {5, 4.7f});
             for (const float y : {1.f, 2.f, 3.f, 4.f}) site.trim.paint(rgb(0xa9aeb3)).panel({x, y, -0.2f}, {5, 0.08f});
         });
-        if (!name.empty()) signBoard(site.trim, name, {0, height - 1.6f, -0.12f}, {std::min(wall.width - 4, 20.f), 2}, accent);
+        if (!name.empty())
+            signBoard(site.trim, name, {0, height - 1.6f, -0.12f}, {std::min(wall.width - 4, 20.f), 2}, accent);
     });
 }
 

@@ -29,7 +29,8 @@ std::optional<Spot> locate(Vec3 point, float maxDistance, const dtQueryFilter& f
     for (float reach = gap + 1;; reach *= 3) {
         reach = std::min(reach, maxDistance);
         Spot spot;
-        search->query.findNearestPoly(value_ptr(point), value_ptr(Vec3(reach)), &filter, &spot.polygon, value_ptr(spot.point));
+        search->query.findNearestPoly(value_ptr(point), value_ptr(Vec3(reach)), &filter, &spot.polygon,
+                                      value_ptr(spot.point));
         if (spot.polygon && distance(spot.point, point) <= reach) return spot;
         if (!(reach < maxDistance)) return {};
     }
@@ -38,8 +39,10 @@ std::optional<Spot> locate(Vec3 point, float maxDistance, const dtQueryFilter& f
 dtQueryFilter filterFor(NavPreference preference) {
     dtQueryFilter filter;
     const auto cost = [&](NavArea area, float factor) { filter.setAreaCost(areaId(area), factor); };
-    if (preference == NavPreference::Pavements) cost(NavArea::Open, 1.5f), cost(NavArea::Road, 6);
-    if (preference == NavPreference::Roads) cost(NavArea::Open, 6), cost(NavArea::Pavement, 6);
+    if (preference == NavPreference::Pavements)
+        cost(NavArea::Open, 1.5f), cost(NavArea::Road, 6), cost(NavArea::Roadside, 6);
+    if (preference == NavPreference::Roads)
+        cost(NavArea::Open, 6), cost(NavArea::Pavement, 6), cost(NavArea::Roadside, 4);
     return filter;
 }
 

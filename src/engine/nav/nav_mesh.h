@@ -6,7 +6,8 @@
 
 namespace kerb {
 
-enum class NavArea { Open, Pavement, Road };
+/// `Roadside` is the part of a road outside its lanes.
+enum class NavArea { Open, Pavement, Road, Roadside };
 /// What a path keeps to where it can.
 enum class NavPreference { Shortest, Pavements, Roads };
 

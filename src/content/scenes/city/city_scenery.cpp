@@ -61,7 +61,10 @@ NavSource walkableGround(const BuiltCity& city) {
     NavSource source;
     source.floors = {{limits, kerbHeight, NavArea::Open},
                      {carriageways().inset(-pavementWidth), kerbHeight, NavArea::Pavement},
-                     {carriageways(), 0, NavArea::Road}};
+                     {carriageways(), 0, NavArea::Roadside}};
+    for (const Street& street : streets()) {
+        source.floors.push_back({Rect{onPlan(street.from), onPlan(street.to)}.inset(-laneOffset), 0, NavArea::Road});
+    }
     for (const Block& block : blocks()) {
         source.floors.push_back({block.kerb, kerbHeight, NavArea::Pavement});
         source.floors.push_back({block.lot(), kerbHeight, NavArea::Open});
@@ -94,7 +97,10 @@ Object& buildScenery() {
     Object& root = Object::create("City");
     auto& air = root.add<Atmosphere>();
     air.sunAngles = {46, -38, 0};
-    air.fogStart = 160;
+    air.skyAmbient = rgb(0xa4b6d2);
+    air.groundAmbient = rgb(0x8d8478);
+    air.sunlight = rgb(0xf4e2c4);
+    air.fogStart = 220;
     air.fogEnd = viewDistance;
     const BuiltCity& city = builtCity();
     city.outdoors.addTo(root, makeMaterial({.glow = 0}));

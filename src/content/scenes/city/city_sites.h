@@ -8,7 +8,7 @@ namespace kerb::city::sites {
 inline Pose spot(float x, float z, float yaw = 0) { return {onGround({x, z}), euler(0, yaw, 0)}; }
 
 // The player's house, which looks north across the park to the towers.
-inline const Pose playerStart = spot(-138.5f, -226, 14);
+inline const Pose playerStart = spot(-139.5f, -226, 24);
 inline const Pose carStart = spot(-133.5f, -220.5f), bikeStart = spot(-140.5f, -219.5f);
 inline const Pose houseDoor = spot(-155, -227, 180);  // outside, facing in
 inline constexpr Bounds houseInterior{{-166, 0, -242}, {-148, 3.8f, -230}};

@@ -183,7 +183,6 @@ void layCliffs(Layout& city, int side) {
         for (auto* end : {&sheet->front(), &sheet->back()}) {
             for (Vec3& point : *end) point.y = seaBed;
         }
-        std::ranges::reverse(*sheet);
     }
     city.scenery.backdrop()
         .paint(rgb(0xa39683))

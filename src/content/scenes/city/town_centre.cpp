@@ -91,7 +91,7 @@ void layTowers(Layout& city, const Rect& lot) {
         const Vec2 centre = onPlan(plot.centre);
         if (side != square) {
             const float prominence = 1 - inverseLerp(30, 230, distance(centre, summit));
-            buildings::tower(city.scenery, plot, lerp(42, 150, prominence) * city.random.range(0.5f, 1.1f),
+            buildings::tower(city.scenery, plot, lerp(42, 132, prominence) * city.random.range(0.5f, 1.1f),
                              city.random);
             continue;
         }

@@ -1,0 +1,97 @@
+#include "kits/minimap/minimap.h"
+
+#include "engine/core/run_state.h"
+#include "engine/render/camera.h"
+
+namespace kerb {
+namespace {
+
+constexpr float rimInset = 14;  // canvas units
+constexpr Colour glyphColour = rgb(0x11151d);
+
+RunLocal<std::vector<Ref<MapIcon>>> liveIcons;
+
+Image& addImage(Object& parent, std::string name, float size) {
+    Object& element = parent.addChild(std::move(name));
+    element.add<UiRect>().size = Vec2(size);
+    return element.add<Image>();
+}
+
+/// Canvas units from the middle of the view.
+Vec2 project(const Minimap::View& view, Vec3 point) {
+    const Vec3 offset = point - view.camera->position();
+    const float unitsPerMetre = view.picture->extent().y / (2 * view.camera->orthographicSize);
+    return view.picture->object().localRotation() * Vec3(offset.x, offset.z, 0) * unitsPerMetre;
+}
+
+void putOn(const Minimap::View& view, Object& element, Vec2 where) {
+    if (element.parent() != view.icons) element.setParent(view.icons, Keep::LocalPose);
+    element.get<UiRect>()->anchoredPosition = where;
+}
+
+}  // namespace
+
+void MapIcon::onEnable() { liveIcons->push_back(this); }
+
+void MapIcon::onDisable() {
+    std::erase(*liveIcons, Ref(this));
+    if (badge_) std::exchange(badge_, {})->destroy();
+}
+
+Object& MapIcon::badge(Object& parent) {
+    if (badge_) return *badge_;
+    Image& disc = addImage(parent, "Icon", size);
+    disc.colour = colour;
+    disc.cornerRadius = size;
+    if (sprite != Sprite()) {
+        Image& glyph = addImage(disc.object(), "Glyph", size * 0.72f);
+        glyph.sprite = sprite;
+        glyph.colour = sprite.texture ? colours::white : glyphColour;
+    }
+    badge_ = disc.object();
+    return *badge_;
+}
+
+void Minimap::ToggleSize() {
+    fullScreen_ = !fullScreen_;
+    mini.root->setActive(!fullScreen_);
+    full.root->setActive(fullScreen_);
+    sizeChanged(fullScreen_);
+}
+
+void Minimap::onLateFrame() {
+    if (target) follow();
+    placeIcons(fullScreen_ ? full : mini);
+}
+
+void Minimap::follow() {
+    mini.camera->object().setPosition(withY(target->position(), mini.camera->position().y));
+    const Ref<Camera> eye = Camera::main();
+    if (!turnsWithCamera || !eye) return;
+    // Taken from the camera's side, which stays level however steeply it looks down.
+    mini.picture->object().setLocalAngles({0, 0, headingOf(eye->object().right()) - 90});
+}
+
+void Minimap::placeIcons(const View& view) {
+    const Vec2 reach = view.picture->extent() / 2.f - rimInset;
+    const auto withinRim = [&](Vec2 where) {
+        return fullScreen_ ? glm::clamp(where, -reach, reach) : clampLength(where, reach.y);
+    };
+    for (const Ref<MapIcon>& icon : *liveIcons) {
+        const Vec2 where = project(view, icon->position());
+        const bool shown = icon->staysOnRim || withinRim(where) == where;
+        if (icon->badge_) icon->badge_->setActive(shown);
+        if (shown) putOn(view, icon->badge(*view.icons), withinRim(where));
+    }
+
+    const Quat turn = view.picture->object().localRotation();
+    if (north && !fullScreen_) north->get<UiRect>()->anchoredPosition = Vec2(turn * axis::up) * (reach.y + rimInset);
+    targetArrow->setActive(bool(target));
+    if (!target) return;
+    putOn(view, *targetArrow, withinRim(project(view, target->position())));
+    targetArrow->setLocalRotation(turn * euler(0, 0, -headingOf(target->forward())));
+    const int top = view.icons->childCount() - 1;
+    if (targetArrow->siblingIndex() != top) targetArrow->setSiblingIndex(top);
+}
+
+}  // namespace kerb
