@@ -16,7 +16,7 @@ public:
     float cloudCover = 0.4f;
     float stars = 0;
     float fogStart = 120, fogEnd = 520;
-    float shadowStrength = 1;
+    float shadowStrength = 0.85f;
     float shadowReach = 1;  // scales how far from the camera shadows fall; less, for a small place, sharpens them
 
     static Ref<Atmosphere> current();

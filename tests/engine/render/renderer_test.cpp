@@ -124,6 +124,31 @@ TEST_F(RendererTest, TheSunCastsShadowsThatALampLightsAndLowQualitySpares) {
     EXPECT_TRUE(near(at(shaded), at(sunlit), 0.02f));
 }
 
+TEST_F(RendererTest, AProjectorThrowsItsPictureAndACutoutHasHoles) {
+    const TexturePtr rightHalf = paintTexture(8, 8, [](Vec2 uv) { return green.withAlpha(uv.x > 0.5f); });
+    card({0, 0, 10}, grey, {}, 30);
+    card({0, -3, 5}, white, {.texture = rightHalf, .blend = Blend::Cutout, .lit = false}, 3);
+    Object::create("Projector", {0, 4, 0}).add<Projector>().picture = rightHalf;
+    draw();
+    EXPECT_GT(at({2, 4, 10}).g, at({-2, 4, 10}).g + 0.2f);
+    EXPECT_NEAR(at({2, 4, 10}).r, at({-2, 4, 10}).r, 0.02f);
+    EXPECT_TRUE(shows(at({1, -3, 5}), green));
+    EXPECT_GT(at({-1, -3, 5}).r, 0.2f);
+}
+
+TEST_F(RendererTest, ALaterCameraDrawsOnlyWithinItsViewport) {
+    camera.background = blue;
+    auto& inset = Object::create("Rear view", {}, euler(0, 180, 0)).add<Camera>();
+    inset.viewport = {{0.5f, 0.5f}, {1, 1}};
+    inset.depth = 1;
+    card({0, 0, -10}, red, {.lit = false, .doubleSided = true});
+    draw();
+    EXPECT_EQ(Camera::main(), Ref(camera));
+    EXPECT_TRUE(shows(at(0.75f, 0.75f), red));
+    EXPECT_GT(at(0.55f, 0.95f).g, 0.3f);  // its sky
+    EXPECT_TRUE(shows(at(0.45f, 0.75f), blue));
+}
+
 TEST_F(RendererTest, ASkinFollowsItsBoneIntoView) {
     Object& body = Object::create("Body", {0, 0, -20});
     Object& bone = body.addChild("Bone", {0, 3, 0});
