@@ -1,0 +1,105 @@
+// What of a car's tuning is saved, and under which keys.
+#include "engine/platform/preferences.h"
+#include "engine/render/light.h"
+#include "engine/render/particles.h"
+#include "vehicle/car_lights.h"
+#include "vehicle/car_wheel.h"
+#include "vehicle/customization.h"
+#include "vehicle/saved_tuning.h"
+
+namespace kerb::Zavik_Customization_Mivo {
+namespace {
+
+const WheelCollider& front(const Car& car) { return car.FrontLeftWheelCollider->wheelCollider(); }
+const WheelCollider& rear(const Car& car) { return car.RearLeftWheelCollider->wheelCollider(); }
+
+struct SavedNumber {
+    const char* suffix;
+    float (*read)(const Car&);
+    void (*apply)(Car&, float);
+};
+
+// clang-format off
+constexpr SavedNumber numbers[] = {
+    {"_FrontCamber", [](auto& car) { return car.FrontLeftWheelCollider->camber; }, SetFrontCambers},
+    {"_RearCamber", [](auto& car) { return car.RearLeftWheelCollider->camber; }, SetRearCambers},
+    {"_FrontSuspensionsDistance", [](auto& car) { return front(car).suspensionDistance; }, SetFrontSuspensionsDistances},
+    {"_RearSuspensionsDistance", [](auto& car) { return rear(car).suspensionDistance; }, SetRearSuspensionsDistances},
+    {"_FrontSuspensionsSpring", [](auto& car) { return front(car).suspension.spring; }, SetFrontSuspensionsSpringForce},
+    {"_RearSuspensionsSpring", [](auto& car) { return rear(car).suspension.spring; }, SetRearSuspensionsSpringForce},
+    {"_FrontSuspensionsDamper", [](auto& car) { return front(car).suspension.damper; }, SetFrontSuspensionsSpringDamper},
+    {"_RearSuspensionsDamper", [](auto& car) { return rear(car).suspension.damper; }, SetRearSuspensionsSpringDamper},
+    {"_MaximumSpeed", [](auto& car) { return car.maxspeed; }, SetMaximumSpeed},
+    {"_MaximumBrake", [](auto& car) { return car.brakeTorque; }, SetMaximumBrake},
+    {"_MaximumTorque", [](auto& car) { return car.engineTorque; }, SetMaximumTorque},
+    {"_GearShiftingThreshold", [](auto& car) { return car.gearShiftingThreshold; }, SetGearShiftingThreshold},
+    {"_ClutchingThreshold", [](auto& car) { return car.clutchInertia; }, SetClutchThreshold},
+};
+// clang-format on
+
+struct SavedSwitch {
+    const char* suffix;
+    bool Car::* flag;
+};
+
+// Saves already hold these keys, some with an underscore and some without.
+constexpr SavedSwitch switches[] = {
+    {"_ABS", &Car::ABS},
+    {"_ESP", &Car::ESP},
+    {"_TCS", &Car::TCS},
+    {"_SH", &Car::steeringHelper},
+    {"NOS", &Car::useNOS},
+    {"Turbo", &Car::useTurbo},
+    {"ExhaustFlame", &Car::useExhaustFlame},
+    {"SteeringSensitivity", &Car::steerAngleSensitivityAdjuster},
+    {"RevLimiter", &Car::useRevLimiter},
+    {"ClutchMargin", &Car::useClutchMarginAtFirstGear},
+};
+
+constexpr char drivetrainSuffix[] = "_DrivetrainMode";
+constexpr char headlightsSuffix[] = "_HeadlightsColor", smokeSuffix[] = "_WheelsSmokeColor";
+constexpr std::array<std::string_view, 4> drivetrains{"FWD", "RWD", "AWD", "BIASED"};
+
+/// "BIASED" is saved but never applied, since its bias is not saved with it.
+void applyDrivetrain(Car& car, std::string_view name) {
+    for (const Car::WheelType mode : {Car::WheelType::FWD, Car::WheelType::RWD, Car::WheelType::AWD}) {
+        if (name == drivetrains[int(mode)]) SetDrivetrainMode(car, mode);
+    }
+}
+
+std::string_view drivetrainOf(const Car& car) { return drivetrains.at(int(car._wheelTypeChoise)); }
+
+}  // namespace
+
+void SaveStats(const Car& car) {
+    const std::string& name = car.object().name;
+    for (const SavedNumber& number : numbers) prefs::setFloat(name + number.suffix, number.read(car));
+    prefs::setString(name + drivetrainSuffix, std::string(drivetrainOf(car)));
+    if (!car.headLights.empty())
+        prefs::setColour(name + headlightsSuffix, car.headLights.front()->get<Light>()->colour);
+    if (const auto& smoke = car.RearLeftWheelCollider->allWheelParticles; !smoke.empty()) {
+        prefs::setColour(name + smokeSuffix, smoke.front()->startColour.withAlpha(1));
+    }
+    for (const SavedSwitch& saved : switches) prefs::setBool(name + saved.suffix, car.*saved.flag);
+}
+
+void LoadStats(Car& car) {
+    const std::string& name = car.object().name;
+    for (const SavedNumber& number : numbers)
+        number.apply(car, prefs::getFloat(name + number.suffix, number.read(car)));
+    applyDrivetrain(car, prefs::getString(name + drivetrainSuffix));
+    if (const auto colour = prefs::getColour(name + headlightsSuffix)) SetHeadlightsColor(car, *colour);
+    if (const auto colour = prefs::getColour(name + smokeSuffix)) SetSmokeColor(car, *colour);
+    for (const SavedSwitch& saved : switches) car.*saved.flag = prefs::getBool(name + saved.suffix, car.*saved.flag);
+}
+
+void ResetStats(Car& car, const Car& defaultCar) {
+    for (const SavedNumber& number : numbers) number.apply(car, number.read(defaultCar));
+    applyDrivetrain(car, drivetrainOf(defaultCar));
+    SetHeadlightsColor(car, colours::white);
+    SetSmokeColor(car, colours::white);
+    for (const SavedSwitch& saved : switches) car.*saved.flag = defaultCar.*saved.flag;
+    SaveStats(car);
+}
+
+}  // namespace kerb::Zavik_Customization_Mivo
