@@ -65,6 +65,7 @@ void CarController::onDisable() {
     highBeamHeadLightsOn = false;
     for (const Ref<CarWheel>& wheel : allWheelColliders) wheel->release();
     Zavik_CreateAudioSource_Mivo::stopLoops(object());
+    audio::rideIn(nullptr);
 }
 
 void CarController::onFrame() {

@@ -32,6 +32,7 @@ public:
     bool isSkidding() const;
     /// Leaves the wheel braked and quiet, for when its car is switched off.
     void release();
+    void placeModel();
 
 protected:
     void onCreate() override;
@@ -63,7 +64,6 @@ private:
     void ApplySteering();
     void applyBrakes();
     void ApplyBrakeTorque(float torque);
-    void placeModel();
     // car_wheel_ground.cpp
     void createEffects();
     void measureSlip();

@@ -99,6 +99,7 @@ void TouchDriving::onFrame() {
 }
 
 void TouchDriving::drive(CarController& car) const {
+    audio::rideIn(car.object());
     car.gasInput = clamp01(gasInput + NOSInput - 1);
     car.brakeInput = brakeInput;
     car.steerInput = rightInput - leftInput + steeringWheelInput + gyroInput;

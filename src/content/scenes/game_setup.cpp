@@ -1,5 +1,6 @@
 #include "content/scenes/game_setup.h"
 
+#include "content/templates/drivable_car.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/resources.h"
 #include "kits/controls/actions.h"
@@ -18,6 +19,7 @@ void setUpLayers() {
 
 void addResources() {
     // Vehicles
+    addCarAssets();
 
     // Races
 

@@ -29,6 +29,7 @@ struct OpenWorldCar : CarParts {
 
 struct HighwayCar : CarParts {
     Ref<Zavik_CarControllerV3_Mivo> controller;
+    Ref<Object> mirrors;  // hidden; show it for the bonnet view
 };
 
 struct CarOptions {

@@ -50,6 +50,8 @@ void setListenerVolume(float volume) { mixer().listenerVolume = clamp01(volume);
 bool listenerPaused() { return mixer().listenerPaused; }
 void setListenerPaused(bool paused) { mixer().listenerPaused = paused; }
 
+void rideIn(Ref<Object> vehicle) { mixer().ride = vehicle; }
+
 void play(ClipPtr clip, float volume) { mixer().start({.clip = std::move(clip), .volume = volume}); }
 
 void playAt(ClipPtr clip, Vec3 position, float volume, float minDistance, float maxDistance) {

@@ -66,6 +66,9 @@ void setListenerVolume(float volume);
 bool listenerPaused();
 void setListenerPaused(bool paused);
 
+/// Whatever sounds at or below this object is heard as from inside it, wherever the camera is: the player's vehicle.
+void rideIn(Ref<Object> vehicle);
+
 /// Sounds that need no object and outlive a scene load.
 void play(ClipPtr clip, float volume = 1);
 void playAt(ClipPtr clip, Vec3 position, float volume = 1, float minDistance = 6, float maxDistance = 120);

@@ -48,7 +48,8 @@ void Mixer::advance(Voice& voice, float realSeconds) const {
         voice.pitch = clamp(std::abs(source->pitch), 0.01f, 8);
         voice.loops = source->loop && !voice.oneShot;
         voice.highPassCutoff = source->highPassCutoff;
-        voice.position = source->positional ? std::optional(source->position()) : std::nullopt;
+        const bool aboard = ride && source->object().isWithin(*ride);
+        voice.position = source->positional && !aboard ? std::optional(source->position()) : std::nullopt;
         voice.minDistance = source->minDistance, voice.maxDistance = source->maxDistance;
         voice.ended |= !voice.oneShot && source->clip != voice.clip;
     }

@@ -32,6 +32,7 @@ class Mixer {
 public:
     float listenerVolume = 1;
     bool listenerPaused = false;
+    Ref<Object> ride;  // what the listener sits in
 
     Mixer();
     ~Mixer();

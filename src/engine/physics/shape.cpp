@@ -132,7 +132,7 @@ ShapePtr capsuleShape(float radius, float height) {
 }
 
 ShapePtr meshShape(const std::shared_ptr<const Mesh>& mesh, Vec3 scale, bool convex) {
-    if (!mesh || mesh->triangleCount() == 0) return nullptr;
+    if (!mesh || (convex ? mesh->vertices.empty() : mesh->indices.empty())) return nullptr;
     auto& shapes = runState<MeshShapes>();
     shapes.prune();
     auto& entry = shapes.entries[{mesh.get(), mesh->revision, scale.x, scale.y, scale.z, convex}];

@@ -3,6 +3,7 @@
 #include "content/templates/cars/car_fittings.h"
 #include "content/templates/cars/car_tuning.h"
 #include "content/templates/effects.h"
+#include "content/templates/seating.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/resources.h"
 #include "kits/effect_switch.h"
@@ -11,6 +12,7 @@
 #include "openworld/player_type.h"
 #include "openworld/vehicles/open_world_car.h"
 #include "openworld/vehicles/open_world_wheel.h"
+#include "vehicle/car_attachments.h"
 #include "vehicle/car_views.h"
 #include "vehicle/highway_car.h"
 
@@ -97,6 +99,15 @@ Object& addPlayerMarker(Object& root, const fleet::Model& model) {
     return marker;
 }
 
+void addDriver(const CarParts& car, const fleet::Vehicle& vehicle) {
+    auto& driver = car.body->object().add<Zavik_CharacterController_Mivo>();
+    driver.animator = seating::seat(car.model, vehicle.kind, people::hero());
+    driver.driverSteeringParameter = "Steering";
+    driver.driverShiftingGearParameter = "Shifting";
+    driver.driverDangerParameter = "Danger";
+    driver.driverReversingParameter = "Reversing";
+}
+
 }  // namespace
 
 OpenWorldCar buildOpenWorldCar(Object& root, const fleet::Vehicle& vehicle, const CarOptions& options) {
@@ -124,6 +135,7 @@ HighwayCar buildHighwayCar(Object& root, const fleet::Vehicle& vehicle) {
     car.controller = addController<Zavik_CarControllerV3_Mivo, Zavik_WheelCollider_Mivo>(car, vehicle);
     root.addChild("TPS Camera", {0, vehicle.size.y + 1.5f, -vehicle.size.z / 2 - 4.4f}).add<Zavik_TPSCamera_Mivo>();
     carFittings::addBlobShadow(root, vehicle);
+    addDriver(car, vehicle);
     car.mirrors = carFittings::addMirror(root, car.model);
     car.mirrors->setActive(false);
     return car;
