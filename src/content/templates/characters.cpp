@@ -91,6 +91,7 @@ Player addPlayer(Vec3 position, float heading) {
     root.tag = tags::player;
     const Walker walker = buildWalker(root, people::hero(), layers::player, playerHealth, Side::Player);
     walker.motor.staggers = false;
+    disabled(root.add<Pedometer>());
     walker.motor.footsteps = root.addChild("Footsteps").add<AudioSource>(sounds::footstep(), 0.35f);
 
     auto& input = root.add<PlayerInput>();

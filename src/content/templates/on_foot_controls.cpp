@@ -67,7 +67,7 @@ PlayerReadouts& addReadouts(Object& root, const characters::Player& player) {
     picture(health.object(), "Heart", {anchor::left, {16, 0}, Vec2(36)}, icon("favorite"), bad);
     readouts.healthBar = bar(health.object(), "Bar", {anchor::right, {-22, 0}, {272, 18}}, good);
 
-    Image& ammunition = panel(root, "Ammunition", {anchor::bottomRight, {-175, 62}, {150, 52}}, surfaceHud);
+    Image& ammunition = panel(root, "Ammunition", {anchor::bottomRight, {-175, 62}, {150, 52}}, surface);
     ammunition.blocksTouches = false;
     readouts.ammunition = label(ammunition.object(), "", fill(6), Text::Readout);
     readouts.ammunition->size = 34;

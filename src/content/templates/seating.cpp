@@ -2,6 +2,7 @@
 
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "kits/character/character_motor.h"
 #include "kits/layers.h"
 #include "kits/tags.h"
 
@@ -29,7 +30,7 @@ Vec3 rootPoint(const fleet::Model& model, fleet::Kind kind, Seat seat) {
 }
 
 Vec3 windowPoint(const fleet::Model& model) {
-    return {model.hull.min.x - 0.02f, model.hull.max.y + 0.06f - moves::carHipHeight, model.seat.z + 0.1f};
+    return {model.hull.min.x + 0.02f, model.hull.max.y + 0.17f - moves::carHipHeight, model.seat.z + 0.1f};
 }
 
 Holds addHolds(const fleet::Model& model, fleet::Kind kind) {
@@ -76,6 +77,7 @@ Animator& buildDriver(Object& root, const people::Look& look) {
     agent.speed = 5;
     agent.setEnabled(false);
     root.add<Pedometer>();
+    root.add<StepsDown>();
     Animator& animator = people::build(root, look, moves::driver());
     animator.applyRootMotion = true;
     root.getInChildren<MeshRenderer>()->maxDistance = seenWithin;

@@ -6,6 +6,11 @@ namespace {
 
 constexpr float fadeToNothing = 0.22f;  // seconds for the upper body to rejoin the base
 
+/// Blends of one name are one movement in different manners: a change between them keeps its step.
+bool isVariant(const AnimatorState* state, const AnimatorState& of) {
+    return state && state->name == of.name && !of.blendBy.empty();
+}
+
 }  // namespace
 
 void Animator::setController(AnimatorControllerPtr controller) {
@@ -48,9 +53,9 @@ bool Animator::holds(const AnimatorState& state) const {
 }
 
 void Animator::enter(Track& track, const AnimatorState* state, bool triggered) {
+    if (!state || state == track.state || !isVariant(track.state, *state)) track.time = 0;
     track.state = state;
     track.triggered = triggered;
-    track.time = 0;
     track.fadingFrom = track.shown;
     track.fadeLeft = track.fadeLength = !posed_ ? 0 : state ? state->fade : fadeToNothing;
 }
@@ -94,8 +99,8 @@ void Animator::choose(Track& track, const std::vector<AnimatorState>& states, co
         mustChoose_ |= !played;
     }
     if (wanted == track.state) return;
-    // On the base layer a trigger gives way to any state that is called for; above, it plays over them.
-    if (track.triggered && (wanted == fallback || &track == &upperBody_)) return;
+    // On the base layer a trigger gives way to all but the fallback's kind; above, it plays over everything.
+    if (track.triggered && (!wanted || !fallback || isVariant(wanted, *fallback))) return;
     if (!track.triggered && track.state && track.time < track.state->exitTime) {
         mustChoose_ = true;
         return;
@@ -158,10 +163,7 @@ void LimbIk::onDisable() {
     if (const Ref<Animator> animator = getInParent<Animator>()) animator->goal(limb).target = {};
 }
 
-void Pedometer::onEnable() {
-    animator_ = get<Animator>();
-    last_ = position();
-}
+void Pedometer::onStart() { animator_ = get<Animator>(); }
 
 void Pedometer::onFrame() {
     constexpr float teleportSpeed = 60, dampTime = 0.1f;

@@ -120,7 +120,8 @@ private:
 /// something else carries along, such as a navigation agent.
 class Pedometer : public Component {
 private:
-    void onEnable() override;
+    void onEnable() override { last_ = position(); }
+    void onStart() override;
     void onFrame() override;
 
     Ref<Animator> animator_;

@@ -31,7 +31,13 @@ void CharacterMotor::onCreate() {
     health_->damaged.add(*this, &CharacterMotor::flinch);
 }
 
+void CharacterMotor::onEnable() {
+    if (const Ref pedometer = get<Pedometer>()) pedometer->setEnabled(false);
+}
+
 void CharacterMotor::onDisable() {
+    // The legs still follow when something else moves the body, as on the way to a car's door.
+    if (const Ref pedometer = get<Pedometer>()) pedometer->setEnabled(true);
     wantedVelocity = facing = {};
     grounded_ = true;
     airTime_ = 0;
@@ -154,6 +160,14 @@ void CharacterMotor::standUp() {
     get<Ragdoll>()->recover();
     body_->setKinematic(false);
     capsule_->setEnabled(true);
+}
+
+void StepsDown::onLateFrame() {
+    constexpr float speed = 1.5f;  // m/s
+    if (object().parent()) return;
+    if (const auto ground = physics::raycast(position() + axis::up * probeHeight, axis::down, 4, {layers::scenery})) {
+        object().setPosition(moveTowards(position(), ground->point, speed * time::delta()));
+    }
 }
 
 }  // namespace kerb

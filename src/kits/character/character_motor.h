@@ -35,6 +35,7 @@ public:
 
 private:
     void onCreate() override;
+    void onEnable() override;
     void onPhysicsStep() override;
     void onFrame() override;
     void onDisable() override;
@@ -56,6 +57,12 @@ private:
     float haltedFor_ = 0, reelingFor_ = 0, airTime_ = 0;
     int footfalls_ = 0;
     bool grounded_ = true, collapsed_ = false;
+};
+
+/// Brings a body that has no motor down to the ground once it has left its parent: a driver who gets out.
+class StepsDown : public Component {
+private:
+    void onLateFrame() override;
 };
 
 }  // namespace kerb

@@ -9,7 +9,7 @@ namespace {
 constexpr float combinationLapse = 1.6f;  // seconds without a blow, after which it starts over and the guard drops
 constexpr float turnToWithin = 2.5f;      // metres: a blow is thrown at anyone this near, wherever they stand
 constexpr float arcOfBlow = 75;           // degrees either side
-constexpr float pushPerStrength = 2.6f;   // m/s
+constexpr float pushPerStrength = 2;      // m/s
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 namespace kerb {
 namespace {
 
-constexpr float restingPitch = 10, minPitch = -45, maxPitch = 65;
+constexpr float restingPitch = 3, minPitch = -50, maxPitch = 60;
 constexpr float usualFieldOfView = 55;
 constexpr float lensRadius = 0.24f;    // kept clear of walls; it holds the corners of the near plane
 constexpr float teleportDistance = 4;  // metres in a frame
@@ -19,11 +19,11 @@ constexpr float driftPerMetre = 7;     // degrees, for each metre walked across 
 
 OrbitCamera::Framing OrbitCamera::wantedFraming() const {
     switch (state_) {
-        case State::Aiming: return {1.9f, 0.62f, 1.62f, 45};
-        case State::Scope: return {-1.1f, 0.1f, 1.6f, 13};
+        case State::Aiming: return {1.9f, 0.62f, 1.62f, 0, 45};
+        case State::Scope: return {-1.1f, 0.1f, 1.6f, 0, 13};
         default:
-            return besideShoulder ? Framing{3.1f, 0.6f, 1.68f, usualFieldOfView}
-                                  : Framing{3.7f, 0, 1.55f, usualFieldOfView};
+            return besideShoulder ? Framing{3.5f, 0.65f, 1.62f, 1, usualFieldOfView}
+                                  : Framing{3.7f, 0, 1.5f, 8, usualFieldOfView};
     }
 }
 
@@ -46,7 +46,7 @@ void OrbitCamera::look(Vec2 turn) {
 void OrbitCamera::turnTowards(Vec3 point, float share) {
     const Vec3 angles = anglesOf(lookRotation(point - position()));
     yaw = lerpAngle(yaw, angles.y, share);
-    pitch = clamp(pitch + deltaAngle(pitch, angles.x) * share, minPitch, maxPitch);
+    pitch = clamp(pitch + deltaAngle(pitch + framing_.tilt, angles.x) * share, minPitch, maxPitch);
     sinceLook_ = 0;
 }
 
@@ -84,14 +84,15 @@ void OrbitCamera::onLateFrame() {
 
 void OrbitCamera::place(float deltaTime) {
     const Framing wanted = wantedFraming();
-    for (float Framing::* part : {&Framing::distance, &Framing::side, &Framing::height, &Framing::fieldOfView}) {
+    for (float Framing::* part :
+         {&Framing::distance, &Framing::side, &Framing::height, &Framing::tilt, &Framing::fieldOfView}) {
         framing_.*part = lerp(framing_.*part, wanted.*part, easeRate(11, deltaTime));
     }
     // Height follows loosely, which takes the jolt out of kerbs and jumps.
     const Vec3 feet = target->position();
     focus_ = withY(lerp(focus_, feet, easeRate(22, deltaTime)), lerp(focus_.y, feet.y, easeRate(9, deltaTime)));
 
-    const Quat view = euler(pitch, yaw, 0);
+    const Quat view = euler(pitch + framing_.tilt, yaw, 0);
     const Vec3 pivot = focus_ + axis::up * framing_.height, arm = view * Vec3(framing_.side, 0, -framing_.distance);
     const auto wall = physics::sphereCast(pivot, lensRadius, normalised(arm), length(arm), {layers::scenery});
     const float room = wall ? wall->distance / length(arm) : 1;

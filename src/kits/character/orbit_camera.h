@@ -15,7 +15,7 @@ public:
 
     Ref<Object> target;
     Ref<Camera> lens;
-    float yaw = 0, pitch = 10;
+    float yaw = 0, pitch = 0;
     bool besideShoulder = false;  // while following, too: it leaves the middle of the picture to a crosshair
     /// It has left "Following" for an aim.
     Event<> aimingStarted;
@@ -33,7 +33,9 @@ public:
 
 private:
     struct Framing {
-        float distance, side, height, fieldOfView;
+        float distance, side, height;  // metres
+        float tilt;                    // degrees, on top of `pitch`
+        float fieldOfView;
     };
 
     void onEnable() override { mustSnap_ = true; }

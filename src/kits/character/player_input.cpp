@@ -16,7 +16,8 @@ using View = OrbitCamera::State;
 constexpr float degreesPerLookUnit = 1.7f;
 constexpr float walkingTilt = 0.55f, runningTilt = 0.9f;                     // of the stick
 constexpr float hipTolerance = 16, aimTolerance = 8, scopeTolerance = 0.5f;  // degrees of aim assist
-constexpr float pullRate = 5;  // per second, of the view towards what is being shot
+constexpr float pullRate = 5;                           // per second, of the view towards what is being shot
+constexpr float settleRate = 22, settleSeconds = 0.3f;  // the same, as the sights come up
 constexpr float tapSeconds = 0.3f;
 
 bool held(const Ref<Button>& button) { return button && button->held(); }
@@ -52,7 +53,12 @@ void PlayerInput::reload() {
     if (canAct() && arsenal_->gun()) arsenal_->gun()->reload();
 }
 
-void PlayerInput::toggleAim() { setAiming(canAct() && camera->state() == View::Following); }
+void PlayerInput::toggleAim() {
+    const bool raising = canAct() && camera->state() == View::Following;
+    settlingOn_ = raising ? aimTarget_ : Ref<Health>();
+    settleUntil_ = time::now() + settleSeconds;
+    setAiming(raising);
+}
 
 void PlayerInput::setAiming(bool aiming) {
     const Ref<Gun> gun = aiming ? arsenal_->gun() : Ref<Gun>();
@@ -87,7 +93,13 @@ void PlayerInput::useGun(Gun& gun) {
     if (firing && arsenal_->fireAt(aim.point)) triggerFor_ = 0;
     if (view != View::Following) arsenal_->aimAt(aim.point);
     if (arsenal_->raised()) motor_->facing = aim.point - position();
-    if (firing && aim.target) camera->turnTowards(aim.point, easeRate(pullRate, time::delta()));
+    if (gun.empty() && !gun.hasScope) gun.reload();  // a sniper chooses the moment
+
+    if (settlingOn_ && time::now() < settleUntil_) {
+        camera->turnTowards(settlingOn_->aimPoint(), easeRate(settleRate, time::delta()));
+    } else if (firing && aim.target) {
+        camera->turnTowards(aim.point, easeRate(pullRate, time::delta()));
+    }
 }
 
 void PlayerInput::walk(Vec2 stick) {

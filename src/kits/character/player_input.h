@@ -41,6 +41,8 @@ private:
     Ref<Fists> fists_;
     Ref<Gun> scoped_;
     Ref<Health> aimTarget_;
+    Ref<Health> settlingOn_;  // whom the sights were near as they came up
+    float settleUntil_ = 0;
     float triggerFor_ = 0;  // seconds: a tap lasts until the gun is up and has fired
 };
 

@@ -5,7 +5,7 @@
 namespace kerb::moves {
 namespace {
 
-const Stance guard{.hips = {0, 0.91f, 0},
+const Stance guard{.hips = {0, 0.925f, 0},
                    .pelvis = {0, 25, 0},
                    .trunk = {10, 20, 0},
                    .head = {8, 0, 0},
@@ -43,7 +43,7 @@ Stance kick(float extension) {
     stance.pelvis = {lerp(-8, -32, extension), -18, 0}, stance.trunk = {lerp(4, -18, extension), -8, 0};
     stance.rightHand = lerp(guard.rightHand, Vec3(0.2f, -0.36f, -0.2f), extension);
     stance.leftToes.y = -20;
-    stance.rightFoot = lerp(Vec3(0.08f, 0.52f, 0.34f), Vec3(0.02f, 1.02f, 1.1f), extension);
+    stance.rightFoot = lerp(Vec3(0.08f, 0.52f, 0.34f), Vec3(0.02f, 1.02f, 1.2f), extension);
     stance.rightToes = {lerp(20, -75, extension), 0, 0};
     return stance;
 }
@@ -86,6 +86,8 @@ Posture reloading(float phase) {
 }
 
 }  // namespace
+
+Stance fightingStance() { return guard; }
 
 States blowStates() {
     const auto blow = [](std::string name, float seconds, std::vector<Keyframe> keys) {

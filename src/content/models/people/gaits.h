@@ -33,11 +33,11 @@ struct Gait {
 };
 
 inline constexpr Gait walk{
-    {1.5f, 0.92f, 0.58f, 0.4f, 0.06f, 42}, 0.942f, 0.02f, 3, {0.06f, -0.5f, -0.17f}, {0.02f, -0.45f, 0.25f}};
+    {1.5f, 0.92f, 0.57f, 0.44f, 0.05f, 46}, 0.953f, 0.014f, 3, {0.06f, -0.5f, -0.17f}, {0.02f, -0.45f, 0.25f}};
 inline constexpr Gait run{
-    {4.4f, 0.66f, 0.3f, 0.36f, 0.3f, 62}, 0.925f, -0.03f, 11, {0.08f, -0.36f, -0.17f}, {-0.06f, -0.13f, 0.3f}};
+    {4.4f, 0.66f, 0.3f, 0.38f, 0.3f, 62}, 0.945f, -0.027f, 11, {0.08f, -0.36f, -0.17f}, {-0.06f, -0.13f, 0.3f}};
 inline constexpr Gait sprint{
-    {7.2f, 0.54f, 0.24f, 0.34f, 0.44f, 72}, 0.91f, -0.028f, 21, {0.08f, -0.29f, -0.3f}, {-0.06f, -0.03f, 0.33f}};
+    {7.2f, 0.54f, 0.24f, 0.34f, 0.44f, 72}, 0.93f, -0.026f, 21, {0.08f, -0.29f, -0.3f}, {-0.06f, -0.03f, 0.33f}};
 
 /// A change made to every stance of a cycle: how someone carries themselves.
 using Manner = std::function<void(Stance& stance, float phase)>;

@@ -53,9 +53,12 @@ Ring ring(Line line, float puff = 0, bool hangs = false) {
 
 /// Covers the skull above a line.
 void addCap(MeshBuilder& mesh, Line edge, float puff, bool hangs = false) {
-    const Line widest(std::max(edge.front + 0.004f, 1.73f), std::max(edge.temple + 0.004f, 1.73f), 1.73f, 1.73f);
-    mesh.loft({ring(edge, -0.004f), ring(edge, puff * 0.7f, hangs), ring(widest, puff), ring(1.78f, puff),
-               ring(crown, puff)});
+    const auto atLeast = [&](float height) {
+        return Line(std::max(edge.front + 0.004f, height), std::max(edge.temple + 0.004f, height),
+                    std::max(edge.side, height), std::max(edge.back, height));
+    };
+    mesh.loft({ring(edge, -0.004f), ring(edge, puff * 0.7f, hangs), ring(atLeast(1.64f), puff, hangs),
+               ring(atLeast(1.73f), puff), ring(1.78f, puff), ring(crown, puff)});
 }
 
 /// A patch on the right of the face, from `inner` to `outer`; `proud` lifts one patch over another.
@@ -75,15 +78,15 @@ void addHalfFace(MeshBuilder& mesh, const Look& look) {
     if (look.sunglasses) {
         mesh.paint({darkGlass, 0.9f});
         addPatch(mesh, {0, eyeLine + 0.008f}, {0.028f, eyeLine + 0.008f}, 0.01f, 0.008f);
-        addPatch(mesh, {0.012f, eyeLine}, {0.072f, eyeLine}, 0.032f, 0.009f);
+        addPatch(mesh, {0.014f, eyeLine}, {0.072f, eyeLine}, 0.032f, 0.013f);
     } else {
         mesh.paint(look.undead ? Finish{rgb(0xf4f0a0), 0, 0.6f} : Finish{rgb(0xf7f4ee)});
-        addPatch(mesh, {0.024f, eyeLine}, {0.056f, eyeLine}, 0.016f);
+        addPatch(mesh, {0.027f, eyeLine}, {0.057f, eyeLine}, 0.015f);
         mesh.paint(look.undead ? rgb(0xb02018) : rgb(0x2b1d16));
-        addPatch(mesh, {0.03f, eyeLine}, {0.046f, eyeLine}, 0.017f, 0.003f);
+        addPatch(mesh, {0.033f, eyeLine}, {0.049f, eyeLine}, 0.016f, 0.003f);
     }
     mesh.paint(look.hairColour.shaded(0.7f));
-    addPatch(mesh, {0.02f, 1.704f}, {0.062f, 1.708f}, look.male ? 0.009f : 0.005f, 0.003f);
+    addPatch(mesh, {0.026f, 1.703f}, {0.063f, 1.706f}, look.male ? 0.009f : 0.005f, 0.003f);
     mesh.paint(look.undead ? rgb(0x3a1412) : look.skin * (look.male ? rgb(0xb88078) : rgb(0xe06870)));
     addPatch(mesh, {0, 1.603f}, {0.024f, 1.606f}, look.undead ? 0.024f : 0.009f, look.beard ? 0.008f : 0.003f);
 
@@ -140,7 +143,7 @@ void addHelmet(MeshBuilder& mesh, const Look& look) {
     mesh.paint({look.hatColour, 0.9f}).ellipsoid(centre, {0.128f, 0.148f, 0.148f}, 12);
     mesh.ellipsoid({0, 1.585f, 0.065f}, {0.095f, 0.055f, 0.11f}, 8);
     mesh.paint({look.trimColour, 0.9f}).ellipsoid(centre + Vec3(0, 0.008f, -0.004f), {0.04f, 0.148f, 0.152f}, 12);
-    mesh.paint({darkGlass, 1}).ellipsoid({0, 1.68f, 0.062f}, {0.118f, 0.058f, 0.112f}, 10);
+    mesh.paint({darkGlass, 1}).ellipsoid({0, 1.675f, 0.058f}, {0.116f, 0.085f, 0.12f}, 10);
 }
 
 }  // namespace

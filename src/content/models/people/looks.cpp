@@ -24,7 +24,7 @@ Look anyone(std::string_view kind, int number, bool male, int seed) {
     look.skin = skins[number % std::size(skins)];
     look.hairColour = look.skin.r < 0.7f ? hairs[0] : random.pick(hairs);
     look.topColour = tops[number % std::size(tops)];
-    look.trimColour = number % std::size(tops) == 0 ? tops[1] : white;
+    look.trimColour = number % std::size(tops) == 0 ? tops[1] : number % 3 == 0 ? black : white;
     look.legsColour = random.pick(legwear), look.shoeColour = random.pick(shoes), look.hatColour = random.pick(tops);
     look.top = random.pick(std::array{Top::Tee, Top::Tee, Top::Sweater, Top::Jacket, Top::Vest});
     look.hair = random.pick(male ? std::array{Hair::Short, Hair::Short, Hair::Quiff, Hair::Bald}
@@ -108,11 +108,11 @@ Look zombie(int variant) {
 
 Look rider(int variant) {
     const int number = wrapped(variant, extraCount);
-    const Colour livery = std::array{rgb(0xd8432e), tops[1], tops[2], tops[3], tops[5], tops[7]}[number];
+    const Colour livery = std::array{tops[1], rgb(0xd8432e), tops[2], tops[3], tops[5], tops[7]}[number];
     return {.name = fmt::format("Rider {}", number),
             .skin = black,
             .topColour = livery,
-            .trimColour = white,
+            .trimColour = rgb(0x3a3e48),
             .legsColour = black,
             .shoeColour = livery,
             .hatColour = livery,

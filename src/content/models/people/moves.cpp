@@ -22,6 +22,13 @@ AnimatorState grounded(const Manner& manner = {}, std::vector<AnimatorState::Con
     return {.name = "Grounded", .points = locomotion(manner), .blendBy = "Speed", .when = std::move(when)};
 }
 
+/// Stands with one foot forward and the knees soft for as long as the parameter is set.
+AnimatorState braced(std::string parameter) {
+    AnimatorState state = grounded({}, {{std::move(parameter)}});
+    std::ranges::find(state.points, 0.f, &AnimatorState::Point::value)->animation = holding(fightingStance());
+    return state;
+}
+
 /// From the leap, through the top, to reaching for the ground.
 States airStates() {
     const Stance leaping{.trunk = {6, 8, 0},
@@ -91,9 +98,13 @@ AnimatorController zombie(Vec2 reach, float stoop, float loll) {
 
 AnimatorControllerPtr person() {
     return shared("Person", [] {
-        return AnimatorController{
-            joined({vehicleStates(), airStates(), frightStates(), blowStates(), emoteStates(), {grounded()}}),
-            joined({gunStates(), {flinchState(), guardState(), throwState()}})};
+        return AnimatorController{joined({vehicleStates(),
+                                          airStates(),
+                                          frightStates(),
+                                          blowStates(),
+                                          emoteStates(),
+                                          {braced("Aiming"), braced("Shoot"), braced("Guard"), grounded()}}),
+                                  joined({gunStates(), {flinchState(), guardState(), throwState()}})};
     });
 }
 

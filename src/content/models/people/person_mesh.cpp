@@ -26,7 +26,7 @@ std::vector<Section> trunkSections(const Look& look) {
                                                                : legs;
     const auto either = [&](Vec2 man, Vec2 woman) { return look.male ? man : woman; };
     return {
-        {0.83f, {0.03f, 0.04f}, {Hips}, legs},
+        {0.84f, {0.1f, 0.07f}, {Hips}, legs},
         {0.9f, either({0.165f, 0.108f}, {0.172f, 0.115f}), {Hips}, legs, -0.008f},
         {0.985f, either({0.164f, 0.112f}, {0.162f, 0.11f}), {Hips}, hem, -0.004f},
         {1.025f, either({0.163f, 0.114f}, {0.148f, 0.102f}), {Hips, Spine, 0.2f}, top},
@@ -34,8 +34,8 @@ std::vector<Section> trunkSections(const Look& look) {
         {1.23f, either({0.172f, 0.122f}, {0.138f, 0.1f}), {Spine, Chest, 0.6f}, top, 0.006f},
         {1.33f, either({0.19f, 0.132f}, {0.16f, 0.128f}), {Chest}, top, look.male ? 0.008f : 0.024f},
         {1.44f, either({0.2f, 0.112f}, {0.182f, 0.088f}), {Chest}, top},
-        {1.495f, either({0.155f, 0.08f}, {0.135f, 0.062f}), {Chest}, top, -0.008f},
-        {1.525f, {0.05f, 0.05f}, {Chest}, top, -0.004f},
+        {1.49f, either({0.165f, 0.082f}, {0.145f, 0.064f}), {Chest}, top, -0.008f},
+        {1.535f, {0.05f, 0.05f}, {Chest}, top, -0.004f},
     };
 }
 
@@ -63,7 +63,7 @@ void addTrunk(MeshBuilder& mesh, const Look& look) {
             {{1.49f, Vec2(neck + 0.004f), {Chest}, look.skin.shaded(0.9f)}, {1.62f, Vec2(neck), {Head}, look.skin}}, 6);
 
     if (hasJacket(look))
-        addStrip(mesh, trunk, 2, 8, 1, {0.03f, 0.05f}, look.top == Top::Bomber ? rubber : look.trimColour);
+        addStrip(mesh, trunk, 2, 8, 1, {0.022f, 0.045f}, look.top == Top::Bomber ? rubber : look.trimColour);
     if (hasJacket(look) || look.top == Top::Uniform) {
         const Colour collar = look.topColour.shaded(0.62f);
         addTube(mesh,
@@ -102,9 +102,9 @@ void addArm(MeshBuilder& mesh, const Look& look, Bone upper, Bone forearm, Bone 
              {1.09f, Vec2(0.047f, 0.05f) * girth, {forearm}, lower},
              {1.155f, Vec2(0.045f, 0.05f) * girth, {forearm, upper, 0.5f}, lower},
              {1.27f, Vec2(0.054f, 0.06f) * girth, {upper}, sleeve},
-             {1.43f, Vec2(0.063f, 0.068f) * girth, {upper, Chest, 0.1f}, sleeve},
-             {1.44f + 0.042f * girth, Vec2(0.04f, 0.048f) * girth, {upper, Chest, 0.4f}, sleeve},
-             {1.44f + 0.052f * girth, {}, {upper, Chest, 0.6f}, sleeve}},
+             {1.41f, Vec2(0.062f, 0.068f) * girth, {upper, Chest, 0.1f}, sleeve},
+             {1.425f + 0.03f * girth, Vec2(0.043f, 0.054f) * girth, {upper, Chest, 0.4f}, sleeve},
+             {1.425f + 0.046f * girth, {}, {upper, Chest, 0.6f}, sleeve}},
             6);
     bind(mesh, {hand})
         .paint(fist)
@@ -132,7 +132,7 @@ void addLeg(MeshBuilder& mesh, const Look& look, Bone thigh, Bone shin, Bone foo
     const Colour cloth = look.legsColour, calf = trousers ? cloth : look.skin;
     const float girth = (look.male ? 1 : 0.88f) * (trousers ? 1 : 0.88f);
     // A skirt is a wide leg of cloth on each thigh, which overlap and so never part in a stride.
-    const Vec2 hem = look.legs == Legs::Skirt ? Vec2(0.115f, 0.125f)
+    const Vec2 hem = look.legs == Legs::Skirt ? Vec2(0.13f, 0.13f)
                      : look.male              ? Vec2(0.078f, 0.086f)
                                               : Vec2(0.068f, 0.076f);
     addTube(mesh,
@@ -142,7 +142,7 @@ void addLeg(MeshBuilder& mesh, const Look& look, Bone thigh, Bone shin, Bone foo
              {0.51f, Vec2(0.062f, 0.068f) * girth, {shin, thigh, 0.5f}, calf, 0.004f},
              {0.6f, trousers ? Vec2(0.07f, 0.078f) * girth : Vec2(0.062f, 0.068f), {thigh}, cloth, 0.004f},
              {trousers ? 0.68f : 0.602f, hem, {thigh}, cloth, 0.004f},
-             {0.86f, {0.088f, 0.102f}, {thigh, Hips, 0.15f}, cloth},
+             {0.86f, {0.086f, 0.106f}, {thigh, Hips, 0.15f}, cloth},
              {0.98f, {0.062f, 0.08f}, {thigh, Hips, 0.7f}, cloth}},
             8);
     addShoe(mesh, look, foot);

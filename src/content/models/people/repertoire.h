@@ -12,6 +12,8 @@ inline AnimatorState state(std::string name, AnimationPtr animation, std::vector
     return {.name = std::move(name), .points = {{std::move(animation)}}, .when = std::move(when), .fade = fade};
 }
 
+Stance fightingStance();
+
 // Base layer
 /// Getting in and out, and sitting on the sill.
 States vehicleStates();
