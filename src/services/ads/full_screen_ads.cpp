@@ -1,0 +1,131 @@
+#include "engine/core/log.h"
+#include "engine/platform/device.h"
+#include "services/ad_breaks/ad_break_timer.h"
+#include "services/ad_pacing.h"
+#include "services/admob_ads_manager.h"
+#include "services/backends/services.h"
+#include "services/max_ads_manager.h"
+
+namespace kerb {
+namespace {
+
+constexpr int mostDoublings = 6;  // of the wait between failed loads: 64 s
+
+AdMediation& mediation() { return *services().mediation; }
+
+bool adIsDue() { return TimerChecker::instance->canShowAd && device().online(); }
+
+}  // namespace
+
+void MaxAdsManager::setUpFullScreenAds() {
+    retryFailedLoads(AdFormat::Interstitial, "Interstitial", interstitialRetryAttempt,
+                     &MaxAdsManager::LoadMaxInterstitial);
+    retryFailedLoads(AdFormat::Rewarded, "Rewarded ad", rewardedRetryAttempt, &MaxAdsManager::LoadMaxRewardedAd);
+    mediation().events(AdFormat::Interstitial).loaded.add([] { log::info("Interstitial loaded"); });
+    mediation().events(AdFormat::Rewarded).rewarded.add(*this, [this] {
+        if (const auto reward = std::exchange(RewardedAd_SuccessCallBackAction, {})) reward();
+    });
+
+    listenToFullScreen(AdFormat::AppOpen, &MaxAdsManager::loadAppOpenAd);
+    listenToFullScreen(AdFormat::Interstitial, &MaxAdsManager::LoadMaxInterstitial);
+    listenToFullScreen(AdFormat::Rewarded, &MaxAdsManager::LoadMaxRewardedAd);
+}
+
+void MaxAdsManager::listenToFullScreen(AdFormat format, void (MaxAdsManager::*reload)()) {
+    AdMediation::Events& events = mediation().events(format);
+    events.hidden.add(*this, [=, this] {
+        adLoadingScreen->setActive(false);
+        if (TimerChecker::instance) TimerChecker::instance->ResetTimer();
+        if (GameplayForcedAdScript::instance) GameplayForcedAdScript::instance->ResetTimer();
+        (this->*reload)();
+    });
+    events.displayFailed.add(*this, [=, this](const std::string&) {
+        abandonFullScreenAd();
+        (this->*reload)();
+    });
+    recordRevenue(format);
+    (this->*reload)();
+}
+
+void MaxAdsManager::retryFailedLoads(AdFormat format, std::string name, int& attempts,
+                                     void (MaxAdsManager::*reload)()) {
+    AdMediation::Events& events = mediation().events(format);
+    events.loaded.add(*this, [&attempts] { attempts = 0; });
+    // One retry at a time: each reloads every unit of the kind, so a retry for each failure would multiply.
+    events.loadFailed.add(*this, [=, this, &attempts, retry = std::make_shared<Job>()](const std::string& code) {
+        log::error("{} failed to load with error code: {}", name, code);
+        if (!retry->running())
+            *retry = callAfter(float(1 << std::min(++attempts, mostDoublings)), [=, this] { (this->*reload)(); });
+    });
+    events.displayFailed.add(
+        [name](const std::string& code) { log::error("{} failed to display with error code: {}", name, code); });
+}
+
+void MaxAdsManager::loadAppOpenAd() { mediation().load(AdFormat::AppOpen, maxAdIds.max_AppOpen_AdUnitId); }
+
+void MaxAdsManager::LoadMaxRewardedAd() { mediation().load(AdFormat::Rewarded, maxAdIds.max_Rewarded_AdUnitId); }
+
+void MaxAdsManager::LoadMaxInterstitial() {
+    for (const auto& unit : {maxAdIds.max_Interstitial_AdUnitId, maxAdIds.max_BackFill_Interstitial_AdUnitId,
+                             maxAdIds.max_Forced_Interstitial_AdUnitId}) {
+        if (!mediation().ready(unit)) mediation().load(AdFormat::Interstitial, unit);
+    }
+}
+
+void MaxAdsManager::beginFullScreenAd() {
+    appOpenAdCounter = 1;
+    adLoadingScreen->setActive(true);
+}
+
+void MaxAdsManager::abandonFullScreenAd() {
+    appOpenAdCounter = 0;
+    adLoadingScreen->setActive(false);
+}
+
+bool MaxAdsManager::showIfReady(AdFormat format, const std::string& unit, std::string_view complaint) {
+    if (!mediation().ready(unit)) {
+        log::info("{}", complaint);
+        return false;
+    }
+    beginFullScreenAd();
+    mediation().show(format, unit);
+    return true;
+}
+
+void MaxAdsManager::ShowMaxInterstitialAd() {
+    if (!adIsDue() ||
+        showIfReady(AdFormat::Interstitial, maxAdIds.max_Interstitial_AdUnitId, "Max Interstitial Ad Not Ready Yet"))
+        return;
+    showIfReady(AdFormat::Interstitial, maxAdIds.max_BackFill_Interstitial_AdUnitId,
+                "Max BackFill Interstitial Ad Not Ready Yet");
+}
+
+void MaxAdsManager::ShowMaxForcedAd() {
+    if (adIsDue())
+        showIfReady(AdFormat::Interstitial, maxAdIds.max_Forced_Interstitial_AdUnitId, "Max Forced Ad Not Ready Yet");
+}
+
+void MaxAdsManager::ShowAppOpenAd(bool isFirstTimeAppOpenAd) {
+    if (!isFirstTimeAppOpenAd && !TimerChecker::instance->canShowAd) return;
+    if (admobAdsManager->isShowAdmobAppOpenAd) return admobAdsManager->ShowAdmobAppOpenAd();
+    if (adIsDue() && !showIfReady(AdFormat::AppOpen, maxAdIds.max_AppOpen_AdUnitId, "Max AppOpen Ad Not Ready Yet"))
+        loadAppOpenAd();
+}
+
+void MaxAdsManager::ShowMaxRewardedAd(std::function<void()> reward) {
+    if (!device().online()) {
+        log::error("Internet Not Connected");
+    } else if (showIfReady(AdFormat::Rewarded, maxAdIds.max_Rewarded_AdUnitId, "Max Rewarded Ad Not Ready Yet")) {
+        RewardedAd_SuccessCallBackAction = std::move(reward);
+        return;
+    }
+    rewardedVideoNotAvailableScreen->setActive(true);
+}
+
+void MaxAdsManager::ShowMaxRewardedAd(Referent& owner, std::function<void()> reward) {
+    ShowMaxRewardedAd([owner = Ref(owner), reward = std::move(reward)] {
+        if (owner) reward();
+    });
+}
+
+}  // namespace kerb

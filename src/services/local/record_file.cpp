@@ -1,0 +1,38 @@
+#include "services/local/record_file.h"
+
+#include <fstream>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/platform/device.h"
+
+namespace kerb {
+
+RecordFile::RecordFile(std::string_view name) {
+    if (!app::dataFolder().empty()) path_ = app::dataFolder() / name;
+}
+
+void RecordFile::append(JsonObject record) {
+    if (path_.empty()) return;
+    record["time"] = timestamp();
+    const std::string line = toJson(record) + '\n';
+
+    std::error_code error;
+    std::filesystem::create_directories(path_.parent_path(), error);
+    const auto size = std::filesystem::file_size(path_, error);
+    if (!error && size + line.size() > largest) std::filesystem::rename(path_, path_.string() + ".1", error);
+
+    const bool written = bool(std::ofstream(path_, std::ios::app) << line << std::flush);
+    if (!written && !std::exchange(failed_, true)) log::error("cannot write {}", path_.string());
+}
+
+std::string timestamp() {
+    using namespace std::chrono;
+    const auto now = floor<std::chrono::seconds>(device().utcNow());
+    const year_month_day date(floor<days>(now));
+    const hh_mm_ss clock(now - floor<days>(now));
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}Z", int(date.year()), unsigned(date.month()),
+                       unsigned(date.day()), clock.hours().count(), clock.minutes().count(), clock.seconds().count());
+}
+
+}  // namespace kerb

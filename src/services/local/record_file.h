@@ -1,0 +1,27 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/platform/json_object.h"
+
+namespace kerb {
+
+/// A file in the data folder with one timed JSON record a line. When full it becomes "<name>.1" and starts again.
+class RecordFile {
+public:
+    static constexpr std::uintmax_t largest = 256 << 10;  // bytes
+
+    explicit RecordFile(std::string_view name);
+
+    /// A file that cannot be written is mentioned in the log once.
+    void append(JsonObject record);
+
+private:
+    std::filesystem::path path_;
+    bool failed_ = false;
+};
+
+/// The device's time, as 2025-06-02T10:00:00Z.
+std::string timestamp();
+
+}  // namespace kerb
