@@ -16,7 +16,7 @@ Attribution::AdKind kindOf(AdFormat format) {
     return std::array{AppOpen, Interstitial, Rewarded, Banner, Rectangle}[int(format)];
 }
 
-bool send(std::string_view complaint, const std::function<void()>& record) {
+bool trySending(std::string_view complaint, const std::function<void()>& record) {
     try {
         record();
         return true;
@@ -28,11 +28,11 @@ bool send(std::string_view complaint, const std::function<void()>& record) {
 
 void sendImpressionEvent(const std::string& name, const AdImpression& ad, JsonObject parameters) {
     parameters.insert({{"ad_format", ad.format}, {"value", ad.revenue}, {"currency", "USD"}});
-    send("Error logging Firebase ad impression event: ", [&] { services().app->logEvent(name, parameters); });
+    trySending("Error logging Firebase ad impression event: ", [&] { services().app->logEvent(name, parameters); });
 }
 
 bool sendImpressionRecord(const Attribution::Impression& record) {
-    return send("Error sending impression data: ", [&] { services().attribution->track(record); });
+    return trySending("Error sending impression data: ", [&] { services().attribution->track(record); });
 }
 
 void SolarMaxAdImpressionEvent(const std::optional<AdImpression>& adInfo, Attribution::AdKind kind) {
@@ -57,7 +57,7 @@ void MaxAdsManager::CallingFireBaseEvent(const std::string& name) {
     if (!*isFirebaseInitialized || name.empty() || name.size() > longestEventName ||
         !std::ranges::all_of(name, allowed))
         return;
-    send("", [&] { services().app->logEvent(name); });
+    trySending("", [&] { services().app->logEvent(name); });
 }
 
 void MaxAdsManager::recordRevenue(AdFormat format) {
@@ -93,7 +93,7 @@ void MaxAdsManager::FirebaseMaxAdImpressionEvent(const std::optional<AdImpressio
 
 void MaxAdsManager::TrackCustomIAPEvent(std::string productId, std::string productName, std::string currencyType,
                                         double payAmount, std::string orderId, int productNum) {
-    send("[SolarIAP] Failed to send event: ", [&] {
+    trySending("[SolarIAP] Failed to send event: ", [&] {
         services().attribution->track(Attribution::Purchase{.productName = productName,
                                                             .productId = productId,
                                                             .quantity = productNum,
