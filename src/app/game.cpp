@@ -3,10 +3,12 @@
 #include "content/scenes/game_setup.h"
 #include "engine/core/numbers.h"
 #include "engine/scene/scenes.h"
+#include "services/local/local_services.h"
 
 namespace kerb {
 
 void startGame() {
+    installLocalServices();
     setUpGame();
     addScenes();
     scenes::load(0);

@@ -64,6 +64,7 @@ void Engine::frame(float realSeconds) {
     scenes::applyPendingLoad();
     world().startPending();  // so that nothing is drawn before it has started
 
+    mixer().suspended = application().paused;
     mixer().update(realSeconds);
     preferenceStore().saveNowAndThen(realSeconds);
 }

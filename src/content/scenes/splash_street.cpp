@@ -74,7 +74,7 @@ void buildSplashStreet() {
         fleet::build(street.addChild("Car", {kerbX - 1.7f, 0, 2}, euler(0, 180, 0)), fleet::showroom()[starOfTheShow]);
     car.headLamps->glow = 1;
 
-    Object& eye = Object::create("Camera", {0.6f, 0.85f, -4.6f}, euler(-5, 13, 0));
+    Object& eye = Object::create("Camera", {0.6f, 0.85f, -5.6f}, euler(-5, 15, 0));
     eye.add<Camera>().fieldOfView = 44;
     auto& dolly = eye.add<TweenAnimation>();
     dolly.amount = {0.5f, 0.1f, 0.5f};

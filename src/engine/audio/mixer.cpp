@@ -57,7 +57,7 @@ void Mixer::advance(Voice& voice, float realSeconds) const {
 
     const bool obeysListener = !source || !source->ignoresListener;
     if (obeysListener) voice.gain *= listenerVolume;
-    if (voice.paused || (obeysListener && listenerPaused)) {
+    if (voice.paused || suspended || (obeysListener && listenerPaused)) {
         voice.gain = 0;
         return;
     }

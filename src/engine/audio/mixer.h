@@ -32,7 +32,8 @@ class Mixer {
 public:
     float listenerVolume = 1;
     bool listenerPaused = false;
-    Ref<Object> ride;  // what the listener sits in
+    Ref<Object> ride;        // what the listener sits in
+    bool suspended = false;  // the application is in the background
 
     Mixer();
     ~Mixer();

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The real binary, as a player meets it. Usage: real_window.sh GAME, under a display of its own.
+set -euo pipefail
+game=$1
+data=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$data"' EXIT
+
+# Fails, with exactly one line to say why.
+refuses() {
+    if "$@" 2>"$data/said"; then echo "should have failed: $*" && exit 1; fi
+    [ "$(grep -c '^error: ' "$data/said")" = 1 ] || { cat "$data/said" && exit 1; }
+}
+
+eventually() {
+    for _ in $(seq 600); do "$@" && return || sleep 0.1; done
+    echo "never happened: $*" && cat "$data/log" && exit 1
+}
+
+"$game" --version | grep -q Kerbside
+"$game" --help | grep -q -- --fullscreen
+refuses "$game" --no-such-flag
+refuses "$game" --size 12
+refuses env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data "$data"
+
+"$game" --data "$data" --size 640x360 2>"$data/log" &
+running=$!
+eventually grep -q "Interstitial loaded" "$data/log"
+window=$(xdotool search --name Kerbside)
+xdotool windowsize "$window" 960 540
+
+# "Accept" lies here only once the interface has followed the window to its new size.
+accepts() {
+    xdotool mousemove --window "$window" 620 365 click 1
+    grep -qs '"AdConsent": 1' "$data/preferences.json"
+}
+eventually accepts
+
+kill -TERM $running
+wait $running
+! grep "fault in" "$data/log"

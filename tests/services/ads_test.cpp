@@ -1,0 +1,195 @@
+#include <fstream>
+
+#include "content/scenes/services/service_objects.h"
+#include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/find.h"
+#include "services/ad_breaks/ad_break_panels.h"
+#include "services/ad_breaks/ad_break_timer.h"
+#include "services/ad_pacing.h"
+#include "services/admob_ads_manager.h"
+#include "services/local/local_services.h"
+#include "services/local/record_file.h"
+#include "services/max_ads_manager.h"
+#include "shell/data_handler.h"
+#include "support/fixtures.h"
+
+namespace kerb {
+namespace {
+
+constexpr char watchAd[] = "until 4 text \"Reward granted\"\ntap \"Close Ad\"\n";
+
+class AdsTest : public GameTest {
+protected:
+    /// Launches afresh with these remote values, and waits in the menu until the ads have loaded.
+    void launch(const std::string& remoteValues = R"({"Min_Ads_Interval": 1})", const ServiceFailures& failures = {}) {
+        std::ofstream(data.path() / "remote_config.json") << remoteValues;
+        DataHandler::Instance->IsTutorialCompleted.set(1);
+        game.restart();
+        serviceFailures() = failures;
+        play("scene MainMenu_Scene\nwait 1.5");
+    }
+
+    MaxAdsManager& ads() { return *MaxAdsManager::Instance; }
+
+    int recordsWith(const char* file, const std::string& text) {
+        std::ifstream records(data.path() / file);
+        int count = 0;
+        for (std::string line; std::getline(records, line);)
+            count += parseJsonObject(line) && line.find(text) != std::string::npos;
+        return count;
+    }
+};
+
+TEST_F(AdsTest, OnlyTheLastCallerIsRewardedAndOnlyForWatching) {
+    launch();
+    std::string rewards;
+    ads().ShowMaxRewardedAd([&] { rewards += "early "; });
+    play("wait 1.9\nexpect no control \"Close Ad\"\nexpect timescale 0\nwait 0.3\ntap \"Close Ad\"\nwait 1");
+
+    ads().ShowMaxRewardedAd([&] { rewards += "first "; });
+    ads().ShowMaxRewardedAd([&] { rewards += "second "; });
+    play(watchAd + std::string("wait 3\nexpect timescale 1\nexpect no text \"Loading ad\""));
+    EXPECT_EQ(rewards, "second ");
+    EXPECT_EQ(recordsWith("analytics.jsonl", "REWARDED"), 4);
+    EXPECT_EQ(recordsWith("attribution.jsonl", R"("ad_kind":1,)"), 2);
+}
+
+TEST_F(AdsTest, TheBackfillStandsInAndFailedLoadsBackOff) {
+    launch(R"({"Min_Ads_Interval": 1})", {.loads = {"interstitial"}});
+    ads().ShowMaxInterstitialAd();
+    play("until 3 control \"Close Ad\"");
+    EXPECT_EQ(recordsWith("attribution.jsonl", "backfill"), 1);
+
+    launch("{}", {.loads = {"rewarded"}});
+    wait(7);  // tries have failed at about 0, 3 and 7 s; the next is 8 s on
+    serviceFailures() = {};
+    wait(6);
+    EXPECT_FALSE(services().mediation->ready("rewarded"));
+    wait(2);
+    EXPECT_TRUE(services().mediation->ready("rewarded"));
+}
+
+TEST_F(AdsTest, AnAdThatFailsToDisplayLeavesNoCoverAndNoMark) {
+    for (const std::string flag : {"false", "true"}) {
+        launch(R"({"Min_Ads_Interval": 1, "show_open_ad_admob": )" + flag + "}",
+               {.displays = {"app-open", "display-app-open"}});
+        ads().ShowAppOpenAd(true);
+        play(R"(
+            wait 0.1
+            expect no text "Loading ad"
+            background
+            foreground
+            until 1 text Advertisement)");
+    }
+}
+
+TEST_F(AdsTest, RemoteValuesApplyUnlessTheyMakeNoSense) {
+    struct Case {
+        const char* file;
+        float adsTimer;
+        int breakInterval;
+    };
+    for (const Case& remote : {Case{R"({"Min_Ads_Interval": 20.9})", 20, 0},
+                               Case{R"({"Min_Ads_Interval": "soon", "Forced_Ads_Interval": 1e12})", 15, 30},
+                               Case{R"({"Min_Ads_Interval": 2)", 15, 30}}) {
+        launch(remote.file);
+        EXPECT_EQ(TimerChecker::instance->AdsTimer, remote.adsTimer) << remote.file;
+        EXPECT_EQ(TimerChecker::instance->GamePlayAdInterval, remote.breakInterval) << remote.file;
+    }
+}
+
+TEST_F(AdsTest, TheDisplayServiceTakesOverTheBannerByFlag) {
+    launch(R"({"show_adaptive_banner_ad_admob": true})");
+    EXPECT_EQ(recordsWith("attribution.jsonl", "display-banner"), 1);
+    EXPECT_EQ(recordsWith("attribution.jsonl", "right-banner"), 0);
+    play("expect text \"Banner placeholder\"\nbackground\nexpect no text \"Banner placeholder\"");
+}
+
+TEST_F(AdsTest, OnlyWellFormedEventNamesAndWebAddressesGetOut) {
+    launch();
+    for (const std::string& name : {std::string(40, 'z'), std::string(41, 'z'), std::string("z z"), std::string("z-z")})
+        ads().CallingFireBaseEvent(name);
+    EXPECT_EQ(recordsWith("analytics.jsonl", R"("event":"z)"), 1);
+
+    ads().privacyUrl = "file:///etc/passwd";
+    ads().OpenPrivacyPolicy();
+    ads().OpenRateUs();
+    EXPECT_EQ(game.device.openedUrls,
+              std::vector<std::string>{"https://store.example.com/store/apps/details?id=games.kerbside.app"});
+}
+
+TEST_F(AdsTest, RecordFilesStayBoundedAndComplainOnce) {
+    RecordFile file("test.jsonl"), blocked("folder");
+    for (int i = 0; i < 300; ++i) file.append({{"padding", std::string(2000, 'x')}});
+    for (const char* name : {"test.jsonl", "test.jsonl.1"})
+        EXPECT_LE(file_size(data.path() / name), RecordFile::largest);
+
+    create_directory(data.path() / "folder");
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 3; ++i) blocked.append({});
+    EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1);
+}
+
+TEST_F(AdsTest, ConsentIsAskedOnceAndNeverLeavesTimeStopped) {
+    play("until 1 control Decline\nexpect timescale 0.0001\ntap Decline\nexpect timescale 1");
+    play("restart\nwait 1\nexpect no control Decline\nexpect timescale 1");
+
+    prefs::remove("AdConsent");
+    play("restart\nuntil 1 control Decline\nuntil 16 scene MainMenu_Scene\nexpect pref AdConsent 0");
+}
+
+class AdBreakTest : public AdsTest {
+protected:
+    void SetUp() override {
+        launch(R"({"Min_Ads_Interval": 1, "Forced_Ads_Interval": 5})");
+        const Construction construction;
+        addAdBreaks();
+    }
+
+    int coins() { return DataHandler::Instance->Currency(); }
+};
+
+TEST_F(AdBreakTest, TheThreeOffersComeInTurnAndPay) {
+    play("wait 4.5\nexpect no text \"A free car\"\nuntil 1 text \"A free car\"\nwait 0.3\ntap Claim\n" +
+         std::string(watchAd));
+    const auto& cars = findFirst<ForcedAdCarsPanelHandler>()->carNames;
+    EXPECT_EQ(
+        std::ranges::count_if(cars, [](const auto& name) { return DataHandler::Instance->GetUnlockedVehicles(name); }),
+        1);
+
+    play("until 6 text \"Free coins\"\nwait 0.3");
+    const int offered = std::stoi(findFirst<ForcedAdCashPanelHandler>()->rewardText->text);
+    play("tap Claim\n" + std::string(watchAd) + "wait 4");
+    EXPECT_EQ(coins(), 500 + offered / 5 * 5);
+
+    const int before = coins();
+    play("until 2 text \"Lucky spin\"\nwait 0.3\ntap Claim\n" + std::string(watchAd) +
+         "expect no control Later\nwait 4.8");
+    GameplayForcedAdScript::instance->IsGamePaused = true;
+    const auto spin = findFirst<ForcedAdSpinPanelHandler>();
+    const auto won = std::ranges::min_element(spin->rewardItems, {}, [&](const auto& prize) {
+        return std::abs(prize->screenPosition().x - spin->knob->screenPosition().x);
+    });
+    EXPECT_NEAR((*won)->screenPosition().x, spin->knob->screenPosition().x, 1);
+    wait(5);
+    EXPECT_EQ(coins(), before + spin->rewardCashValues[won - spin->rewardItems.begin()]);
+}
+
+TEST_F(AdBreakTest, WithEveryCarOwnedTheCashOfferStandsIn) {
+    for (const std::string& name : findFirst<ForcedAdCarsPanelHandler>(Search::All)->carNames)
+        DataHandler::Instance->SetUnlockedVehicles(name);
+    play(R"(
+        offline
+        wait 6
+        expect no control Later
+        online
+        until 5 text "Free coins"
+        expect no text "A free car"
+        wait 0.3
+        tap Later
+        until 1 text Advertisement)");
+}
+
+}  // namespace
+}  // namespace kerb

@@ -1,0 +1,93 @@
+#include "engine/platform/files.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/find.h"
+#include "engine/scene/scenes.h"
+#include "services/ad_pacing.h"
+#include "shell/data_handler.h"
+#include "shell/loading_screen.h"
+#include "shell/splash_handler.h"
+#include "support/fixtures.h"
+
+namespace kerb {
+namespace {
+
+class StartUpTest : public GameTest {
+protected:
+    StartUpTest() { prefs::setInt("AdConsent", 1); }
+};
+
+TEST_F(StartUpTest, RefusedPermissionsAreAskedForOnceAndHoldNothingUp) {
+    game.device.grantsPermissions = false;
+    play("wait 5.3\nexpect scene Splash_Scene\nuntil 0.4 scene MainMenu_Scene");
+    EXPECT_EQ(game.device.permissionRequests.size(), 2u);
+    EXPECT_EQ(game.device.permissionRequests.count("android.permission.POST_NOTIFICATIONS"), 1u);
+}
+
+TEST_F(StartUpTest, ASlowSplashShowsOneAppOpenAdAndWaitsForIt) {
+    findFirst<InitialSceneHandler>()->Sdelay = 20;
+    frame();
+    TimerChecker::instance->AdsTimer = 1;
+    play(R"(
+        wait 12.5
+        expect no text "App-open ad"
+        until 1 text "App-open ad"
+        wait 30
+        tap "Close Ad"
+        wait 6.5
+        expect scene Splash_Scene
+        until 1 scene MainMenu_Scene)");
+}
+
+TEST_F(StartUpTest, TheLastingObjectsOutliveASecondSplash) {
+    const Ref<DataHandler> first = DataHandler::Instance;
+    play("scene Splash_Scene\nwait 1");
+    EXPECT_EQ(findAll<DataHandler>(), std::vector{first});
+}
+
+TEST_F(StartUpTest, ComingBackRunsPlayOnUnlessTheGameItselfHadStoppedIt) {
+    struct Case {
+        float before;
+        std::optional<float> meanwhile;
+        float after;
+    };
+    play("scene MainMenu_Scene");
+    for (const Case& trip : {Case{1, {}, 1}, Case{0.1f, {}, 1}, Case{0, {}, 0}, Case{1, 0, 0}, Case{0, 1, 1}}) {
+        time::setScale(trip.before);
+        play("background");
+        if (trip.meanwhile) time::setScale(*trip.meanwhile);
+        play("wait 0.1\nexpect timescale 0\nforeground");
+        EXPECT_EQ(time::scale(), trip.after) << "from " << trip.before;
+    }
+}
+
+TEST_F(StartUpTest, TheStoreHasItsDefaultsAndSavesAnUnlockAtOnce) {
+    DataHandler& store = *DataHandler::Instance;
+    EXPECT_EQ(store.GetDamageStatusVehicles(99), 150);
+    store.Currency.add(10);
+    EXPECT_EQ(prefs::getInt("Currency"), 510);
+    store.Currency.add(INT_MAX);
+    EXPECT_EQ(store.Currency(), INT_MAX);
+
+    store.WonInDesert.set(1);
+    store.WonInStadium.set(2);
+    EXPECT_EQ(store.WinInAllMapsInCircuitMode(), 1);
+
+    store.SetUnlockedVehicles("Pepper");
+    EXPECT_NE(readFile(data.path() / "preferences.json")->find("PepperUnlocked"), std::string::npos);
+}
+
+TEST_F(EngineTest, ALoadingScreenShowsItsPicturesInTurn) {
+    Object& panel = Object::create("Panel");
+    auto& screen = panel.add<LoadingScreen>();
+    screen.loadingRenderImage = panel.add<Image>();
+    screen.loadingRenderSprites = {icon("a"), icon("b")};
+    std::string shown;
+    for (int i = 0; i < 3; ++i) {
+        wait(2.4f);
+        shown += screen.loadingRenderImage->sprite.icon;
+    }
+    EXPECT_EQ(shown, "aba");
+}
+
+}  // namespace
+}  // namespace kerb
