@@ -44,6 +44,9 @@ void pinGraphicsDriver() {
 void startVideo(Window::Mode mode) {
     const bool offscreen = mode == Window::Mode::Offscreen;
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    // Wayland cannot work without this folder, and would add a complaint of its own to ours.
+    if (!driverChosen && !SDL_getenv("XDG_RUNTIME_DIR")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -51,7 +54,7 @@ void startVideo(Window::Mode mode) {
 
     // Without a display SDL falls back on drivers that show nothing, and the game would run unseen.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+    if (!driverChosen && (driver == "offscreen" || driver == "dummy")) {
         throw std::runtime_error("there is no display to open a window on");
     }
 }
