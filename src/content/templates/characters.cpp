@@ -121,7 +121,7 @@ Brawler& buildBrawler(Object& root, const people::Look& look) {
     walker.fists.victims = {layers::player};
     auto& brawler = addMind<Brawler>(walker, tags::enemy);
     brawler.walkSpeed = dice().range(1.15f, 1.55f);
-    root.get<NavAgent>()->preference = NavPreference::Pavements;
+
     return brawler;
 }
 

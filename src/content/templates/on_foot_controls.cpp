@@ -14,7 +14,7 @@ constexpr Place underThumb(Vec2 fromCorner, float size) {
     return {anchor::bottomRight, {size / 2 - fromCorner.x, fromCorner.y - size / 2}, {size, size}};
 }
 
-constexpr Place attackPlace = underThumb({250, 230}, 200);
+constexpr Place attackPlace = underThumb({270, 205}, 200);
 
 Sprite painted(std::string_view key, int size, Colour (*paint)(Vec2 fromMiddle)) {
     return {resources::cached(
@@ -67,7 +67,7 @@ PlayerReadouts& addReadouts(Object& root, const characters::Player& player) {
     picture(health.object(), "Heart", {anchor::left, {16, 0}, Vec2(36)}, icon("favorite"), bad);
     readouts.healthBar = bar(health.object(), "Bar", {anchor::right, {-22, 0}, {272, 18}}, good);
 
-    Image& ammunition = panel(root, "Ammunition", {anchor::bottomRight, {-175, 62}, {150, 52}}, surface);
+    Image& ammunition = panel(root, "Ammunition", {anchor::bottomRight, {-195, 36}, {150, 52}}, surface);
     ammunition.blocksTouches = false;
     readouts.ammunition = label(ammunition.object(), "", fill(6), Text::Readout);
     readouts.ammunition->size = 34;
@@ -86,13 +86,13 @@ OnFootControls addOnFootControls(Object& canvas, const characters::Player& playe
     const OnFootControls controls{
         .root = root,
         .buttons = buttons,
-        .jump = iconButton(buttons, "Jump", underThumb({96, 100}, 128), "keyboard_double_arrow_up", Style::Hud,
+        .jump = iconButton(buttons, "Jump", underThumb({96, 330}, 128), "keyboard_double_arrow_up", Style::Hud,
                            actions::jump),
-        .sprint = holdButton(buttons, "Sprint", underThumb({450, 130}, 128), "directions_run", actions::sprint),
+        .sprint = holdButton(buttons, "Sprint", underThumb({475, 130}, 128), "directions_run", actions::sprint),
         .punch = holdButton(buttons, "Punch", attackPlace, "sports_mma", actions::fire),
         .shoot = holdButton(buttons, "Shoot", attackPlace, "flare", actions::fire),
-        .aim = iconButton(buttons, "Aim", underThumb({430, 330}, 120), "gps_fixed", Style::Hud, actions::aim),
-        .reload = iconButton(buttons, "Reload", underThumb({90, 360}, 108), "autorenew", Style::Hud, actions::reload),
+        .aim = iconButton(buttons, "Aim", underThumb({465, 330}, 120), "gps_fixed", Style::Hud, actions::aim),
+        .reload = iconButton(buttons, "Reload", underThumb({280, 415}, 108), "autorenew", Style::Hud, actions::reload),
         .readouts = readouts};
 
     PlayerInput& input = player.input;

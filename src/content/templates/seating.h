@@ -14,6 +14,9 @@ Vec3 rootPoint(const fleet::Model& model, fleet::Kind kind, Seat seat = Seat::Dr
 /// The same for someone who sits on the sill of the driver's window.
 Vec3 windowPoint(const fleet::Model& model);
 
+/// Where someone stands, facing +z, to open the driver's door or to mount from the left.
+Vec3 doorPoint(const fleet::Model& model);
+
 /// Goals for the driver's limbs. The hands' turn with the wheel or the bars.
 struct Holds {
     Ref<Object> leftHand, rightHand, leftFoot, rightFoot;

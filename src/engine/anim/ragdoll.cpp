@@ -1,6 +1,7 @@
 #include "engine/anim/ragdoll.h"
 
 #include "engine/anim/animator.h"
+#include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigid_body.h"
@@ -12,6 +13,7 @@ namespace {
 using enum Bone;
 
 constexpr float leastSeconds = 1.5f, mostSeconds = 6;  // of tumbling
+constexpr float flailShare = 0.35f;                    // of the body's speed, given to each piece at random
 constexpr float stillSpeed = 0.12f;                    // m/s
 
 /// A capsule from a bone's joint, upwards when `length` is positive, tied to the piece listed at `parent`.
@@ -56,7 +58,7 @@ void Ragdoll::goLimp(Vec3 velocity) {
                                        Vec3(0, segment.length / 2, 0));
             auto& body = piece.add<RigidBody>(segment.mass);
             body.setInertia(Vec3(segment.mass * 0.025f));  // heavier to turn than life, which keeps thin limbs calm
-            body.drag = 0.15f, body.angularDrag = 2.5f, body.maxAngularSpeed = 14;
+            body.drag = 0.15f, body.angularDrag = 1.6f, body.maxAngularSpeed = 14;
             if (segment.bone != Hips) {
                 auto& joint = piece.add<Joint>();
                 joint.connectedBody = pieces_[segment.parent].body;
@@ -69,7 +71,8 @@ void Ragdoll::goLimp(Vec3 velocity) {
         piece.body->object().setPose(animator.bone(piece.bone).pose());
         // The higher the faster, so that the body topples instead of sliding off upright.
         const float height = piece.body->position().y - position().y;
-        piece.body->setVelocity(velocity * lerp(0.55f, 1.2f, height / 1.5f));
+        const Vec3 flail = dice().insideSphere() * (flailShare * length(velocity));
+        piece.body->setVelocity(velocity * lerp(0.55f, 1.2f, height / 1.5f) + flail);
     }
     tumbling_ = run(tumble());
 }

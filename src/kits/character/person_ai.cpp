@@ -97,7 +97,8 @@ void PersonAi::retaliate(const Damage& damage) {
 
 // Moving
 
-void PersonAi::goTo(Vec3 point, float speed) {
+void PersonAi::goTo(Vec3 point, float speed, NavPreference way) {
+    agent_->preference = way;
     agent_->speed = std::min(speed, fastestRun);
     agent_->setDestination(point);
     motor_->wantedVelocity = agent_->desiredVelocity();
@@ -119,7 +120,7 @@ void PersonAi::idle() {
 
 void PersonAi::patrol() {
     if (!waypoint_) waypoint_ = waypointArea->child(dice().integer(0, waypointArea->childCount()));
-    goTo(waypoint_->position(), walkSpeed);
+    goTo(waypoint_->position(), walkSpeed, NavPreference::Pavements);
     if (agent_->remainingDistance() > waypointReach) return;
     waypoint_ = {};
     restUntil_ = time::now() + dice().range(0.5f, 4);

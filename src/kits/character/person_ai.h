@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/nav/nav_mesh.h"
 #include "kits/character/health.h"
 
 namespace kerb {
@@ -36,7 +37,7 @@ protected:
     virtual bool wouldAttack(const Health& other) const;
 
     static Ref<Object> player();
-    void goTo(Vec3 point, float speed);
+    void goTo(Vec3 point, float speed, NavPreference way = NavPreference::Shortest);
     void standFacing(Vec3 direction = {});
     /// Closes in and throws blows, `pause` seconds apart.
     void brawl(Health& target, float range, float pause);

@@ -96,6 +96,14 @@ TEST_F(OnFoot, GunmenNoticeOnlyWhatTheySeeAndNeverHurtEachOther) {
     EXPECT_FALSE(player.health.isDead);
 }
 
+TEST_F(OnFoot, AZombieFindsItsWayRoundABuilding) {
+    block({0, 2, 6}, {16, 4, 4});
+    const NavSource streets{.floors = {{{{-30, -30}, {30, 30}}}}, .obstacles = {{{-8, 4}, {8, 8}}}};
+    Object::create("Streets").add<NavMesh>(bakeNavigation(streets));
+    spawn({1, 0, 11}, characters::buildZombie, 0);
+    EXPECT_TRUE(game.waitUntil(20, [&] { return player.health.current() < player.health.maximum; }));
+}
+
 TEST_F(OnFoot, TheCompanionKeepsUpAndDealsWithAZombieButNotWithABystander) {
     Companion& tommy = spawn({-2, 0, 0}, characters::buildCompanion, people::tommy(), slots::rifle);
     play("key W down\nwait 5\nkey W up\nwait 2");

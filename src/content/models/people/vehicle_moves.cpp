@@ -41,14 +41,14 @@ const Stance doorPulled{.hips = {-0.05f, 0.95f, -0.04f},
                         .head = {10, 40, 0},
                         .rightHand = {-0.1f, -0.28f, 0.4f}};
 /// Half through the door, with the right leg in.
-const Stance ducking{.hips = {0, 0.68f, -0.05f},
+const Stance ducking{.hips = {0, 0.6f, 0.14f},
                      .pelvis = {10, 12, 0},
-                     .trunk = {38, 10, -12},
+                     .trunk = {44, 10, -12},
                      .head = {22, 15, 0},
                      .leftHand = {-0.2f, -0.15f, 0.36f},
                      .rightHand = {0.1f, -0.2f, 0.4f},
-                     .leftFoot = {-0.4f, 0.05f, 0.15f},
-                     .rightFoot = {0.12f, 0.32f, 0.5f},
+                     .leftFoot = {-0.4f, 0.05f, 0.3f},
+                     .rightFoot = {0.12f, 0.3f, 0.65f},
                      .leftToes = {0, -25, 0},
                      .rightToes = {-20, 10, 0}};
 /// The right leg swings over the saddle.
@@ -97,12 +97,13 @@ States vehicleStates() {
     const AnimationPtr dismounting = once(0.6f, {{0, riding}, {0.45f, legOver}, {1, standing}});
 
     States states{state("Window", holding(onTheSill()), {{"Window"}})};
-    addSteps(states, "Drive Car", "DriveCar", "CarStatus",
-             {once(0.45f, {{0, standing}, {0.55f, atTheHandle}, {1, doorPulled}}),
-              once(0.6f, {{0, doorPulled}, {0.45f, ducking}, {1, driving}}),
-              once(0.4f, {{0, driving}, {0.5f, reachingForTheDoor()}, {1, driving}}), seated(driving),
-              once(0.8f, {{0, driving}, {0.25f, reachingForTheDoor()}, {0.6f, ducking}, {1, standing}}),
-              once(0.6f, {{0, doorPulled}, {0.3f, atTheHandle}, {0.7f, standing}})});
+    addSteps(
+        states, "Drive Car", "DriveCar", "CarStatus",
+        {once(0.45f, {{0, standing}, {0.55f, atTheHandle}, {1, doorPulled}}),
+         once(0.6f, {{0, doorPulled}, {0.4f, ducking}, {0.6f, ducking}, {1, driving}}),
+         once(0.4f, {{0, driving}, {0.5f, reachingForTheDoor()}, {1, driving}}), seated(driving),
+         once(0.8f, {{0, driving}, {0.2f, reachingForTheDoor()}, {0.42f, ducking}, {0.6f, ducking}, {1, standing}}),
+         once(0.6f, {{0, doorPulled}, {0.3f, atTheHandle}, {0.7f, standing}})});
     addSteps(states, "Drive Car", "DriveQuad", "CarStatus",
              {mounting, seated(riding), seated(riding), seated(riding), dismounting, seated(standing)});
     addSteps(states, "Drive Bike", "DriveBike", "BikeStatus", {mounting, seated(riding), dismounting});

@@ -3,8 +3,9 @@
 #include "content/scenes/city/city_scenery.h"
 #include "content/scenes/city/city_sites.h"
 #include "content/templates/map.h"
+#include "content/templates/on_foot_controls.h"
+#include "content/theme/theme.h"
 #include "engine/render/camera.h"
-#include "kits/layers.h"
 #include "kits/minimap/route_line.h"
 
 namespace kerb {
@@ -12,12 +13,13 @@ namespace kerb {
 void buildOpenWorld() {
     city::buildScenery();
 
-    const Pose view = city::sites::playerStart * Pose{{0, 2.2f, -4}, {}};
-    auto& camera = Object::create("Camera", view.position, view.rotation).add<Camera>();
-    camera.farClip = city::viewDistance;
-    camera.sees = layers::visible;
-    buildMinimap(city::mapMesh(), city::limits.inset(-30)).minimap->target = camera.object();
-    const RouteLines route = addRouteLines(camera.object());
+    const Pose start = city::sites::playerStart;
+    const characters::Player player = characters::addPlayer(start.position, anglesOf(start.rotation).y);
+    player.camera.lens->farClip = city::viewDistance;
+    addOnFootControls(theme::canvas("PlayerCanvas"), player);
+
+    buildMinimap(city::mapMesh(), city::limits.inset(-30)).minimap->target = player.object;
+    const RouteLines route = addRouteLines(player.object);
     route.inWorld->destination = route.onMap->destination = Object::create("Goal", city::sites::policeDoor.position);
     addMapIcon(*route.onMap->destination, "flag", rgb(0xffb020), true);
 }
