@@ -1,0 +1,54 @@
+#include "race/framework/driving/city_vehicles.h"
+
+#include "engine/physics/rigid_body.h"
+#include "openworld/vehicles/open_world_car.h"
+#include "race/framework/driving/player_control.h"
+#include "race/framework/level/nitro_custom.h"
+#include "race/framework/scoring/drift_point_controller.h"
+
+namespace kerb::Pelto {
+
+void CityVehicle::onPhysicsStep() {
+    measureSpeed(get<RigidBody>()->speed());
+    readGauges();
+    const bool playerDrives = get<PlayerControl>()->enabled();
+    if (controllable && playerDrives) return followPlayer();
+    if (!controllable) {
+        motorInput = brakeInput = steerInput = 0;
+        handbrakeInput = 1;
+    }
+    command();
+}
+
+void CityCar::onCreate() {
+    car_ = get<Zavik_CarControllerV3>();
+    topSpeed = car_->maxspeed;
+}
+
+void CityCar::setDragRating(float rating) { topSpeed = car_->maxspeed = rating; }
+float CityCar::dialSpeed() const { return car_->speed; }
+
+void CityCar::readGauges() {
+    currentGear = car_->currentGear + 1;
+    reversing = car_->direction < 0;
+    if (NitroCustom::instance) nitroCapacity = NitroCustom::instance->level();
+    if (const auto scorer = get<DriftPointController>()) scorer->drifting = car_->driftingNow;
+}
+
+void CityCar::followPlayer() {
+    if (std::exchange(car_->externalController, false)) car_->handbrakeInput = 0;
+    motorInput = car_->gasInput;
+    brakeInput = car_->brakeInput;
+    steerInput = car_->steerInput;
+    handbrakeInput = car_->handbrakeInput;
+}
+
+void CityCar::command() {
+    car_->externalController = true;
+    car_->gasInput = motorInput;
+    car_->brakeInput = brakeInput;
+    car_->steerInput = clamp(steerInput, -1, 1);
+    car_->handbrakeInput = handbrakeInput;
+}
+
+}  // namespace kerb::Pelto

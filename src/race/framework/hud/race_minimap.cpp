@@ -1,0 +1,43 @@
+#include "race/framework/hud/race_minimap.h"
+
+#include "engine/input/input.h"
+#include "engine/scene/find.h"
+#include "openworld/vehicles/open_world_car.h"
+#include "race/framework/hud/race_ui.h"
+
+namespace kerb {
+namespace {
+
+constexpr Vec2 mapTopLeft{0.03f, 0.95f}, mapSize{0.18f, 0.28f};  // shares of the screen
+
+}  // namespace
+
+void GUIManager::onStart() {
+    UiRect& frame = *get<UiRect>();
+    frame.anchorMin = {mapTopLeft.x, mapTopLeft.y - mapSize.y};
+    frame.anchorMax = frame.anchorMin + mapSize;
+    frame.anchoredPosition = frame.size = {};
+    get<Image>()->sprite = {MiniMapTexture};
+}
+
+void miniCameraScript::onStart() {
+    callAfter(1, [this] { waitforplayer(); });
+}
+
+void miniCameraScript::waitforplayer() {
+    if (const auto car = findFirst<Zavik_CarControllerV3>()) MiniMapTarget = car->object();
+}
+
+void miniCameraScript::onLateFrame() {
+    const Ref<Pelto::RaceUI> ui = Pelto::RaceUI::instance;
+    if (!MiniMapTarget || (ui && (ui->StuntMode || ui->StuntModeDrag))) return;
+    object().setPose(
+        {withY(MiniMapTarget->position(), position().y), euler(object().angles().x, MiniMapTarget->angles().y, 0)});
+}
+
+void Player::onFrame() {
+    object().rotate({0, input::axis("Horizontal") * turningSpeed * time::delta(), 0});
+    object().move(object().forward() * input::axis("Vertical") * movementSpeed * time::delta());
+}
+
+}  // namespace kerb

@@ -1,0 +1,83 @@
+#include "race/framework/hud/racer_markers.h"
+
+#include "engine/core/numbers.h"
+#include "engine/render/camera.h"
+#include "engine/scene/find.h"
+#include "kits/tags.h"
+#include "race/framework/manager/race_manager.h"
+#include "race/framework/optional_parts.h"
+#include "race/framework/standings/statistics.h"
+
+namespace kerb::Pelto {
+namespace {
+
+Quat headingOnly(const Object& object) { return euler(0, headingOf(object.forward()), 0); }
+
+}  // namespace
+
+void RacerName::Initialize() {
+    object().setPose(Pose{target->position(), headingOnly(*target)} * Pose{positionOffset});
+    object().setParent(target);
+    target_stats = target->get<Statistics>();
+    if (const auto vehicle = findTagged(tags::player)) player = vehicle->get<Statistics>();
+}
+
+float RacerName::GetDistanceFromPlayer() const { return distance(position(), player->position()); }
+bool RacerName::IsPlayerAhead() const { return player->object().pointToLocal(target->position()).z < 0; }
+
+bool RacerName::isDue() const {
+    const RaceManager& race = *RaceManager::instance;
+    if (race._raceState != RaceState::Racing || !race.raceStarted || race.raceCompleted) return false;
+    if (GetDistanceFromPlayer() > visibleDistance || IsPlayerAhead()) return false;
+    return displayMode == DisplayMode::AlwaysDisplay || player->rank == target_stats->rank + 1;
+}
+
+void RacerName::onLateFrame() {
+    if (!player || !target) return;
+    const Ref<Camera> camera = isDue() ? Camera::main() : nullptr;
+    const Vec3 onScreen = camera ? camera->worldToScreen(position()) : Vec3();
+    plate->object().setActive(onScreen.z > 0);
+    if (onScreen.z <= 0) return;
+    plate->setScreenPosition(Vec2(onScreen));
+    Display();
+}
+
+void RacerName::Display() {
+    write(racerPosition, std::to_string(target_stats->rank));
+    write(racerName, target_stats->racerDetails.racerName);
+    write(racerDistance, std::to_string(int(GetDistanceFromPlayer())) + "M");
+}
+
+void RacerPointer::onStart() { wantedHeight = (target ? target->position().y : 0) + height; }
+
+void RacerPointer::onFrame() {
+    if (target) object().setPose({withY(target->position(), wantedHeight), headingOnly(*target)});
+}
+
+void WaypointArrow::onStart() { waypointArrow = findObject("WaypointArrow", Search::All); }
+
+void WaypointArrow::onFrame() {
+    const Statistics& stats = *get<Statistics>();
+    if (!waypointArrow || stats.path.empty()) return;
+    const RaceManager& race = *RaceManager::instance;
+    waypointArrow->setActive(show && race.raceStarted && !race.raceCompleted);
+    if (!waypointArrow->active()) return;
+    const float wanted = headingOf(stats.path[stats.currentNodeNumber]->position() - waypointArrow->position());
+    waypointArrow->setAngles({0, lerpAngle(waypointArrow->angles().y, wanted, rotateSpeed * time::delta()), 0});
+}
+
+void TextAlpha::onFrame() {
+    Label& text = *get<Label>();
+    if (text.enabled() && !text.text.empty()) text.colour.a = pingPong(time::realNow() * fadeSpeed, 1);
+}
+
+void FramerateCounter::onFrame() {
+    ++frames_;
+    elapsed_ += time::realDelta();
+    if (elapsed_ < updateInterval) return;
+    get<Label>()->text = fixed(float(frames_) / elapsed_, 0) + " FPS";
+    frames_ = 0;
+    elapsed_ = 0;
+}
+
+}  // namespace kerb::Pelto

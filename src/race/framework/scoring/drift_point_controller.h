@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace kerb::Pelto {
+
+/// Scores the player's slides. A drift stays open for a few seconds after it ends, so that the next can carry it on
+/// and a crash can still lose it.
+class DriftPointController : public Component {
+public:
+    float minDriftSpeed = 10;    // mph
+    float driftSuccessTime = 3;  // seconds without sliding that bank a drift
+    float multiplyRate = 5;      // seconds of sliding for each step of the multiplier
+    int maxMultiply = 10;
+
+    bool drifting = false;  // the vehicle says so
+    int driftMultiplier = 1;
+    float totalDriftPoints = 0;
+    float currentDriftPoints = 0;  // before the multiplier
+    float bestDrift = 0;
+    float longestDrift = 0;  // seconds
+
+    void SuccessfulDrift();
+    void FailedDrift();
+
+private:
+    void onEnable() override;
+    void onFrame() override;
+    void onContactEnter(const Contact& contact) override;
+    void CountDriftMultiplier();
+    void closeDrift();
+
+    float currentDriftTime = 0;
+    float driftSuccessCounter = 0;
+    float lastcrash = 0;  // collisions before this time are the same crash
+};
+
+}  // namespace kerb::Pelto

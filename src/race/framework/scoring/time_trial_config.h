@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace kerb::Pelto {
+
+/// The flying start of a time trial: the clock starts as the player's vehicle first crosses the line.
+class TimeTrialConfig : public Component {
+private:
+    void onStart() override;
+    void onTriggerEnter(Collider& other) override;
+    Routine StartTimeTrial();
+
+    bool runningRoutine = false;
+};
+
+}  // namespace kerb::Pelto

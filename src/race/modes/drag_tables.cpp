@@ -1,0 +1,43 @@
+#include "race/modes/drag_tables.h"
+
+#include "engine/core/log.h"
+#include "shell/data_handler.h"
+
+namespace kerb {
+namespace {
+
+constexpr float unlistedSpeed = 300;  // km/h
+
+void showCar(const DrageRace_Manager::Car& car, Image& picture, Label& name, Image& speed, Image& brake,
+             Image& control) {
+    picture.sprite = car.Carimg;
+    name.text = car.CarName;
+    speed.fillAmount = car.Speed;
+    brake.fillAmount = car.Brake;
+    control.fillAmount = car.Control;
+}
+
+}  // namespace
+
+float Player_Rival_Speed_Handler::forPlayer(const std::vector<float>& table) {
+    const std::size_t index = DataHandler::Instance->Playerindex();
+    return index < table.size() ? table[index] : unlistedSpeed;
+}
+
+void DrageRace_Manager::onCreate() {
+    if (!instance) instance = *this;
+}
+
+void DrageRace_Manager::UpdatePlayer(int index) {
+    showCar(PlayerCarsSpecs.at(index), *PlayerCarimg, *Playercar_Name, *P_Speed_fill, *P_Brake_fill, *P_Control_fill);
+    log::info("PLayerUpdated.......");
+}
+
+void DrageRace_Manager::UpdateOponent(int index) {
+    log::info("OpoUpdated.......{}", index);
+    showCar(OponentCarsSpecs.at(index), *OponentCarimg, *Oponentcar_Name, *Opo_Speed_fill, *Opo__Brake_fill,
+            *Opo__Control_fill);
+    log::info("OPonentisUpdated.......");
+}
+
+}  // namespace kerb
