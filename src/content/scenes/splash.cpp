@@ -2,6 +2,7 @@
 
 #include "content/scenes/services/service_objects.h"
 #include "content/theme/theme.h"
+#include "openworld/missions/mission_data_handler.h"
 #include "shell/app_state_manager.h"
 #include "shell/data_handler.h"
 #include "shell/splash_handler.h"
@@ -10,7 +11,7 @@ namespace kerb {
 namespace {
 
 void addLastingObjects() {
-    Object::create("DataHandler").add<DataHandler>();
+    Object::create("DataHandler").add<DataHandler>()._MissionDataHandler = MissionDataHandler::shared();
     Object::create("AppStateManager").add<AppStateManager>();
     addServiceObjects();
 }
