@@ -33,7 +33,7 @@ Vec3 windowPoint(const fleet::Model& model) {
     return {model.hull.min.x + 0.02f, model.hull.max.y + 0.17f - moves::carHipHeight, model.seat.z + 0.1f};
 }
 
-Vec3 doorPoint(const fleet::Model& model) { return {model.hull.min.x - 0.45f, 0, model.seat.z - 0.15f}; }
+Vec3 doorPoint(const fleet::Model& model) { return {model.hull.min.x - 0.45f, 0, model.seat.z - 0.3f}; }
 
 Holds addHolds(const fleet::Model& model, fleet::Kind kind) {
     Object& controls = model.steering ? *model.steering : *model.body;
