@@ -1,6 +1,8 @@
 #include "app/game.h"
 #include "content/scenes/city/open_world.h"
+#include "content/scenes/menu/main_menu.h"
 #include "content/scenes/splash.h"
+#include "content/scenes/tutorial.h"
 #include "engine/scene/scenes.h"
 
 namespace kerb {
@@ -8,6 +10,8 @@ namespace kerb {
 void addScenes() {
     // The shell
     scenes::add("Splash_Scene", buildSplash);
+    scenes::add("MainMenu_Scene", buildMainMenu);
+    scenes::add("Tutorial_Scene", buildTutorial);
 
     // The city
     scenes::add("OpenWorld_Scene", buildOpenWorld);

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace kerb {
+
+void buildMainMenu();
+
+}  // namespace kerb
