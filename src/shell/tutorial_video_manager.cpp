@@ -1,7 +1,7 @@
 #include "shell/tutorial_video_manager.h"
 
 #include "engine/video/video_player.h"
-#include "services/ads/max_ads_manager.h"
+#include "services/max_ads_manager.h"
 #include "shell/data_handler.h"
 #include "shell/leave_scene.h"
 

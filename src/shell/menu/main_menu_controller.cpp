@@ -5,7 +5,7 @@
 #include "engine/platform/device.h"
 #include "engine/render/quality.h"
 #include "engine/scene/singleton.h"
-#include "services/ads/max_ads_manager.h"
+#include "services/max_ads_manager.h"
 #include "shell/data_handler.h"
 #include "shell/leave_scene.h"
 #include "shell/player_data.h"

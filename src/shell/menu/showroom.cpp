@@ -4,7 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "engine/render/particles.h"
-#include "services/ads/max_ads_manager.h"
+#include "services/max_ads_manager.h"
 #include "shell/data_handler.h"
 #include "shell/menu/main_menu_controller.h"
 #include "shell/picking.h"
