@@ -18,6 +18,7 @@ public:
     float fogStart = 120, fogEnd = 520;
     float shadowStrength = 0.85f;
     float shadowReach = 1;  // scales how far from the camera shadows fall; less, for a small place, sharpens them
+    float curvature = 0;    // bends meshes over the horizon: they sink by this times the square of their distance
 
     static Ref<Atmosphere> current();
 };

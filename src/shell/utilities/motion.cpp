@@ -1,5 +1,6 @@
 #include "shell/utilities/motion.h"
 
+#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace kerb {
@@ -13,6 +14,10 @@ void TextureScroller::onStart() { material_ = ownMaterial(object()); }
 
 void TextureScroller::onFrame() {
     if (material_) material_->uvOffset = direction_ * time::now() * scrollSpeed;
+}
+
+void WorldCurver::onFrame() {
+    if (const Ref<Atmosphere> air = Atmosphere::current()) air->curvature = curveStrength / 100;
 }
 
 void Positioner::GetChilds() {

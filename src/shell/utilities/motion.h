@@ -61,6 +61,15 @@ public:
     void PositionThem();
 };
 
+/// Bends the scene's meshes down towards the horizon.
+class WorldCurver : public Component {
+public:
+    float curveStrength = 0.01f;  // the slope from the camera to a point 100 m off
+
+private:
+    void onFrame() override;
+};
+
 /// The renderer's material, first copied so that changing it spares everything else that used it.
 MaterialPtr ownMaterial(Object& rendered);
 

@@ -9,7 +9,8 @@ precision highp float;
 
 layout(std140) uniform View {
     mat4 worldToClip, worldToShadow;
-    vec4 eye, fogPlane, toSun;
+    vec4 eye;       // w: the world's curvature
+    vec4 fogPlane, toSun;
     vec4 sunlight, skyAmbient, groundAmbient, zenith, horizon;
     vec4 shadow;    // a texel in metres, a texel across the map, strength
     vec4 viewport;  // corner, and one over the size
@@ -66,7 +67,8 @@ const float sunGain = 1.05, ambientGain = 1.0;
 
 void main() {
     vec3 world = position * placement;
-    gl_Position = worldToClip * vec4(world, 1.0);
+    vec2 away = world.xz - eye.xz;
+    gl_Position = worldToClip * vec4(world.x, world.y - eye.w * dot(away, away), world.z, 1.0);
     vec3 n = vec4(normal * normalScaleAndGlow.xyz, 0.0) * placement;
     n *= inversesqrt(dot(n, n) + 1e-20);
     if (sides.x * dot(n, world - eye.xyz) > 0.0) n = -n;

@@ -64,7 +64,7 @@ float View::pixelsPerMetre(float distance) const {
 ViewUniforms::ViewUniforms(const View& view)
     : worldToClip(view.worldToClip),
       worldToShadow(view.shadows.worldToMap),
-      eye(view.eye.position, 1),
+      eye(view.eye.position, view.camera.orthographic ? 0 : view.air.curvature),
       toSun(euler(view.air.sunAngles) * axis::back, 0),
       sunlight(view.air.sunlight),
       skyAmbient(view.air.skyAmbient),
