@@ -1,6 +1,7 @@
 #include "content/models/fleet.h"
 #include "content/theme/theme.h"
 #include "engine/core/random.h"
+#include "engine/render/picture.h"
 #include "shell/loading_screen.h"
 
 namespace kerb::theme {
@@ -17,6 +18,11 @@ constexpr std::array tips{
 class Spinner : public Component {
     void onFrame() override { object().setLocalAngles({0, 0, -300 * time::realNow()}); }
 };
+
+/// Larger than the fleet's own pictures, which would blur at this size. Not kept: each is a few megabytes.
+TexturePtr poster(const fleet::Vehicle& vehicle) {
+    return photograph([vehicle](Object& root) { fleet::build(root, vehicle); }, {.width = 960, .height = 600});
+}
 
 void addSpinner(Object& parent, const Place& place) {
     Image& track = shape(parent, "Spinner", place, groove, fullyRound);
@@ -45,7 +51,7 @@ Object& loadingPanel(Object& parent, std::string name) {
     LoadingScreen& screen = root.add<LoadingScreen>();
     screen.loadingRenderImage = picture(root, "Picture", {anchor::centre, {0, 100}, {1040, 650}}, {});
     for (int i = 0; i < pictureCount; ++i)
-        screen.loadingRenderSprites.push_back({fleet::picture(pick.pick(fleet::showroom()))});
+        screen.loadingRenderSprites.push_back({poster(pick.pick(fleet::showroom()))});
     screen.loadingRenderImage->sprite = screen.loadingRenderSprites.front();
 
     label(root, pick.pick(tips), {anchor::bottomLeft, {72, 110}, {1250, 80}}, Text::Body, anchor::left);

@@ -31,7 +31,7 @@ class StandFraming : public Component {
 void addFloor(MeshBuilder& mesh) {
     constexpr float tile = 1.5f;
     Random wear(3);
-    mesh.paint(rgb(0x14171d)).floor({0, -0.01f, 0}, {2 * halfWidth, 2 * std::max(back, -front)});
+    mesh.paint(rgb(0x14171d)).floor({0, -0.01f, (back + front) / 2}, {2 * halfWidth, back - front});
     for (float x = tile / 2 - halfWidth; x < halfWidth; x += tile) {
         for (float z = back - tile / 2; z > front; z -= tile) {
             mesh.paint({rgb(0x4a5262).shaded(wear.range(0.93f, 1.05f)), 0.35f}).floor({x, 0, z}, Vec2(tile - 0.03f));
@@ -73,6 +73,7 @@ void addWall(MeshBuilder& mesh, float left, float right, Random& kiln) {
 /// The open door, and the city at dusk beyond it.
 void addDoorway(MeshBuilder& mesh, Random& random) {
     constexpr float middle = (doorLeft + doorRight) / 2, width = doorRight - doorLeft;
+    mesh.paint(steel).panel({middle, (doorHeight + height) / 2, back}, {width, height - doorHeight});
     for (float y = doorHeight; y < height; y += 0.25f)
         mesh.paint({steel.shaded(1.5f), 0.3f}).bevelledBox({middle, y + 0.12f, back}, {width, 0.24f, 0.12f}, 0.04f);
     for (const float x : {doorLeft, doorRight}) {
@@ -81,7 +82,15 @@ void addDoorway(MeshBuilder& mesh, Random& random) {
                 .box({x, (band + 0.5f) * doorHeight / 10, back - 0.1f}, {0.26f, doorHeight / 10, 0.3f});
         }
     }
-    mesh.paint(rgb(0x3b3a4a)).floor({30, -0.02f, back + 40}, {90, 80});
+    mesh.paint(rgb(0x4b4858)).floor({30, -0.02f, back + 40}, {90, 80});
+    mesh.paint(rgb(0x8d8794)).box({30, 0, back + 17}, {60, 0.3f, 4});
+    for (float x = 4; x < 30; x += 3) mesh.paint(rgb(0xd8d2c4)).floor({x, 0, back + 7}, {1.5f, 0.25f});
+    for (const float x : {12.5f, 16.5f, 20.5f}) {
+        const Vec3 foot(x, 0, back + 16);
+        mesh.paint(steel).cylinder(foot, foot + Vec3(0, 3.4f, 0), 0.06f);
+        mesh.paint({rgb(0xfff0c8), 0, 1}).ellipsoid(foot + Vec3(0, 3.5f, 0), Vec3(0.24f));
+        mesh.paint(rgb(0x2f5a45)).ellipsoid(foot + Vec3(2.2f, 0.4f, 1), {1.3f, 0.8f, 0.9f}, 7, Shading::Flat);
+    }
     for (float x = 14; x < 62; x += random.range(3.5f, 5)) {
         const Vec3 base(x, 0, back + random.range(55, 72)), size(random.range(3.2f, 5), random.range(4, 12), 4);
         mesh.paint(rgb(0x2e2c4d).shaded(random.range(0.8f, 1.3f))).block(base, size);
@@ -118,8 +127,8 @@ void addRoom(MeshBuilder& mesh) {
             mesh.paint({rgb(0xeaf4ff), 0, 1}).box({x, height - 0.46f, z}, {2.6f, 0.1f, 0.24f});
     }
 
-    mesh.paint(rgb(0x12151c)).bevelledBox({0, 3.55f, back - 0.15f}, {6.6f, 1.4f, 0.2f}, 0.08f);
-    lettering(mesh.paint(neon), "KERBSIDE", {0, 3.55f, back - 0.27f}, {5.8f, 0.85f});
+    mesh.paint(rgb(0x12151c)).bevelledBox({0, 3.3f, back - 0.15f}, {5.6f, 1.1f, 0.2f}, 0.08f);
+    lettering(mesh.paint(neon), "KERBSIDE", {0, 3.3f, back - 0.27f}, {4.9f, 0.7f});
 }
 
 void addLighting() {
@@ -150,7 +159,7 @@ Object& buildGarage() {
 
     Object& camera = Object::create("Main Camera", {0, 2.2f, -8.4f});
     camera.tag = tags::mainCamera;
-    camera.lookAt({0, 1.0f, 0});
+    camera.lookAt({0, 1.05f, 0});
     camera.add<Camera>();
     camera.add<StandFraming>();
     return room.addChild("Stand", {0, standHeight + 0.005f, 0}, euler(0, 130, 0));

@@ -44,8 +44,11 @@ void addWorkbench(MeshBuilder& mesh, Vec3 base) {
 }
 
 void addTyres(MeshBuilder& mesh, Vec3 base, int count) {
-    for (int tyre = 0; tyre < count; ++tyre)
-        mesh.paint(rubber).torus(base + Vec3(0.02f * (tyre % 2), 0.13f + tyre * 0.25f, 0), 0.28f, 0.13f);
+    for (int tyre = 0; tyre < count; ++tyre) {
+        const auto frame = mesh.at(base + Vec3(0.03f * (tyre % 2), tyre * 0.24f, 0));
+        mesh.paint(rubber.shaded(1.4f))
+            .lathe({{0.3f, 0}, {0.37f, 0.04f}, {0.37f, 0.2f}, {0.3f, 0.24f}, {0.2f, 0.22f}, {0, 0.1f}}, 14);
+    }
 }
 
 void addDrum(MeshBuilder& mesh, Vec3 base, Colour colour) {
@@ -55,7 +58,7 @@ void addDrum(MeshBuilder& mesh, Vec3 base, Colour colour) {
 
 /// A police car up on a two-post lift. It answers a tap with its alarm.
 void addCarOnLift(Object& room, MeshBuilder& mesh) {
-    const Pose bay{{-7.6f, 0, 5.2f}, euler(0, 112, 0)};
+    const Pose bay{{-6.9f, 0, 5.2f}, euler(0, 125, 0)};
     constexpr float raised = 1.75f;
     const auto frame = mesh.at(bay.position, bay.rotation);
     mesh.bothSides([&] {
@@ -110,7 +113,7 @@ void addChaserLights(Object& room) {
         return lerp(rgb(0x12151c), theme::accent, (0.2f - std::abs(band - 0.5f)) * 20);
     });
     chevron->repeat = true;
-    addScreen(room, "Chaser lights", {0, 2.66f, back - 0.1f}, {9, 0.16f}, {.texture = chevron, .uvScale = {22, 1}})
+    addScreen(room, "Chaser lights", {0, 2.57f, back - 0.1f}, {9, 0.16f}, {.texture = chevron, .uvScale = {22, 1}})
         .add<OffsetMove1>();
 }
 
@@ -144,17 +147,17 @@ void furnishGarage(Object& room) {
     addTyres(mesh, {4.1f, 0, back - 1.1f}, 4);
     addTyres(mesh, {3.2f, 0, back - 0.7f}, 3);
     addTyres(mesh, {11.2f, 0, 4.6f}, 5);
-    addTyres(mesh, {-5.4f, 0, 2.2f}, 2);
+    addTyres(mesh, {-8.2f, 0, 1.8f}, 2);
     addDrum(mesh, {11.2f, 0, 6.9f}, rgb(0x2a6fd0));
     addDrum(mesh, {11.3f, 0, 6.1f}, toolRed);
     addDrum(mesh, {2.3f, 0, back - 0.5f}, theme::accent);
     addCarOnLift(room, mesh);
     addTelevision(room, mesh);
     addChaserLights(room);
-    for (const float x : {-3.9f, 3.9f}) addFan(room, mesh, {x, 3.55f, back - 0.12f});
+    for (const float x : {-3.6f, 3.6f}) addFan(room, mesh, {x, 3.3f, back - 0.12f});
     room.addChild("Furniture").add<MeshRenderer>(mesh.build());
 
-    fleet::build(room.addChild("Parked bike", {7.4f, 0, 4.6f}, euler(0, 235, 0)), fleet::showroom()[9]);
+    fleet::build(room.addChild("Parked bike", {6.6f, 0, 5.4f}, euler(0, 235, 0)), fleet::showroom()[9]);
 }
 
 }  // namespace kerb::menu

@@ -31,11 +31,11 @@ Tile addTile(Object& column, const std::string& title, std::string note, std::st
 
 /// Tempts the player with a different vehicle each time.
 Button& addGarageCard(Object& column) {
-    Button& card = blankButton(column, "Garage", {.size = {columnWidth, 230}});
+    Button& card = blankButton(column, "Garage", {.size = {columnWidth, 200}});
     card.image->colour = surface;
     label(card.object(), "Garage", {anchor::topLeft, {24, -14}, {200, 56}}, Text::Heading, anchor::left).size = 48;
     GarageButtonUIHandler& teaser = card.object().add<GarageButtonUIHandler>();
-    teaser.carImage = picture(card.object(), "Vehicle", {anchor::right, {-10, 4}, {290, 180}}, {});
+    teaser.carImage = picture(card.object(), "Vehicle", {anchor::right, {-14, 8}, {236, 148}}, {});
     teaser.carNameText =
         label(card.object(), "", {anchor::bottomLeft, {24, 14}, {190, 34}}, Text::Caption, anchor::left);
     teaser.timeText =
@@ -80,7 +80,7 @@ void addToolbar(Object& home, Menu& menu) {
 
 void addPlayButtons(Object& home, Menu& menu) {
     Object& column = stack(home, "Modes", {anchor::bottomRight, {-margin, 96}, {columnWidth, 0}});
-    const Tile highway = addTile(column, "Highway", "Weave through traffic", "add_road");
+    const Tile highway = addTile(column, "Highway", "Weave through traffic", "speed");
     highway.button.clicked.add([] { scenes::load("HighwayMenu"); });
 
     Button& play = button(column, "Play", {.size = {columnWidth, 170}}, Style::Primary, "play_arrow");

@@ -39,8 +39,8 @@ void addQuestions(Object& screen, Menu& menu) {
     menu.ExitPanel =
         wire(ask(screen, "Exit", "power_settings_new", "Do you want to leave the game?"), menu, &Menu::Yes, &Menu::No);
     menu.RateUSPanel =
-        wire(ask(screen, "Rate us", "star", "Enjoying Kerbside? Tell others on its store page.", "Rate", "Later"), menu,
-             &Menu::Yes_rateus, &Menu::No_rateus);
+        wire(ask(screen, "Rate us", "star", "Enjoying Kerbside?\nTell others on its store page.", "Rate", "Later"),
+             menu, &Menu::Yes_rateus, &Menu::No_rateus);
     menu.PrivacyPolicyPanel =
         wire(ask(screen, "Privacy policy", "privacy_tip", "Read the privacy policy in your browser?"), menu,
              &Menu::Yes_privacy, &Menu::No_privacy);

@@ -70,6 +70,7 @@ void addStats(Object& panel, Menu& menu) {
 void addOffers(Object& panel, Menu& menu) {
     Object& column = stack(panel, "Offers", {anchor::bottomRight, {-margin, aboveShelf}, {sideWidth, 0}}, 1, 12);
     menu.itemPrice = counter(column, "Price", {.size = {sideWidth, 80}}, coinSprite());
+    menu.itemPrice->alignment = anchor::centre;
 
     menu.BuyVehicleOnAD =
         button(column, "Unlock by video", {.size = {sideWidth, touchTarget}}, Style::Plain, "ondemand_video");

@@ -1,0 +1,112 @@
+#include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
+#include "engine/scene/find.h"
+#include "engine/scene/scenes.h"
+#include "engine/video/video_encoder.h"
+#include "shell/data_handler.h"
+#include "shell/menu/main_menu_controller.h"
+#include "shell/tutorial_video_manager.h"
+#include "support/fixtures.h"
+
+namespace kerb {
+namespace {
+
+class MainMenu : public GameTest {
+protected:
+    void enter() { play("scene MainMenu_Scene\n wait 0.1\n tap Close"); }
+    MainMenuController& menu() { return *MainMenuController::instance; }
+    bool owns(int index) { return MainMenuController::menuVehicles->at(index).unlocked; }
+};
+
+TEST_F(MainMenu, StartsFromWhatWasSavedEvenIfThatIsDamaged) {
+    play(
+        "pref MasterVolume float 0\n pref SelectedPlayerCarIndex int 400\n pref QualitySetting int 9\n pref "
+        "0DamageStatus float 0");
+    enter();
+    EXPECT_EQ(audio::listenerVolume(), 0);
+    EXPECT_EQ(menu().vehicleIndex, 0);
+    play("tap Play\n expect text Wrecked\n expect no control Select");
+}
+
+TEST_F(MainMenu, OpensOnTheTabOfTheChosenVehicle) {
+    enter();
+    for (const auto [index, tab] : {std::pair(10, 0), {11, 1}, {19, 1}, {20, 2}}) {
+        DataHandler::Instance->SelectedPlayerCarIndex.set(index);
+        play("scene MainMenu_Scene\n wait 0.1");
+        EXPECT_TRUE(menu().vehicleClasses[tab]->activeSelf()) << index;
+    }
+}
+
+TEST_F(MainMenu, APurchaseIsOfTheVehicleAskedForAtAPriceStillCovered) {
+    enter();
+    play("tap Play\n tap Pepper\n tap Buy\n pref Currency int 999\n tap Yes\n expect pref Currency 999\n tap Later");
+    EXPECT_FALSE(owns(1));
+
+    play("pref Currency int 1000\n tap Buy");
+    menu().SelectVehicleNewWay(28);
+    play("tap Yes\n expect pref Currency 0\n expect pref UnlkockNewCar4Times 1");
+    EXPECT_TRUE(owns(1));
+    EXPECT_FALSE(owns(28));
+}
+
+TEST_F(MainMenu, AnAchievementPaysOnce) {
+    enter();
+    play(R"(pref WonInStadium int 1
+            tap Achievements
+            expect no control "Claim 1"
+            tap "Claim 3"
+            expect text "You have earned 500 Coins!"
+            tap OK
+            expect pref Currency 1500
+            expect no control "Claim 3")");
+}
+
+TEST_F(MainMenu, TheCalendarCarriesOnAcrossVisits) {
+    play(R"(scene MainMenu_Scene
+            wait 0.1
+            tap Claim
+            scene Tutorial_Scene
+            expect no text "Daily reward"
+            background
+            clock 25
+            foreground
+            scene MainMenu_Scene
+            wait 0.1
+            tap "Daily reward"
+            tap Claim
+            until 2 text "1,300"
+            expect pref LastReward 2
+            expect pref MY_REWARD_KEY 300)");
+}
+
+TEST_F(MainMenu, AFingerOnTheVehicleTurnsIt) {
+    enter();
+    wait(1);
+    const Object& model = *MainMenuController::menuVehicles->front().vehicle;
+    const float before = model.angles().y;
+    input::feed::touchBegan(0, {640, 320});
+    wait(0.5f);
+    input::feed::touchMoved(0, {700, 320});
+    frame();
+    EXPECT_NEAR(deltaAngle(before, model.angles().y), -60, 1);
+    input::feed::touchEnded(0);
+    frame();
+    EXPECT_EQ(menu().rotateDir, -1);
+}
+
+TEST_F(MainMenu, TheTutorialPlaysItsClipsInTurn) {
+    VideoEncoder film({32, 32, 10});
+    for (int i = 0; i < 10; ++i) film.add(*paintTexture(32, 32, [](Vec2) { return colours::red; }));
+    film.save(data.path() / "clip.ogv");
+
+    game.loadScene("Tutorial_Scene");
+    TutorialVideoManager& tutorial = *findFirst<TutorialVideoManager>();
+    tutorial.tutorialClips = {{data.path() / "clip.ogv", "First"}, {data.path() / "clip.ogv", "Second"}};
+    play("until 3 text First\n wait 1.65\n expect text Second\n expect no pref IsTutorialCompleted 1");
+    EXPECT_NEAR(tutorial.tutorialLoadingFillImage->fillAmount, 0.75f, 0.03f);
+    EXPECT_GT(tutorial.rawImage->sprite.texture->at(16, 16).r, 200);
+    play("until 1 pref IsTutorialCompleted 1\n expect text Loading");
+}
+
+}  // namespace
+}  // namespace kerb
