@@ -97,7 +97,7 @@ TEST_F(MainMenu, AFingerOnTheVehicleTurnsIt) {
 TEST_F(MainMenu, TheTutorialPlaysItsClipsInTurn) {
     VideoEncoder film({32, 32, 10});
     for (int i = 0; i < 10; ++i) film.add(*paintTexture(32, 32, [](Vec2) { return colours::red; }));
-    film.save(data.path() / "clip.ogv");
+    ASSERT_TRUE(film.save(data.path() / "clip.ogv"));
 
     game.loadScene("Tutorial_Scene");
     TutorialVideoManager& tutorial = *findFirst<TutorialVideoManager>();

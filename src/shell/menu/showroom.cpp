@@ -161,9 +161,7 @@ void MainMenuController::ClosePromptPanel() {
 
 void MainMenuController::BuyVehicleOnAd() {
     if (!MaxAdsManager::Instance) return;
-    MaxAdsManager::Instance->ShowMaxRewardedAd([menu = Ref(*this), index = vehicleIndex] {
-        if (menu) menu->run(menu->VehicleReward(index));
-    });
+    MaxAdsManager::Instance->ShowMaxRewardedAd(*this, [this, index = vehicleIndex] { run(VehicleReward(index)); });
 }
 
 Routine MainMenuController::VehicleReward(int index) {

@@ -1,6 +1,7 @@
 #include "content/models/fleet.h"
 #include "content/scenes/menu/menu_parts.h"
 #include "kits/controls/actions.h"
+#include "services/ad_hooks.h"
 
 namespace kerb::menu {
 namespace {
@@ -75,6 +76,9 @@ void addOffers(Object& panel, Menu& menu) {
     menu.BuyVehicleOnAD =
         button(column, "Unlock by video", {.size = {sideWidth, touchTarget}}, Style::Plain, "ondemand_video");
     menu.BuyVehicleOnAD->clicked.add(menu, &Menu::BuyVehicleOnAd);
+    auto& blinker = menu.BuyVehicleOnAD->object().add<RewardedBuyButtonSpritesHandler>();
+    blinker.rewardedBuyButtonImage = blinker.object().find("Icon")->get<Image>();
+    blinker.rewardedBuyButtonSprites = {icon("ondemand_video"), icon("lock_open")};
     menu.buyVehicleButton = button(column, "Buy", {.size = {sideWidth, 130}}, Style::Primary, "shopping_cart");
     menu.buyVehicleButton->clicked.add(menu, &Menu::Buy);
     menu.selectVehicleButton = button(column, "Select", {.size = {sideWidth, 130}}, Style::Primary, "check");
