@@ -143,6 +143,7 @@ class AdBreakTest : public AdsTest {
 protected:
     void SetUp() override {
         launch(R"({"Min_Ads_Interval": 1, "Forced_Ads_Interval": 5})");
+        play("tap Close");  // the calendar
         const Construction construction;
         addAdBreaks();
     }

@@ -80,13 +80,13 @@ TEST_F(EngineTest, ALoadingScreenShowsItsPicturesInTurn) {
     Object& panel = Object::create("Panel");
     auto& screen = panel.add<LoadingScreen>();
     screen.loadingRenderImage = panel.add<Image>();
-    screen.loadingRenderSprites = {icon("a"), icon("b")};
+    screen.loadingRenderSprites = {icon("map"), icon("home")};
     std::string shown;
     for (int i = 0; i < 3; ++i) {
         wait(2.4f);
         shown += screen.loadingRenderImage->sprite.icon;
     }
-    EXPECT_EQ(shown, "aba");
+    EXPECT_EQ(shown, "maphomemap");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "playtest/checks.h"
 
 #include "engine/core/numbers.h"
+#include "engine/platform/files.h"
 #include "engine/platform/preference_store.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
@@ -38,6 +39,11 @@ Check textCheck(std::string text) {
     return {holds, shown};
 }
 
+Check recordCheck(Words& words) {
+    const auto file = app::dataFolder() / words.text();
+    return {[file, text = words.rest()] { return readFile(file).value_or("").find(text) != std::string::npos; }};
+}
+
 }  // namespace
 
 std::optional<std::string> prefText(const std::string& key) {
@@ -57,6 +63,7 @@ Check readCheck(Words& words) {
     if (kind == "scene") return comparison(words, [] { return scenes::activeName(); });
     if (kind == "text") return textCheck(words.rest());
     if (kind == "pref") return comparison(words, [key = words.text()] { return prefText(key); });
+    if (kind == "record") return recordCheck(words);
     if (kind == "timescale") return comparison(words, [] { return fmt::format("{}", time::scale()); });
     if (kind == "control") return {[name = words.rest()] { return canTouch(name); }};
     if (kind == "object") return {[name = words.rest()] { return bool(findObject(name)); }};

@@ -6,6 +6,8 @@
 #include "app/screen.h"
 #include "content/scenes/game_setup.h"
 #include "engine/scene/scenes.h"
+#include "engine/time/clock.h"
+#include "engine/video/video_encoder.h"
 
 namespace kerb {
 
@@ -50,6 +52,7 @@ void HeadlessRun::frame() {
         stats.simulationMs.push_back(spent);
     }
     if (options_.drawsEveryFrame) draw();
+    if (film_ && time::frameCount() % 2 == 0) film_->add(capture());
 }
 
 void HeadlessRun::wait(float seconds) {
@@ -82,6 +85,17 @@ Texture HeadlessRun::capture() {
 
 void HeadlessRun::screenshot(const std::filesystem::path& file) {
     if (!savePng(capture(), file)) throw std::runtime_error("cannot write " + file.string());
+}
+
+void HeadlessRun::startFilm() {
+    const Vec2 size = options_.engine.screenSize;
+    film_ = std::make_unique<VideoEncoder>(
+        VideoEncoder::Format{int(size.x), int(size.y), int(std::lround(0.5f / frameLength))});
+}
+
+void HeadlessRun::saveFilm(const std::filesystem::path& file) {
+    const auto film = std::move(film_);
+    if (!film || !film->save(file)) throw std::runtime_error("cannot write a film to " + file.string());
 }
 
 }  // namespace kerb

@@ -11,6 +11,7 @@
 namespace kerb {
 
 class Screen;
+class VideoEncoder;
 
 /// The engine without a window, on a simulated phone, at sixty frames a second as fast as they can be had.
 class HeadlessRun {
@@ -42,6 +43,9 @@ public:
     void draw();
     Texture capture();
     void screenshot(const std::filesystem::path& file);
+    /// Films every other frame from now until `saveFilm`.
+    void startFilm();
+    void saveFilm(const std::filesystem::path& file);
 
 private:
     void launch();
@@ -49,6 +53,7 @@ private:
     Options options_;
     std::optional<Engine> engine_;
     std::unique_ptr<Screen> screen_;  // opened when first drawn to
+    std::unique_ptr<VideoEncoder> film_;
     bool sceneJustLoaded_ = false;
 };
 

@@ -64,6 +64,8 @@ void ScriptPlayer::perform(Words& words) {
         {"until", [&] { check(words.number(), words); }},
         {"monkey", [&] { playLikeAMonkey(run_, words.number()); }},
         {"shot", [&] { run_.screenshot(words.text()); }},
+        {"film", [&] { run_.startFilm(); }},
+        {"cut", [&] { run_.saveFilm(words.text()); }},
         {"listen", [&] { listen(words.number()); }},
         {"print", [&] { printReport(run_, words); }},
     };
