@@ -44,7 +44,7 @@ void measureScenes() {
         row.simulated = visit(scene, false, row.megabytes);
     }
 
-    constexpr char columns[] = "{:<28}{:>9}{:>9}{:>9}{:>9}{:>7}{:>11}{:>7}\n";
+    static constexpr char columns[] = "{:<28}{:>9}{:>9}{:>9}{:>9}{:>7}{:>11}{:>7}\n";
     fmt::print(columns, "scene", "load ms", "sim ms", "p99 ms", "draw ms", "calls", "triangles", "MB");
     for (const Row& row : rows) {
         float withDriver = 0;

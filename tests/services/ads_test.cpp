@@ -159,10 +159,11 @@ TEST_F(AdBreakTest, TheThreeOffersComeInTurnAndPay) {
         std::ranges::count_if(cars, [](const auto& name) { return DataHandler::Instance->GetUnlockedVehicles(name); }),
         1);
 
-    play("until 6 text \"Free coins\"\nwait 0.3");
+    play("until 6 text \"Coin bonus\"\nwait 0.3");
+    const int atFirst = coins();
     const int offered = std::stoi(findFirst<ForcedAdCashPanelHandler>()->rewardText->text);
     play("tap Claim\n" + std::string(watchAd) + "wait 4");
-    EXPECT_EQ(coins(), 500 + offered / 5 * 5);
+    EXPECT_EQ(coins(), atFirst + offered / 5 * 5);
 
     const int before = coins();
     play("until 2 text \"Lucky spin\"\nwait 0.3\ntap Claim\n" + std::string(watchAd) +
@@ -185,7 +186,7 @@ TEST_F(AdBreakTest, WithEveryCarOwnedTheCashOfferStandsIn) {
         wait 6
         expect no control Later
         online
-        until 5 text "Free coins"
+        until 5 text "Coin bonus"
         expect no text "A free car"
         wait 0.3
         tap Later

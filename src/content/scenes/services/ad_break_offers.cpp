@@ -45,7 +45,7 @@ void addCarOffer(Object& parent, GameplayForcedAdScript& timer) {
 }
 
 void addCashOffer(Object& parent, GameplayForcedAdScript& timer) {
-    const Dialog offer = dialog(parent, "Cash Offer", "Free coins", {1020, 660});
+    const Dialog offer = dialog(parent, "Cash Offer", "Coin bonus", {1020, 660});
     auto& panel = addOffer<ForcedAdCashPanelHandler>(offer, timer, "Watch and collect");
     label(offer.body, "Watch one video to collect them.", {anchor::top, {}, {900, 70}});
     picture(offer.body, "Coin", {anchor::centre, {-210, 20}, Vec2(190)}, coinSprite());

@@ -48,12 +48,11 @@ void addAdNotices(MaxAdsManager& ads) {
 }
 
 void addConnectionCheck(Object& owner) {
-    Object& root = lastingCanvas(owner, "Connection", order::notices);
+    Object& root = lastingCanvas(owner, "Connection", order::banners + 1);
     auto& check = root.add<ConnectionCheck>();
 
     // In the banners' strip, the one place that is free in every scene. Offline, the banners have nothing to show.
     Object& strip = panel(root, "Offline Notice", {anchor::bottom, {}, bannerStrip}, bad.shaded(0.6f)).object();
-    strip.add<Canvas>(order::banners + 1);
     check.ToastSmall = strip;
     check.connectionStatusText =
         label(strip, "", {anchor::left, {28, 0}, {460, bannerStrip.y}}, Text::Body, anchor::left);
