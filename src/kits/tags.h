@@ -8,6 +8,7 @@ inline constexpr char player[] = "Player";
 inline constexpr char car[] = "Car";          // a car that the player is driving
 inline constexpr char vehicle[] = "Vehicle";  // any other
 inline constexpr char handleTrigger[] = "HandleTrigger";
+inline constexpr char heliTrigger[] = "HeliTrigger";
 inline constexpr char house[] = "GameController";
 inline constexpr char human[] = "Human";
 inline constexpr char enemy[] = "Enemy";

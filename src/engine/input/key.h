@@ -7,7 +7,7 @@ namespace kerb {
 enum class Key {
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
-    Up, Down, Left, Right, Space, Return, Escape, Tab, Backspace,
+    Up, Down, Left, Right, Space, Return, Escape, Tab, Backspace, PageUp, PageDown,
     LeftShift, RightShift, LeftControl, RightControl, LeftAlt,
     MouseLeft, MouseRight,
     PadA, PadB, PadX, PadY, PadBack, PadStart, PadLeftStick, PadRightStick, PadLeftShoulder, PadRightShoulder,

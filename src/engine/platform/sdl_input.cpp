@@ -28,6 +28,8 @@ constexpr Mapping<SDL_Scancode> namedKeys[] = {
     {SDL_SCANCODE_AC_BACK, Escape},
     {SDL_SCANCODE_TAB, Tab},
     {SDL_SCANCODE_BACKSPACE, Backspace},
+    {SDL_SCANCODE_PAGEUP, PageUp},
+    {SDL_SCANCODE_PAGEDOWN, PageDown},
     {SDL_SCANCODE_LSHIFT, LeftShift},
     {SDL_SCANCODE_RSHIFT, RightShift},
     {SDL_SCANCODE_LCTRL, LeftControl},

@@ -81,6 +81,7 @@ void BikeCamera::onStart() { zooms_ = scenes::activeName() != SceneNameToCheck |
 
 void BikeCamera::onFrame() {
     if (!target) return;
+    audio::rideIn(target);
     ride(input::rawAxis("Vertical"), input::rawAxis("Horizontal"), input::held(actions::handbrake));
     if (input::pressed(actions::respawn)) RestBike();
     if (input::pressed(Key::E)) PoliceLightSwitch();
@@ -98,6 +99,7 @@ void BikeCamera::onFrame() {
 /// Or the bike would ride off by itself on the keys that were down when its rider left.
 void BikeCamera::onDisable() {
     if (bikeScript) ride(0, 0, false);
+    audio::rideIn(nullptr);
 }
 
 void BikeCamera::ride(float vertical, float horizontal, bool handbrake) {

@@ -16,6 +16,7 @@ constexpr float lowestCeiling = 5, highestCeiling = 400;  // metres
 constexpr float climbPush = 40, descentPush = 50;         // m/s², and the metres a second that the ceiling moves
 
 constexpr float verticalDrag = 0.16f;  // m/s² for each (m/s)²
+constexpr float gentleRate = 1;        // m/s
 constexpr float cushionDepth = 7;      // metres
 constexpr float cushionDrag = 5;       // a second, at the ground
 
@@ -101,14 +102,14 @@ void HelicopterController::descend() {
 void RotorDrag::onCreate() { body_ = get<RigidBody>(); }
 
 void RotorDrag::onPhysicsStep() {
-    if (body_->sleeping()) return;
     const float rise = body_->velocity().y;
-    float drag = verticalDrag * std::abs(rise);
-    if (rise < -0.1f) {
-        const auto ground = physics::raycast(position() + axis::up, axis::down, cushionDepth + 1, {.ignore = object()});
-        if (ground) drag += cushionDrag * inverseLerp(cushionDepth + 1, 1, ground->distance);
-    }
-    if (std::abs(rise) > 0.1f) body_->addForce(axis::down * (rise * drag), ForceMode::Acceleration);
+    if (std::abs(rise) < gentleRate) return;  // which also lets a parked helicopter sleep
+
+    float lift = -verticalDrag * rise * std::abs(rise);
+    const auto ground = physics::raycast(position() + axis::up, axis::down, cushionDepth + 1, {.ignore = object()});
+    if (ground && rise < 0)
+        lift -= cushionDrag * (rise + gentleRate) * inverseLerp(cushionDepth + 1, 1, ground->distance);
+    body_->addForce(axis::up * lift, ForceMode::Acceleration);
 }
 
 }  // namespace kerb

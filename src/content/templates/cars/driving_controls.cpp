@@ -1,6 +1,6 @@
 #include "content/templates/driving_controls.h"
 
-#include "content/theme/touch_theme.h"
+#include "content/templates/driving_buttons.h"
 #include "engine/render/camera.h"
 #include "kits/controls/actions.h"
 #include "kits/layers.h"
@@ -13,13 +13,12 @@ namespace {
 
 using namespace theme;
 
-constexpr float edge = 48;  // thumbs do not reach right into a corner
-constexpr float arrowSide = 220, wheelSide = 420;
+constexpr float wheelSide = 420;
 
 Zavik_UISteeringWheelController_Mivo& addSteeringWheel(Object& parent) {
     constexpr float rim = 46, hub = 120;
     constexpr Colour leather = rgb(0x11151d, 0.62f), trim = text.withAlpha(0.45f);
-    Object& area = group(parent, "Steering Wheel", {anchor::bottomLeft, {edge, edge}, Vec2(wheelSide)});
+    Object& area = group(parent, "Steering Wheel", {anchor::bottomLeft, Vec2(thumbEdge), Vec2(wheelSide)});
     area.add<Control>();
 
     Object& wheel = group(area, "Wheel");
@@ -47,21 +46,14 @@ template <class Controls, class Pedal> Controls& addControls(Object& parent) {
     Object& root = group(parent, "Driving Controls");
     auto& controls = root.add<Controls>();
     const auto driving = [](Button& button) -> Pedal& { return button.object().add<Pedal>(); };
-    const auto arrowAt = [](float x) { return Place{anchor::bottomLeft, {x, edge}, Vec2(arrowSide)}; };
-
-    controls.leftButton = driving(holdButton(root, "Left", arrowAt(edge), "chevron_left", actions::steerLeft));
-    controls.rightButton =
-        driving(holdButton(root, "Right", arrowAt(edge + arrowSide + 32), "chevron_right", actions::steerRight));
+    const DrivingButtons buttons = addDrivingButtons(root);
+    controls.leftButton = driving(buttons.left);
+    controls.rightButton = driving(buttons.right);
+    controls.gasButton = driving(buttons.gas);
+    controls.brakeButton = driving(buttons.brake);
+    controls.handbrakeButton = driving(buttons.handbrake);
+    controls.headLightsButton = driving(holdButton(root, "Horn", hornPlace, "campaign", actions::horn));
     controls.steeringWheel = addSteeringWheel(root);
-
-    controls.gasButton = driving(
-        pedal(root, "Gas", {anchor::bottomRight, {-edge, edge}, {180, 290}}, "keyboard_double_arrow_up", actions::gas));
-    controls.brakeButton = driving(pedal(root, "Brake", {anchor::bottomRight, {-edge - 212, edge}, {220, 180}},
-                                         "keyboard_double_arrow_down", actions::brake));
-    controls.handbrakeButton = driving(holdButton(
-        root, "Handbrake", {anchor::bottomRight, {-edge - 204, 256}, Vec2(132)}, "local_parking", actions::handbrake));
-    controls.headLightsButton = driving(
-        holdButton(root, "Horn", {anchor::bottomRight, {-edge - 364, 256}, Vec2(104)}, "campaign", actions::horn));
     return controls;
 }
 
@@ -80,11 +72,10 @@ void addCityReadouts(Zavik_MobileButtons& controls) {
     controls.DriftText = addFeat(root, "Drift", -210);
     controls.InAirText = addFeat(root, "Air", -284);
 
-    Object& plate = panel(root, "Speed", {anchor::bottom, {0, bannerStrip.y + 12}, {400, 96}}, surfaceHud).object();
-    controls.SpeedText = label(plate, "0 KM/H", {anchor::topLeft, {22, -4}, {190, 68}}, Text::Readout, anchor::left);
-    controls.SpeedText->size = 56;
-    controls.SpeedText->wraps = false;
-    controls.SpeedImageFiller = bar(plate, "Speed Bar", {anchor::bottom, {0, 12}, {356, 10}});
+    const SpeedPlate speed = addSpeedPlate(root);
+    Object& plate = speed.root;
+    controls.SpeedText = speed.text;
+    controls.SpeedImageFiller = speed.bar;
 
     const auto addLamp = [&](std::string name, int slot, std::string sign) -> Image& {
         return picture(plate, std::move(name), {anchor::topRight, {-20 - 54 * slot, -16}, Vec2(44)},
@@ -115,8 +106,7 @@ Zavik_MobileButtons& addDrivingControls(Object& parent, bool inCity) {
     root.add<Zavik_V3_Keyboard_Inputs>();
     controls.joystick = joystick(root, "Horizontal", "Steering Stick Y").object();
     controls.joystick->setActive(false);
-    iconButton(root, "Camera", {anchor::bottomRight, {-edge - 364, 388}, Vec2(104)}, "videocam", Style::Hud,
-               actions::camera)
+    iconButton(root, "Camera", cameraPlace, "videocam", Style::Hud, actions::camera)
         .clicked.add(controls, &Zavik_MobileButtons::ChangeCamera);
     if (inCity) addCityReadouts(controls);
     return controls;
@@ -124,8 +114,7 @@ Zavik_MobileButtons& addDrivingControls(Object& parent, bool inCity) {
 
 Zavik_MobileButtons_Mivo& addHighwayControls(Object& parent) {
     auto& controls = addControls<Zavik_MobileButtons_Mivo, Zavik_UIController_Mivo>(parent);
-    Button& nos = holdButton(controls.object(), "NOS", {anchor::bottomRight, {-52, 380}, Vec2(140)},
-                             "local_fire_department", actions::boost);
+    Button& nos = addNitroButton(controls.object());
     controls.NOSButton = nos.object().add<Zavik_UIController_Mivo>();
     return controls;
 }
