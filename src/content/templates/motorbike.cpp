@@ -107,7 +107,7 @@ void tune(BikeControl& controller, const fleet::Vehicle& vehicle) {
     setting.maxSteerAngle = 17 + 4 * vehicle.handling;
     setting.maxTurn = 2.1f;
     setting.stiffness = 2.6f;
-    setting.frontGrip = 0.68f;
+    setting.frontGrip = 0.78f;
     setting.maxWheelie = 26;
     setting.speedWheelie = 60;
     setting.hitGround = groundKinds();
@@ -148,7 +148,7 @@ Motorbike buildMotorbike(Object& root, const fleet::Vehicle& vehicle, BikeUse us
     Object &front = *model.wheels.at(0), &back = *model.wheels.at(1);
     controller.bikeWheels.wheels = {front, back, hangOnAxle(front, *model.steering, "AxleFront"),
                                     hangOnAxle(back, leaning, "AxleBack")};
-    Object& view = leaning.addChild("Handlebar View", model.seat + Vec3(0, 0.62f, 0.62f) - pivot, euler(6, 0, 0));
+    Object& view = leaning.addChild("Handlebar View", model.leftGrip * Vec3(0, 1, 1) + Vec3(0, 0.3f, -0.1f) - pivot);
     view.add<Zavik_HoodCamera_Mivo>();
     addRider(bike, leaning);
 

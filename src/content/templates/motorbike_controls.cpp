@@ -41,7 +41,7 @@ void addBikeSkidMarks() {
 BikeCamera& buildBikeCamera(std::string name) {
     addBikeSkidMarks();
     Zavik_Camera& chase = buildChaseCamera(std::move(name));
-    chase.TPSDistance = 4.9f, chase.TPSHeight = 1.5f;
+    chase.TPSDistance = 5.4f, chase.TPSHeight = 1.6f, chase.TPSPitchAngle = 13;
     chase.TPSMinimumFOV = 60, chase.TPSMaximumFOV = 74;  // as the bike camera has it
     auto& camera = chase.object().add<BikeCamera>();
     camera.BikeUsingZavikCam = chase;

@@ -48,6 +48,7 @@ VehicleControl& addTrafficPhysics(Object& root, const fleet::Vehicle& vehicle, c
     setting.shiftCentre = {0, 0.2f, -0.1f * vehicle.wheelbase};  // low, never to tip; rearward, where the brakes are
     setting.maxSteerAngle = 38;
     setting.LimitBackwardSpeed = 12;
+    setting.stiffness = 5;
     setting.carSteer = model.steering;
     setting.hitGround = groundKinds();
 

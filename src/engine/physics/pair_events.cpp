@@ -11,7 +11,8 @@ enum Change { Enter, Stay, Leave };
 void forEachListener(const Proxy& own, Hook hook, const auto& send) {
     if (!own.collider) return;
     Object* const colliderObject = &own.collider->object();
-    Object* const bodyObject = own.body ? &own.body->settings.object() : nullptr;
+    const Body* body = own.rehome ? Body::of(own.collider->body()) : own.body;  // an earlier hook may have changed it
+    Object* const bodyObject = body ? &body->settings.object() : nullptr;
     for (Object* object : {colliderObject, bodyObject != colliderObject ? bodyObject : nullptr}) {
         for (std::size_t i = 0; object && i < object->components().size(); ++i) {  // by index: hooks add components
             Component& component = *object->components()[i];

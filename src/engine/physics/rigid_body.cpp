@@ -108,11 +108,13 @@ void RigidBody::addExplosionForce(float force, Vec3 centre, float radius, float 
 }
 
 void RigidBody::moveTo(Vec3 position) {
+    if (!isFinite(position)) return reportFault(object().path(), "a position that is not finite");
     body_->wantedPosition = position;
     wake();
 }
 
 void RigidBody::turnTo(Quat rotation) {
+    if (!isFinite(rotation)) return reportFault(object().path(), "a rotation that is not finite");
     body_->wantedRotation = glm::normalize(rotation);
     wake();
 }
