@@ -14,8 +14,10 @@ std::string legendOf(Key key) {
     if (key <= Z) return {char('A' + int(key))};
     if (key <= Digit9) return {char('0' + int(key) - int(Digit0))};
     static const std::map<Key, std::string> legends{
-        {Up, "Up"}, {Down, "Down"}, {Left, "<"}, {Right, ">"}, {Space, "Space"}, {Return, "Enter"}, {Escape, "Esc"},
-        {Tab, "Tab"}, {LeftShift, "Shift"}, {RightShift, "Shift"}, {LeftControl, "Ctrl"}, {RightControl, "Ctrl"}, {LeftAlt, "Alt"},
+        {Up, "Up"},           {Down, "Down"},        {Left, "<"},           {Right, ">"},
+        {Space, "Space"},     {Return, "Enter"},     {Escape, "Esc"},       {Tab, "Tab"},
+        {LeftShift, "Shift"}, {RightShift, "Shift"}, {LeftControl, "Ctrl"}, {RightControl, "Ctrl"},
+        {LeftAlt, "Alt"},
     };
     return legends.contains(key) ? legends.at(key) : "";
 }
@@ -36,7 +38,7 @@ void KeyBadge::buildCap() {
     if (legend.empty()) return;
 
     const Vec2 size(capHeight + letterWidth * (legend.size() - 1), capHeight);
-    cap_ = shape(object(), "Key", {anchor::bottomRight, {6, -8}, size}, rgb(0xe8ecf2, 0.92f), 8).object();
+    cap_ = shape(object(), "Key", {anchor::bottomRight, {8, -16}, size}, rgb(0xe8ecf2, 0.92f), 8).object();
     Label& letters = label(*cap_, legend, fill(3), Text::Caption);
     letters.font = Font::Bold;
     letters.size = 22;

@@ -19,11 +19,13 @@ template <class Kind> Kind& field(Object& parent, std::string name, const Place&
 }
 
 Label& fieldText(Object& field, std::string text, float roomOnRight) {
-    return label(field, std::move(text), {anchor::left, {padding, 0}, {-2 * padding - roomOnRight, -8}, {1, 1}}, Text::Body, anchor::left);
+    return label(field, std::move(text), {anchor::left, {padding, 0}, {-2 * padding - roomOnRight, -8}, {1, 1}},
+                 Text::Body, anchor::left);
 }
 
 Object& switchFace(Object& toggle, std::string name, Colour colour, Vec2 knobSide) {
-    Object& track = shape(toggle, std::move(name), {anchor::right, {-padding, 0}, {104, 56}}, colour, fullyRound).object();
+    Object& track =
+        shape(toggle, std::move(name), {anchor::right, {-padding, 0}, {104, 56}}, colour, fullyRound).object();
     shape(track, "Knob", {knobSide, {knobSide == anchor::left ? 6 : -6, 0}, Vec2(44)}, text, fullyRound);
     return track;
 }
@@ -40,17 +42,19 @@ void offerOptions(Dropdown& dropdown) {
     dismiss.clicked.add(root, [&root] { root.destroy(); });
 
     const Rect box = dropdown.get<UiRect>()->screenRect();
-    const Vec2 size(box.size().x / Canvas::scale(), std::min(float(dropdown.options.size()), mostRows) * (rowHeight + gap) + gap);
+    const Vec2 size(box.size().x / Canvas::scale(),
+                    std::min(float(dropdown.options.size()), mostRows) * (rowHeight + gap) + gap);
     const Vec2 wanted = box.centre() / Canvas::scale() - size / 2.f;
     const Vec2 corner = glm::clamp(wanted, Vec2(margin), root.get<UiRect>()->extent() - size - margin);
     Object& card = panel(root, "Card", {anchor::bottomLeft, corner, size}, surface.withAlpha(1)).object();
     Object& rows = list(card, "Choices", fill(gap), 1, gap).content->object();
     for (int index = 0; const std::string& option : dropdown.options) {
         const Style style = index == dropdown.value() ? Style::Primary : Style::Plain;
-        button(rows, option, {.size = {0, rowHeight}, .stretch = {1, 0}}, style).clicked.add(root, [&root, &dropdown, index] {
-            root.destroy();
-            dropdown.setValue(index);
-        });
+        button(rows, option, {.size = {0, rowHeight}, .stretch = {1, 0}}, style)
+            .clicked.add(root, [&root, &dropdown, index] {
+                root.destroy();
+                dropdown.setValue(index);
+            });
         ++index;
     }
 }
@@ -62,6 +66,7 @@ Toggle& toggle(Object& parent, std::string text, const Place& place) {
     fieldText(toggle.object(), std::move(text), 116);
     toggle.onMark = switchFace(toggle.object(), "On", accent, anchor::right);
     toggle.offMark = switchFace(toggle.object(), "Off", groove, anchor::left);
+    toggle.setOn(false);
     return toggle;
 }
 
@@ -71,7 +76,8 @@ Slider& slider(Object& parent, std::string name, const Place& place, float min, 
     slider.min = min;
     slider.max = max;
     slider.fill = bar(slider.object(), "Track", {.size = {-knobSide, 14}, .stretch = {1, 0}});
-    slider.handle = shape(*slider.fill->object().parent(), "Handle", {.size = Vec2(knobSide)}, text, fullyRound).get<UiRect>();
+    slider.handle =
+        shape(*slider.fill->object().parent(), "Handle", {.size = Vec2(knobSide)}, text, fullyRound).get<UiRect>();
     return slider;
 }
 

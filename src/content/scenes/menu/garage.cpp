@@ -21,7 +21,7 @@ constexpr float doorLeft = 5.2f, doorRight = 10.6f, doorHeight = 3.7f;
 /// Keeps the stand as wide on a squarer screen as on a wide one, just as the interface round it is.
 class StandFraming : public Component {
     void onLateFrame() override {
-        constexpr float wideAspect = 16.f / 9, wideView = 36;  // degrees
+        constexpr float wideAspect = 16.f / 9, wideView = 38.5f;  // degrees
         Camera& camera = *get<Camera>();
         const float widening = std::max(1.f, wideAspect / camera.aspect());
         camera.fieldOfView = 2 * degrees(std::atan(std::tan(radians(wideView / 2)) * widening));
@@ -31,24 +31,24 @@ class StandFraming : public Component {
 void addFloor(MeshBuilder& mesh) {
     constexpr float tile = 1.5f;
     Random wear(3);
-    mesh.paint(rgb(0x14171d)).floor({0, -0.01f, (back + front) / 2}, {2 * halfWidth, back - front});
     for (float x = tile / 2 - halfWidth; x < halfWidth; x += tile) {
         for (float z = back - tile / 2; z > front; z -= tile) {
-            mesh.paint({rgb(0x4a5262).shaded(wear.range(0.93f, 1.05f)), 0.35f}).floor({x, 0, z}, Vec2(tile - 0.03f));
+            mesh.paint(rgb(0x525a6b).shaded(wear.range(0.93f, 1.05f))).floor({x, 0, z}, Vec2(tile - 0.03f));
         }
     }
+    mesh.paint(rgb(0x14171d)).floor({0, -0.01f, (back + front) / 2}, {2 * halfWidth, back - front});
     mesh.paint(theme::accent.shaded(0.85f));
     mesh.bothSides([&] { mesh.floor({4.9f, 0.01f, 4.4f}, {0.12f, 7}).floor({8.4f, 0.01f, 0.96f}, {7, 0.12f}); });
 }
 
 void addStand(MeshBuilder& mesh) {
     constexpr int sides = 64;
-    mesh.paint({steel.shaded(0.6f), 0.5f})
+    mesh.paint(steel.shaded(0.6f))
         .lathe({{standRadius + 0.45f, 0}, {standRadius + 0.12f, standHeight - 0.02f}, {0, standHeight - 0.02f}}, sides,
                Shading::Flat);
     mesh.paint(neon).torus({0, standHeight - 0.02f, 0}, standRadius + 0.06f, 0.035f, sides);
-    mesh.paint({rgb(0x8b94a3), 0.3f}).cylinder({}, {0, standHeight, 0}, standRadius, sides);
-    mesh.paint({rgb(0x737c8c), 0.3f}).disc({0, standHeight + 0.004f, 0}, axis::up, standRadius - 0.35f, sides);
+    mesh.paint(rgb(0x8b94a3)).cylinder({}, {0, standHeight, 0}, standRadius, sides);
+    mesh.paint(rgb(0x737c8c)).disc({0, standHeight + 0.004f, 0}, axis::up, standRadius - 0.35f, sides);
 }
 
 /// Brick up to a rail and dark sheeting above, facing -z from the origin of the builder's frame.
@@ -56,14 +56,14 @@ void addWall(MeshBuilder& mesh, float left, float right, Random& kiln) {
     constexpr Vec2 brick(0.6f, 0.24f);
     constexpr float rail = 10 * brick.y;
     const float middle = (left + right) / 2, width = right - left;
-    mesh.paint(rgb(0x3a3230)).panel({middle, rail / 2, 0.02f}, {width, rail});
     for (int course = 0; course * brick.y < rail - 0.01f; ++course) {
         for (float x = left - course % 2 * brick.x / 2; x < right; x += brick.x) {
             const float from = std::max(x, left), to = std::min(x + brick.x - 0.03f, right);
-            mesh.paint(lerp(rgb(0x8a4a38), rgb(0xa8654a), kiln.value()));
+            mesh.paint(lerp(rgb(0x9c5039), rgb(0xc0704c), kiln.value()));
             mesh.panel({(from + to) / 2, (course + 0.5f) * brick.y, 0}, {to - from, brick.y - 0.03f});
         }
     }
+    mesh.paint(rgb(0x3a3230)).panel({middle, rail / 2, 0.02f}, {width, rail});
     mesh.paint(steel).box({middle, rail, -0.03f}, {width, 0.1f, 0.1f});
     mesh.paint(sheeting).panel({middle, (rail + height) / 2, 0.02f}, {width, height - rail});
     mesh.paint(sheeting.shaded(1.18f));
@@ -75,7 +75,7 @@ void addDoorway(MeshBuilder& mesh, Random& random) {
     constexpr float middle = (doorLeft + doorRight) / 2, width = doorRight - doorLeft;
     mesh.paint(steel).panel({middle, (doorHeight + height) / 2, back}, {width, height - doorHeight});
     for (float y = doorHeight; y < height; y += 0.25f)
-        mesh.paint({steel.shaded(1.5f), 0.3f}).bevelledBox({middle, y + 0.12f, back}, {width, 0.24f, 0.12f}, 0.04f);
+        mesh.paint(steel.shaded(1.5f)).bevelledBox({middle, y + 0.12f, back}, {width, 0.24f, 0.12f}, 0.04f);
     for (const float x : {doorLeft, doorRight}) {
         for (int band = 0; band < 10; ++band) {
             mesh.paint(band % 2 ? rgb(0x1b1d22) : theme::accent)
@@ -103,10 +103,11 @@ void addDoorway(MeshBuilder& mesh, Random& random) {
     }
 }
 
+/// It fills the screen, so it is kept cheap to draw: no gloss, no lamps, and what is in front comes first.
 void addRoom(MeshBuilder& mesh) {
     Random random(7);
-    addFloor(mesh);
     addStand(mesh);
+    addFloor(mesh);
     addDoorway(mesh, random);
     {
         const auto frame = mesh.at({0, 0, back});
@@ -141,10 +142,6 @@ void addLighting() {
     air.horizon = rgb(0xf59a6b);
     air.clouds = rgb(0xffb79a);
     air.shadowReach = 0.3f;
-
-    Light& glow = Object::create("Sign glow", {0, 3.2f, back - 1.6f}).add<Light>();
-    glow.colour = theme::accent;
-    glow.range = 7;
 }
 
 }  // namespace

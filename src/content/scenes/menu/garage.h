@@ -5,7 +5,7 @@
 
 namespace kerb::menu::garage {
 
-inline constexpr float halfWidth = 12, height = 6;
+inline constexpr float halfWidth = 12, height = 7.5f;
 inline constexpr float back = 8;  // z of the far wall
 
 inline constexpr Colour steel = rgb(0x39414f), sheeting = rgb(0x27405a);

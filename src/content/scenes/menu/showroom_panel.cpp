@@ -11,7 +11,7 @@ using Menu = MainMenuController;
 
 constexpr float shelfBottom = 84, shelfHeight = 150, gap = 10;
 constexpr float aboveShelf = shelfBottom + shelfHeight + 16;
-constexpr float sideWidth = 380;
+constexpr float shelfWidth = Canvas::referenceSize.x - 2 * margin, sideWidth = 380;
 
 void addCard(Object& shelf, Menu& menu, int index, float width) {
     const fleet::Vehicle& vehicle = fleet::showroom()[index];
@@ -30,7 +30,8 @@ void addCard(Object& shelf, Menu& menu, int index, float width) {
 }
 
 void addClasses(Object& panel, Menu& menu) {
-    Object& tabs = stack(panel, "Tabs", {anchor::bottomLeft, {margin, aboveShelf}}, 0, gap);
+    Object& column = group(panel, "Classes", {anchor::bottom, {}, {shelfWidth, 0}});
+    Object& tabs = stack(column, "Tabs", {anchor::bottomLeft, {0, aboveShelf}}, 0, gap);
     for (int tab = 0; tab < int(Menu::classStarts.size()); ++tab) {
         const std::string name = fmt::format("Class {}", char('A' + tab));
         Button& tabButton = button(tabs, name, {.size = {170, touchTarget}});
@@ -41,7 +42,7 @@ void addClasses(Object& panel, Menu& menu) {
 
         const int first = Menu::classStarts[tab];
         const int end = tab + 1 < int(Menu::classStarts.size()) ? Menu::classStarts[tab + 1] : fleet::showroomSize;
-        const float width = (Canvas::referenceSize.x - 2 * margin + gap) / float(end - first) - gap;
+        const float width = (shelfWidth + gap) / float(end - first) - gap;
         Object& page = group(panel, name + " vehicles");
         Object& shelf = stack(page, "Shelf", {anchor::bottom, {0, shelfBottom}}, 0, gap);
         for (int index = first; index < end; ++index) addCard(shelf, menu, index, width);
