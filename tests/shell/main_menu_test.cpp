@@ -1,11 +1,13 @@
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "engine/video/video_encoder.h"
 #include "shell/data_handler.h"
 #include "shell/menu/main_menu_controller.h"
 #include "shell/tutorial_video_manager.h"
+#include "shell/utilities/reactions.h"
 #include "support/fixtures.h"
 
 namespace kerb {
@@ -106,6 +108,20 @@ TEST_F(MainMenu, TheTutorialPlaysItsClipsInTurn) {
     EXPECT_NEAR(tutorial.tutorialLoadingFillImage->fillAmount, 0.75f, 0.03f);
     EXPECT_GT(tutorial.rawImage->sprite.texture->at(16, 16).r, 200);
     play("until 1 pref IsTutorialCompleted 1\n expect text Loading");
+}
+
+TEST_F(MainMenu, TheCarOnTheLiftAnswersATapButNotThroughADialog) {
+    play("scene MainMenu_Scene\n wait 0.1");
+    const OnObjectClick& car = *findFirst<OnObjectClick>();
+    const auto lightsUp = [&] {
+        input::feed::touchBegan(0, Vec2(Camera::main()->worldToScreen(car.position() + axis::up)));
+        input::feed::touchEnded(0);
+        wait(0.1f);
+        return car.lights.front()->active();
+    };
+    EXPECT_FALSE(lightsUp());
+    play("tap Close");
+    EXPECT_TRUE(lightsUp());
 }
 
 }  // namespace

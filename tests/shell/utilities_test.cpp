@@ -73,5 +73,30 @@ TEST_F(Utilities, ThePlayerStartsATrainAndSeesThroughAWallWhilePassing) {
     EXPECT_TRUE(near(train.position(), {0, 0, 20}));
 }
 
+TEST_F(Utilities, PoliceLampsTakeTurnsAndASlideshowChangesWhileFadedOut) {
+    Object &red = Object::create("Red"), &blue = Object::create("Blue");
+    ColorChanger& siren = Object::create("Siren").add<ColorChanger>();
+    siren.spriteRenderer = siren.object().add<MeshRenderer>();
+    siren.Reds = {red};
+    siren.Blues = {blue};
+    const std::vector<Sprite> slides{{renderTarget(1, 1)}, {renderTarget(1, 1)}};
+    const MeshRenderer& screen = *Template("Screen",
+                                           [&](Object& root) {
+                                               root.add<MeshRenderer>();
+                                               root.add<TVSpriteFader>().tvSprites = slides;
+                                           })
+                                      .create({})
+                                      .get<MeshRenderer>();
+
+    wait(3.5f);
+    EXPECT_TRUE(blue.active() && !red.active());
+    EXPECT_EQ(screen.material->texture, slides[0].texture);
+    EXPECT_NEAR(screen.tint.a, 0.5f, 0.05f);
+    wait(0.75f);
+    EXPECT_TRUE(red.active() && !blue.active());
+    EXPECT_EQ(screen.material->texture, slides[1].texture);
+    EXPECT_NEAR(screen.tint.a, 0.25f, 0.06f);
+}
+
 }  // namespace
 }  // namespace kerb
