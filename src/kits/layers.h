@@ -21,6 +21,7 @@ inline constexpr Layer ignoreCollision = 12;  // racers that others drive throug
 inline constexpr Layer stuntAi = 13;
 inline constexpr Layer trafficCar = 14;
 inline constexpr Layer trafficCarVolume = 15;
+inline constexpr Layer populationRadius = 20;
 
 /// What stands still and blocks feet, wheels, cameras and sight.
 inline constexpr LayerMask scenery{standard, ground};

@@ -11,6 +11,10 @@ namespace {
 
 void setUpLayers() {
     // Which layers pass through each other.
+    for (Layer other = 0; other < 32; ++other) {
+        physics::setLayersCollide(layers::pathNode, other, false);
+        physics::setLayersCollide(layers::populationRadius, other, other == layers::vehicle || other == layers::people);
+    }
     for (const Layer other : {layers::ragdoll, layers::player, layers::people}) {
         physics::setLayersCollide(layers::ragdoll, other, false);
     }

@@ -9,7 +9,8 @@
 namespace kerb {
 namespace {
 
-constexpr float heavyVehicle = 3000;  // kg
+constexpr float heavyVehicle = 3000;   // kg
+constexpr float turningRadius = 3.4f;  // metres; even a bus must keep its lane round a corner
 constexpr unsigned tyreSmoke = 0xe6e6e6;
 
 void addSounds(Object& root, VehicleControl::CarSounds& sounds, carSounds::Engine engine) {
@@ -46,7 +47,7 @@ VehicleControl& addTrafficPhysics(Object& root, const fleet::Vehicle& vehicle, c
     setting.carPower = vehicle.mass * vehicle.wheelRadius * 0.024f;
     setting.brakePower = vehicle.mass * vehicle.wheelRadius * 8;
     setting.shiftCentre = {0, 0.2f, -0.1f * vehicle.wheelbase};  // low, never to tip; rearward, where the brakes are
-    setting.maxSteerAngle = 38;
+    setting.maxSteerAngle = degrees(std::atan(vehicle.wheelbase / turningRadius));
     setting.LimitBackwardSpeed = 12;
     setting.stiffness = 5;
     setting.carSteer = model.steering;

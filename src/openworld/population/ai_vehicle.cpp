@@ -1,7 +1,87 @@
+// How a vehicle starts out, and who sits in it.
 #include "openworld/population/ai_vehicle.h"
 
-namespace kerb {
+#include "engine/physics/rigid_body.h"
+#include "kits/tags.h"
+#include "openworld/population/traffic_manager.h"
+#include "openworld/vehicles/open_world_car.h"
+#include "openworld/vehicles/vehicle_control.h"
 
-void AIVehicle::onStart() { AIActive = vehicleStatus == VehicleStatus::AI; }
+namespace kerb {
+namespace {
+
+constexpr float settlingTime = 2, handOverTime = 0.1f;  // seconds
+
+void hide(std::initializer_list<Ref<Object>> parts) {
+    for (const Ref<Object>& part : parts) {
+        if (part) part->setActive(false);
+    }
+}
+
+}  // namespace
+
+void AIVehicle::onStart() {
+    if (AIContoller::manager) player = AIContoller::manager->player;
+    currentFwdSpeed = forwardSpeed;
+    AIActive = vehicleStatus == VehicleStatus::AI;
+    oneWay = AIActive && currentNode && currentNode->get<Node>()->mode == oneWayRoad;
+
+    if (zavik_CarControllerV3) {
+        TrafficCar ? get<RigidBody>()->setKinematic(true)
+                   : void(callAfter(settlingTime, [this] { ActiveKinematic(); }));
+        zavik_CarControllerV3->KillEngine();
+    }
+    if (isbike) {
+        get<RigidBody>()->setKinematic(false);
+    } else if (vehicleControl) {
+        hide({vehicleControl->WheelCollidersAll});
+        if (AIActive) handOverToTraffic();
+    }
+    if (isEmpty()) hide({SoundsObjectMain, LightsObjectMain, ShadowObjectMain});
+}
+
+/// A vehicle that has been taken meanwhile is left free to move.
+void AIVehicle::ActiveKinematic() {
+    if (isEmpty()) get<RigidBody>()->setKinematic(true);
+}
+
+void AIVehicle::handOverToTraffic() {
+    hide({LightsObjectMain, ShadowObjectMain});
+    if (zavik_CarControllerV3) {
+        zavik_CarControllerV3->DisableOrEnableAllWheelColliders(false);
+        zavik_CarControllerV3->setEnabled(false);
+    }
+    vehicleControl->setEnabled(true);
+    callAfter(handOverTime, [this] {
+        vehicleControl->WheelCollidersAll->setActive(true);
+        get<RigidBody>()->setKinematic(false);
+    });
+}
+
+void AIVehicle::GetCompanionInCar(Object& companion) {
+    ComapanionAi = companion;
+    companion.setActive(false);
+    if (DummyAi) DummyAi->setActive(true);
+}
+
+void AIVehicle::GetCompanionOutOfCar() {
+    const Ref<Object> companion = std::exchange(ComapanionAi, {});
+    if (!companion) return;
+    if (DummyAi) {
+        DummyAi->setActive(false);
+        companion->setPosition(DummyAi->position() + DummyAi->right() * 2.f);
+    } else if (!isbike) {
+        const Object& exit = door ? *door : object();
+        companion->setPosition(exit.position() + exit.right() * 5.f);
+    }
+    companion->setRotation({});
+    companion->setActive(true);
+    companionGotOut(*companion);
+}
+
+void AIVehicle::ChangeIkStopColliderTag(bool on) {
+    if (!WalltoStopIkParent) return;
+    for (const Ref<Object>& wall : WalltoStopIkParent->children()) wall->tag = on ? "IgnoreCarSide" : tags::untagged;
+}
 
 }  // namespace kerb

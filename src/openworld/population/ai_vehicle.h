@@ -30,7 +30,7 @@ public:
     Ref<DestroyGameObject> destroyGameObject;
     Ref<PlayerType> playerType;
     Ref<AudioSource> horn;
-    Ref<Object> raycastPoint, DriverPoint, WindowPoint, TargettoShoot, WalltoStopIkParent;
+    Ref<Object> raycastPoint, door, DriverPoint, WindowPoint, TargettoShoot, WalltoStopIkParent;
     Ref<Object> SoundsObjectMain, LightsObjectMain, ShadowObjectMain, VehicleIcon;
 
     // Tuning
@@ -59,12 +59,11 @@ public:
 
     // Who is in it
     Ref<Object> MyDriver, ComapanionAi;
+    Ref<Object> DummyAi;  // stands in for the companion on the passenger's seat
     bool IsCarDriverOut = false;
+    Event<Object&> companionGotOut;
 
-    /// Seats a driver, if it has a seat for one.
-    void DriverEnable();
-    /// A driver who is standing still gives the car up.
-    void OnDamageReceived();
+    bool isEmpty() const { return vehicleStatus == VehicleStatus::EmptyOff || vehicleStatus == VehicleStatus::EmptyOn; }
     void GetCompanionInCar(Object& companion);
     void GetCompanionOutOfCar();
     /// On, shots from the window pass through the car's sides.
@@ -74,16 +73,19 @@ private:
     // ai_vehicle.cpp
     void onStart() override;
     void ActiveKinematic();
-    void Hmm();
+    void handOverToTraffic();
     // ai_vehicle_driving.cpp
     void onFrame() override;
+    void aimAtNextNode();
     float readSensors();
-    bool followsInQueue(const Hit& hit);
+    bool keepsBehind(const Hit& hit);
     void startReversing(float shortestWait, float longestWait);
     void reverse();
     void brakeForTurn();
+    float brakingDistance() const;
     // ai_vehicle_route.cpp
     void AIControl();
+    void obeyLights(const Node& node);
     Ref<Object> RandomWay(Ref<Object> node, const WaysControl& junction);
     void widthDistanceRefrash(const Node& node);
 
@@ -91,6 +93,7 @@ private:
     float waitingTime = 0, stopTimer = 0, hittingTimer = 0, brakeTimer = 0;  // seconds
     float maxWidthDistance = 0;
     bool hitting = false, BrakeSign = false, waysActive = false;
+    bool pastStopping_ = false;  // it had the green until it was too near the line to stop
 };
 
 }  // namespace kerb

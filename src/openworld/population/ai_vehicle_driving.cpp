@@ -11,7 +11,10 @@ namespace {
 constexpr float playerClearance = 10;  // metres
 constexpr float patience = 3;          // seconds stood still before backing away
 constexpr float clearRoadTime = 1, turnBrakeTime = 1;
-constexpr float fullLock = 65;  // degrees
+constexpr float queueGap = 3, oncomingGap = 2;  // metres
+constexpr float deceleration = 4.5f;            // m/s², under the brakes
+constexpr float turningSpeed = 23;              // as `vehicleSpeed`
+constexpr float fullLock = 65;                  // degrees
 
 enum class Feeler { Left, Centre, Right, Back };
 
@@ -26,14 +29,22 @@ void AIVehicle::onFrame() {
     if (player && distance(player->position(), raycastPoint->position()) <= playerClearance) AIBrake = true;
     if (RearGear) reverse();
 
-    AIAccel = !AIBrake && !RearGear ? currentFwdSpeed / 50 : stopTimer == patience ? currentFwdSpeed / -100 : 0;
     raycastSteer = smoothStep(raycastSteer, push * 50, 5 * time::delta());
     AISteer = smoothStep(AISteer, stopTimer == 0 ? targetAngle / 60 : targetAngle / -40, steerSpeed / 3);
     AIControl();
-    if (!nextNode) return;
-    const Vec3 goal = object().pointToLocal(nextNode->position());
-    targetAngle = clamp(degrees(std::atan2(goal.x + widthDistance, goal.z)) + raycastSteer, -fullLock, fullLock);
+    if (nextNode) aimAtNextNode();
     brakeForTurn();
+    // Last, for a car that brakes with its foot on the gas loses its grip.
+    AIAccel = !AIBrake && !RearGear ? currentFwdSpeed / 50 : stopTimer == patience ? currentFwdSpeed / -100 : 0;
+}
+
+void AIVehicle::aimAtNextNode() {
+    const Vec3 goal = object().pointToLocal(nextNode->position());
+    float angle = degrees(std::atan2(goal.x + widthDistance, goal.z));
+    // A left turn that began at the edge of a junction would cut across the cars that wait on the other side.
+    const bool entering = waysActive && raycastPoint->pointToLocal(currentNode->position()).z > widthDistance;
+    if (entering && angle < -turnThreshold) angle = 0;
+    targetAngle = clamp(angle + raycastSteer, -fullLock, fullLock);
 }
 
 /// Returns how hard obstacles push the car to the right.
@@ -53,7 +64,7 @@ float AIVehicle::readSensors() {
         const Vec3 direction = sensor.rotation * normalised(Vec3(aim.x * rayCastAngle, 0, aim.y * rayCastLentgh));
         const auto hit = physics::raycast(sensor.toWorld({i % 3 - 1, 0, 0}), direction, std::abs(aim.y) * rayCastLentgh,
                                           {.layers = layerMask, .ignore = object()});
-        if (!hit || (feeler != Feeler::Back && followsInQueue(*hit))) continue;
+        if (!hit || (feeler != Feeler::Back && keepsBehind(*hit))) continue;
         hitting = true;
         if ((feeler == Feeler::Left || feeler == Feeler::Right) && vehicleSpeed > 10) currentFwdSpeed -= 1;
         switch (feeler) {
@@ -75,15 +86,18 @@ float AIVehicle::readSensors() {
     return leftPush + rightPush;
 }
 
-/// Traffic that goes the same way is waited behind, not swerved round.
-bool AIVehicle::followsInQueue(const Hit& hit) {
+/// Other traffic is waited for, not swerved round, and a stop at the lights passes back along the queue.
+bool AIVehicle::keepsBehind(const Hit& hit) {
     const Ref<AIVehicle> other = hit.collider->getInParent<AIVehicle>();
-    if (!other || other->vehicleStatus != VehicleStatus::AI || std::abs(dot(rotation(), other->rotation())) <= 0.5f)
-        return false;
+    if (!other || other->vehicleStatus != VehicleStatus::AI) return false;
+    if (std::abs(dot(rotation(), other->rotation())) <= 0.5f) return hit.distance > oncomingGap;
+    if (hit.distance > queueGap + brakingDistance()) return true;
     trafficStop |= other->trafficStop;
     AIBrake = true;
     return true;
 }
+
+float AIVehicle::brakingDistance() const { return square(get<RigidBody>()->speed()) / (2 * deceleration); }
 
 void AIVehicle::startReversing(float shortestWait, float longestWait) {
     if (waitingTime == 0 && !RearGear) {
@@ -110,6 +124,8 @@ void AIVehicle::reverse() {
 }
 
 void AIVehicle::brakeForTurn() {
+    // Running straight arms the brake for the next turn, unless the car is slow enough for one anyway.
+    if (std::abs(targetAngle) <= turnThreshold) BrakeSign = vehicleSpeed < turningSpeed;
     if (std::abs(targetAngle) <= turnThreshold || BrakeSign) return;
     brakeTimer += time::delta();
     BrakeSign = brakeTimer >= turnBrakeTime;

@@ -27,10 +27,8 @@ bool inViewport(Vec3 point) { return Rect{{0, 0}, {1, 1}}.contains(point); }
 
 }  // namespace
 
-void CreateAI::onCreate() { AICScript = get<AIContoller>(); }
-
 void CreateAI::onStart() {
-    if (!AICScript) AICScript = AIContoller::manager;
+    AICScript = AIContoller::manager;
     if (!destroyCenter) log::warning("Destroy center not assigned, defaulting to this object's position.");
 }
 
@@ -95,7 +93,7 @@ void CreateAI::cullFarVehicle() {
 void CreateAI::InstantiateVehicle(Node& node) {
     if (vehicleContainer && vehicleContainer->childCount() >= maxVehicleCount) cullFarVehicle();
     if (AICScript->currentVehicles >= AICScript->maxVehicles ||
-        anyTagged(node.position(), offsetDistance, {tags::vehicle}))
+        anyTagged(node.position(), offsetDistance, {tags::vehicle, tags::car}))
         return;
     const Template model = dice().pick(AICScript->vehiclesPrefabs);
     const auto road = physics::raycast(node.position(), axis::down);

@@ -30,7 +30,6 @@ public:
     void CeateAIHuman(const Template& human);
 
 private:
-    void onCreate() override;
     void onStart() override;
     void onFrame() override;
     void spawnVehicles();

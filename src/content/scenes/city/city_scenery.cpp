@@ -69,6 +69,7 @@ NavSource walkableGround(const BuiltCity& city) {
         source.floors.push_back({block.kerb, kerbHeight, NavArea::Pavement});
         source.floors.push_back({block.lot(), kerbHeight, NavArea::Open});
     }
+    source.floors.push_back({sites::homeDrive, kerbHeight, NavArea::Road});
     city.eachObstacle([&](const Rect& footprint, float) { source.obstacles.push_back(footprint); });
     source.obstacles.push_back(sites::pond);
     return source;
@@ -89,24 +90,6 @@ const BuiltCity& builtCity() {
         city.navigation = bakeNavigation(walkableGround(city));
         return city;
     });
-}
-
-}  // namespace
-
-Object& buildScenery() {
-    Object& root = Object::create("City");
-    auto& air = root.add<Atmosphere>();
-    air.sunAngles = {46, -38, 0};
-    air.skyAmbient = rgb(0xa4b6d2);
-    air.groundAmbient = rgb(0x8d8478);
-    air.sunlight = rgb(0xf4e2c4);
-    air.fogStart = 220;
-    air.fogEnd = viewDistance;
-    const BuiltCity& city = builtCity();
-    city.outdoors.addTo(root, makeMaterial({.glow = 0}));
-    city.indoors.addTo(root);
-    root.add<NavMesh>(city.navigation);
-    return root;
 }
 
 MeshPtr mapMesh() {
@@ -130,8 +113,46 @@ MeshPtr mapMesh() {
         });
         for (const Bounds& building : {sites::houseInterior, sites::policeInterior})
             fill({onPlan(building.min), onPlan(building.max)}, roof, 5);
+        mesh.paint(mapTown);
+        for (const Street& street : streets()) {
+            const bool eastward = street.from.z == street.to.z;
+            if (int(street.from[eastward ? 0 : 2] / blockPitch + 4) % 3 != 2) continue;
+            const auto frame =
+                mesh.at(street.at(blockPitch / 2).position + axis::down, euler(90, eastward ? 0 : -90, 0));
+            lettering(mesh, street.name, {}, {80, 8.5f});
+        }
         return mesh.build();
     });
+}
+
+}  // namespace
+
+Object& buildScenery() {
+    Object& root = Object::create("City");
+    auto& air = root.add<Atmosphere>();
+    air.sunAngles = {46, -38, 0};
+    air.skyAmbient = rgb(0xa4b6d2);
+    air.groundAmbient = rgb(0x8d8478);
+    air.sunlight = rgb(0xf4e2c4);
+    air.fogStart = 220;
+    air.fogEnd = viewDistance;
+    const BuiltCity& city = builtCity();
+    city.outdoors.addTo(root, makeMaterial({.glow = 0}));
+    city.indoors.addTo(root);
+    root.add<NavMesh>(city.navigation);
+    return root;
+}
+
+MapParts buildMap() {
+    Object& landmarks = Object::create("Landmarks");
+    const auto mark = [&](std::string name, Vec3 position, std::string glyph, Colour colour, bool staysOnRim = false) {
+        addMapIcon(landmarks.addChild(std::move(name), position), std::move(glyph), colour, staysOnRim);
+    };
+    mark("Home", onGround(onPlan(sites::houseInterior.centre())), "home", colours::white, true);
+    mark("Police Station", sites::policeDesk.position, "local_police", rgb(0x7fb2ff));
+    mark("Town Car Park", onGround(sites::townCarPark.centre()), "local_parking", rgb(0xc9cfd8));
+    mark("Market Car Park", onGround(sites::marketCarPark.centre()), "local_parking", rgb(0xc9cfd8));
+    return buildMinimap(mapMesh(), limits.inset(-30));
 }
 
 }  // namespace kerb::city

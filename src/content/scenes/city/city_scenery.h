@@ -1,14 +1,13 @@
 #pragma once
 
-#include "engine/render/mesh.h"
-#include "engine/scene/object.h"
+#include "content/templates/map.h"
 
 namespace kerb::city {
 
 /// Adds "City" to the scene: its sky, everything that stands still, and its navigation mesh.
 Object& buildScenery();
 
-/// The city from above in flat colours, lying at height 0.
-MeshPtr mapMesh();
+/// Adds the minimap of the city, with its landmarks marked.
+MapParts buildMap();
 
 }  // namespace kerb::city

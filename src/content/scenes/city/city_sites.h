@@ -10,6 +10,7 @@ inline Pose spot(float x, float z, float yaw = 0) { return {onGround({x, z}), eu
 // The player's house, which looks north across the park to the towers.
 inline const Pose playerStart = spot(-139.5f, -226, 24);
 inline const Pose carStart = spot(-133.5f, -220.5f), bikeStart = spot(-140.5f, -219.5f);
+inline constexpr Rect homeDrive{{-144, -236}, {-129, -213}};
 inline const Pose houseDoor = spot(-155, -227, 180);  // outside, facing in
 inline constexpr Bounds houseInterior{{-166, 0, -242}, {-148, 3.8f, -230}};
 inline const Pose helipad = spot(-132, -268);

@@ -63,6 +63,8 @@ struct Frontage {
 void layStreets(Layout& city);
 void furnishStreets(Layout& city);
 void layOutskirts(Layout& city);
+/// Metres from which signals show; their masts are near shapes.
+inline constexpr float signalSight = 110;
 /// Where a junction's approach has its signal head, facing the way the traffic goes.
 Pose signalHead(const Street& approach);
 

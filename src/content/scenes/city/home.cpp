@@ -88,7 +88,7 @@ void helipad(Layout& city) {
 
 void layHome(Layout& city, const Rect& lot) {
     const Vec2 door = onPlan(sites::houseDoor.position);
-    const Rect drive{{-144, -236}, {-129, lot.max.y}};
+    const Rect& drive = sites::homeDrive;
     city.cover(lot, palette::grass);
     villa(city);
     pool(city, {-158, -249});

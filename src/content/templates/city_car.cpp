@@ -1,0 +1,80 @@
+#include "content/templates/city_car.h"
+
+#include "content/templates/map.h"
+#include "content/templates/traffic_physics.h"
+#include "engine/core/random.h"
+#include "openworld/player_type.h"
+#include "openworld/population/ai_vehicle.h"
+#include "openworld/population/traffic_manager.h"
+#include "openworld/vehicles/open_world_car.h"
+#include "openworld/vehicles/vehicle_control.h"
+
+namespace kerb {
+namespace {
+
+constexpr float cruisingSpeed = 10.5f;  // m/s
+constexpr Colour paints[] = {rgb(0xd8402f), rgb(0x2b6cb0), rgb(0xeceae4), rgb(0xb4bac2), rgb(0x2f3440),
+                             rgb(0x3d8b62), rgb(0xe58a2b), rgb(0x7a2f45), rgb(0x63b7c9), rgb(0xd9c9a3)};
+
+bool isFromShowroom(const fleet::Vehicle& vehicle) {
+    return std::ranges::count(fleet::showroom(), vehicle.name, &fleet::Vehicle::name) > 0;
+}
+
+AIVehicle& addBrain(Object& root, const fleet::Vehicle& vehicle, const fleet::Model& model) {
+    auto& brain = root.add<AIVehicle>();
+    brain.raycastPoint = root.addChild("Sensor", {0, 0.6f, model.hull.max.z});
+    brain.layerMask = {layers::standard, layers::vehicle, layers::people};
+    // The throttle sets how fast the wheels turn, so large wheels need less of it.
+    brain.forwardSpeed = cruisingSpeed * dice().range(0.92f, 1) / (11.5f * vehicle.wheelRadius);
+    brain.nextNodeDistance = 8;
+    brain.rayCastLentgh = 1.3f;
+    brain.rayCastAngle = 0.1f;  // the feelers keep to the lane
+    brain.turnThreshold = 25;
+    brain.door = model.door;
+    return brain;
+}
+
+}  // namespace
+
+CityCar buildCityCar(Object& root, const fleet::Vehicle& vehicle, CarRole role) {
+    const fleet::Detail detail = role == CarRole::Own ? fleet::Detail::Full : fleet::Detail::Traffic;
+    CityCar car{buildOpenWorldCar(root, vehicle, {.detail = detail, .parked = true, .inCity = true}), {}};
+    if (role != CarRole::Own && isFromShowroom(vehicle)) car.model.repaint(dice().pick(paints));
+
+    AIVehicle& brain = addBrain(root, vehicle, car.model);
+    car.brain = brain;
+    brain.TrafficCar = role == CarRole::Traffic;
+    brain.vehicleStatus = brain.TrafficCar ? VehicleStatus::AI : VehicleStatus::EmptyOff;
+    brain.IsPoliceCar = vehicle.name == fleet::special(fleet::Special::Police).name;
+    brain.zavik_CarControllerV3 = car.controller;
+    brain.playerType = root.get<PlayerType>();
+    brain.LightsObjectMain = car.lights;
+    brain.TargettoShoot = root.addChild("Target to Shoot", {0, 1, 0});
+    brain.vehicleControl = addTrafficPhysics(root, vehicle, car.model);
+    brain.vehicleControl->setEnabled(false);
+    const bool own = role == CarRole::Own;
+    brain.VehicleIcon = addMapIcon(root, own ? "directions_car" : "", own ? rgb(0x55d2ff) : rgb(0x2f3440)).object();
+
+    brain.destroyGameObject = root.add<DestroyGameObject>();
+    if (brain.TrafficCar) {
+        brain.destroyGameObject->myRoot = root;
+        brain.destroyGameObject->vehicle = true;
+    }
+    return car;
+}
+
+Template cityCar(const fleet::Vehicle& vehicle, CarRole role) {
+    return {vehicle.name, [vehicle, role](Object& root) { buildCityCar(root, vehicle, role); }};
+}
+
+std::vector<Template> trafficCars() {
+    using enum fleet::Special;
+    std::vector<Template> cars;
+    for (const int row : {0, 1, 3, 4, 5, 7})
+        cars.insert(cars.end(), 2, cityCar(fleet::showroom()[row], CarRole::Traffic));
+    for (const fleet::Special which : {Taxi, Taxi, Police, Bus})
+        cars.push_back(cityCar(fleet::special(which), CarRole::Traffic));
+    return cars;
+}
+
+}  // namespace kerb

@@ -1,0 +1,77 @@
+#include "content/scenes/city/city_scenery.h"
+#include "content/scenes/city/city_sites.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/physics/physics.h"
+#include "engine/render/lines.h"
+#include "kits/layers.h"
+#include "kits/minimap/route_line.h"
+#include "support/fixtures.h"
+
+namespace kerb::city {
+namespace {
+
+class City : public EngineTest {
+protected:
+    City() { buildScenery(); }
+
+    static bool isClear(const Pose& ground, Vec2 size) {
+        return physics::overlapBox(ground * Pose{{0, 1.3f, 0}, {}}, {size.x, 2, size.y}).empty();
+    }
+};
+
+TEST_F(City, HasGroundEverywhereAndIsClosedAllRound) {
+    for (float x = limits.min.x + 1.3f; x < limits.max.x; x += 3.7f) {
+        for (float z = limits.min.y + 1.1f; z < limits.max.y; z += 3.7f) {
+            ASSERT_TRUE(physics::raycast({x, 1, z}, axis::down, 2, {.layers = {layers::ground}})) << x << ", " << z;
+        }
+    }
+    for (float yaw = 0; yaw < 360; yaw += 7) {
+        for (const float height : {2.f, 200.f})
+            EXPECT_TRUE(physics::raycast({0, height, 0}, euler(0, yaw, 0) * axis::forward, 520));
+    }
+}
+
+TEST_F(City, KeepsItsSitesClearAndWithinAWalkOfHome) {
+    using namespace sites;
+    const auto expectReachable = [](Vec3 point) {
+        const NavPath path = nav::findPath(playerStart.position, point);
+        EXPECT_TRUE(path.complete && near(path.corners.back(), point, 1)) << point.x << ", " << point.z;
+    };
+    for (const Pose& spot : {carStart, bikeStart, houseDoor, helipad, policeDoor, policeYard, cellDoor, cell}) {
+        EXPECT_TRUE(isClear(spot, Vec2(1))) << spot.position.x << ", " << spot.position.z;
+        expectReachable(spot.position);
+    }
+    expectReachable(withY(houseInterior.centre(), kerbHeight));
+    for (const Rect& area :
+         {stuntGround, gangYard, truckDepot, dockYard, plazaSouth, parkLawn, beach, quay, homeDrive}) {
+        EXPECT_TRUE(isClear({onGround(area.centre()), {}}, area.size())) << area.min.x << ", " << area.min.y;
+        expectReachable(onGround(area.centre()));
+    }
+    for (const auto& bays : {kerbsideBays(), baysOf(townCarPark), baysOf(marketCarPark), policeBays()}) {
+        for (const Pose& bay : bays) EXPECT_TRUE(isClear(bay, {2, 5}));
+    }
+}
+
+TEST_F(City, TheRouteLineFollowsTheRoads) {
+    Object& driver = Object::create("Driver", nearestLane({-250, 0, -203}).position);
+    RouteLine& route = *addRouteLines(driver).inWorld;
+    const std::vector<Vec3>& points = route.get<LineRenderer>()->points;
+    route.destination = Object::create("Goal", nearestLane({203, 0, 250}).position);
+    for (const float moved : {3.f, 100.f}) {
+        driver.move(axis::right * moved);
+        frame();
+        ASSERT_GT(points.size(), 2u);
+        EXPECT_TRUE(near(points.front(), route.destination->position(), 0.5f));
+        EXPECT_TRUE(near(points.back(), driver.position(), 0.5f));
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            const Vec3 middle = (points[i - 1] + points[i]) / 2.f;
+            for (const Block& block : blocks()) EXPECT_FALSE(block.kerb.contains({middle.x, middle.z}));
+        }
+    }
+    route.destination = nullptr;
+    frame();
+    EXPECT_TRUE(points.empty());
+}
+
+}  // namespace
+}  // namespace kerb::city

@@ -1,0 +1,165 @@
+#include "content/scenes/city/city_plan.h"
+#include "content/templates/city_car.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "openworld/population/ai_vehicle.h"
+#include "openworld/population/population_spawner.h"
+#include "openworld/population/traffic_manager.h"
+#include "playtest/traffic_watch.h"
+#include "support/fixtures.h"
+
+namespace kerb {
+namespace {
+
+/// A two-way road runs north through four nodes to a junction at z = 100, whose other way is a stub.
+class Traffic : public EngineTest {
+protected:
+    Traffic() {
+        const Construction road;
+        Object& ground = Object::create("Ground", {0, -1, 0});
+        ground.setLayer(layers::ground);
+        ground.add<BoxCollider>(Vec3(900, 2, 900));
+        manager = Object::create("Manager").add<AIContoller>();
+        manager->player = Object::create("Player", {40, 0, 50});
+        manager->vehiclesPrefabs = {cityCar(fleet::showroom().front(), CarRole::Traffic)};
+        junction = Object::create("Junction", {0, 1, 100}).add<WaysControl>();
+        nodes = layPath({0, 30, 60, 83});
+        stub = layPath({117, 300}).front();
+        nodes.back()->nextNode = stub->previousNode = junction->object();
+        junction->addWay(nodes.back()->object(), true);
+        junction->addWay(stub->object(), true);
+        junction->trafficNumbers = {1, 2};
+        junction->TrafficTime = 30;
+        junction->TCActive = true;
+        spawner = Object::create("Spawner").add<CreateAI>();
+        spawner->createVehicles = false;
+        spawner->vehicleContainer = spawner->destroyCenter = Object::create("Cars");
+    }
+
+    static std::vector<Ref<Node>> layPath(const std::vector<float>& places) {
+        Object& path = Object::create("Path");
+        path.add<VehiclePath>();
+        std::vector<Ref<Node>> nodes;
+        for (const float z : places) {
+            Object& point = path.addChild(std::to_string(nodes.size() + 1), {0, 1, z});
+            point.add<SphereCollider>().asTrigger();
+            auto& node = point.add<Node>();
+            node.widthDistance = 3;
+            node.previousNode = nodes.empty() ? point : nodes.back()->object();
+            node.nextNode = point;
+            if (!nodes.empty()) nodes.back()->nextNode = point;
+            nodes.push_back(node);
+        }
+        return nodes;
+    }
+
+    AIVehicle& driveNorthFrom(int node) {
+        AIVehicle& car =
+            *manager->vehiclesPrefabs[0].create(nodes[node]->position() + Vec3(3, -0.9f, 0)).get<AIVehicle>();
+        car.currentNode = nodes[node]->object();
+        car.wayMove = WayMove::Right;
+        car.myStatue = previousPoint;
+        return car;
+    }
+
+    Ref<AIContoller> manager;
+    Ref<CreateAI> spawner;
+    Ref<WaysControl> junction;
+    std::vector<Ref<Node>> nodes;
+    Ref<Node> stub;
+};
+
+TEST_F(Traffic, LightsCycleWhileThePlayerIsNear) {
+    using enum TrafficMode;
+    const auto modes = [&] { return std::pair(nodes.back()->trafficMode, stub->trafficMode); };
+    wait(29);
+    EXPECT_EQ(modes(), std::pair(Go, Stop));
+    EXPECT_EQ(stub->nextNode->get<Node>()->mode, twoWayRoad);
+    wait(2);
+    EXPECT_EQ(modes(), std::pair(Wait, Wait));
+    wait(3);
+    EXPECT_EQ(modes(), std::pair(Stop, Go));
+    manager->player->setPosition(junction->position() + Vec3(301, 0, 0));
+    wait(40);
+    EXPECT_EQ(modes(), std::pair(Stop, Go));
+}
+
+TEST_F(Traffic, CarsQueueAtARedLightAndGoOnAtGreen) {
+    junction->TrafficNumber = 2;
+    const std::array cars{&driveNorthFrom(2), &driveNorthFrom(1), &driveNorthFrom(0)};
+    wait(30);
+    float limit = 100 - city::stopLine;
+    for (const AIVehicle* car : cars) {
+        EXPECT_TRUE(near(car->position(), {3, 0, limit - 6}, 4));
+        EXPECT_TRUE(car->trafficStop);
+        limit = car->position().z - 3;
+    }
+    wait(14);
+    for (const AIVehicle* car : cars) EXPECT_GT(car->position().z, 110);
+}
+
+TEST_F(Traffic, ACarStopsForThePlayer) {
+    manager->player->setPosition({3, 0, 50});
+    const AIVehicle& car = driveNorthFrom(0);
+    wait(12);
+    EXPECT_LT(car.raycastPoint->position().z, 49.5f);
+    EXPECT_TRUE(car.AIBrake);
+}
+
+TEST_F(Traffic, ABlockedCarWaitsAndThenBacksAway) {
+    const AIVehicle& car = driveNorthFrom(1);
+    Object::create("Wall", car.raycastPoint->position() + Vec3(0, 0, 4.5f)).add<BoxCollider>(Vec3(30, 4, 1));
+    wait(7.5f);
+    EXPECT_NEAR(car.position().z, 30, 0.5f);
+    EXPECT_TRUE(game.waitUntil(12, [&] { return car.position().z < 28; }));
+}
+
+TEST_F(Traffic, AJunctionWithNoOtherExitHangsNothing) {
+    junction->way2 = junction->way1;
+    junction->trafficNumbers = {1};
+    const AIVehicle& car = driveNorthFrom(3);
+    EXPECT_TRUE(game.waitUntil(10, [&] { return car.currentNode.get() == &junction->object(); }));
+    wait(1);
+    EXPECT_EQ(car.nextNode.get(), &junction->object());
+}
+
+TEST_F(Traffic, CarsAppearOutOfSightAndWithinTheBudget) {
+    Object::create("Camera", {0, 2, -5}).add<Camera>();
+    spawner->createVehicles = true;
+    spawner->hiddenWithin = 50;
+    manager->maxVehicles = 1;
+    frame();
+    ASSERT_EQ(spawner->vehicleContainer->childCount(), 1);
+    EXPECT_GE(spawner->vehicleContainer->child(0).position().z, 60);
+    wait(5);
+    EXPECT_EQ(manager->currentVehicles, 1);
+}
+
+TEST_F(Traffic, LeavingTheRadiusGivesBackOnePlaceAndSparesThePlayersCar) {
+    Object& radius = Object::create("Radius");
+    radius.tag = populationRadiusTag;
+    radius.add<SphereCollider>(150).asTrigger();
+    const Ref stray = driveNorthFrom(0), taken = driveNorthFrom(2);
+    stray->object().addChild("Door").add<BoxCollider>().asTrigger();
+    taken->destroyGameObject->setEnabled(false);
+    manager->currentVehicles = 2;
+    wait(0.5f);
+    radius.setPosition({400, 0, 0});
+    wait(0.2f);
+    EXPECT_FALSE(stray);
+    EXPECT_TRUE(taken);
+    EXPECT_EQ(manager->currentVehicles, 1);
+}
+
+using CityTraffic = EngineTest;
+
+TEST_F(CityTraffic, FlowsForAMinuteWithoutMishap) {
+    const TrafficRecord seen = watchTraffic(game, city::crossing(1, 1), 60);
+    EXPECT_GT(seen.crossings, 15);
+    EXPECT_EQ(seen.offRoad + seen.tippedOver + seen.redLightsRun + seen.collisions, 0);
+    EXPECT_LT(seen.longestStand, 40);
+}
+
+}  // namespace
+}  // namespace kerb
