@@ -25,6 +25,7 @@ protected:
         manager->vehiclesPrefabs = {cityCar(fleet::showroom().front(), CarRole::Traffic)};
         junction = Object::create("Junction", {0, 1, 100}).add<WaysControl>();
         nodes = layPath({0, 30, 60, 83});
+        nodes.front()->mode = twoWayRoad;
         stub = layPath({117, 300}).front();
         nodes.back()->nextNode = stub->previousNode = junction->object();
         junction->addWay(nodes.back()->object(), true);

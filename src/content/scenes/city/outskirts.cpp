@@ -23,8 +23,8 @@ void closeEdges(Layout& city) {
     for (int side = 0; side < 4; ++side) {
         const Frontage edge(limits, side);
         city.scenery.solid(edge.pose * Pose{{0, lowWall / 2 - 2, -2}, {}}, {edge.width + 8, lowWall, 4});
-        const auto frame = city.scenery.floor().at(edge.pose.position, edge.pose.rotation);
-        city.scenery.floor().panel({0, (lowWall + highWall) / 2 - 3, -0.5f}, {edge.width + 2, highWall - lowWall});
+        const auto frame = city.scenery.floor().at(edge.pose.position, euler(0, edge.yaw + 180, 0));
+        city.scenery.floor().panel({0, (lowWall + highWall) / 2 - 3, 0.5f}, {edge.width + 2, highWall - lowWall});
     }
 }
 
