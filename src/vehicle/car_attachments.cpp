@@ -23,6 +23,8 @@ void Zavik_SuspensionArm_Mivo::onFrame() {
     object().setLocalRotation(orgRot * euler(swing));
 }
 
+void WheelFollower::onLateFrame() { object().setPose(wheel_->worldPose()); }
+
 void Zavik_ShadowRotConst_Mivo::onStart() { root = getInParent<CarController>()->object(); }
 
 void Zavik_ShadowRotConst_Mivo::onFrame() { object().setAngles({90, root->angles().y, 0}); }

@@ -85,6 +85,17 @@ private:
     float totalSuspensionDistance = 0;
 };
 
+/// Keeps its object, a model, on a wheel that has no `CarWheel` to do that.
+class WheelFollower : public Component {
+public:
+    explicit WheelFollower(Ref<WheelCollider> wheel) : wheel_(wheel) {}
+
+private:
+    void onLateFrame() override;
+
+    Ref<WheelCollider> wheel_;
+};
+
 /// Keeps a blob shadow flat on the ground and in line with the car above it.
 class Zavik_ShadowRotConst_Mivo : public Component {
 private:

@@ -56,6 +56,7 @@ void CarController::onEnable() {
     // A car that is handed over at speed must not be in first gear; one at rest shifts down at once.
     currentGear = std::min(1, totalGears - 1);
     changingGear = false;
+    if (cranking_ && !cranking_->running()) CarController::StartEngine();  // it was hidden while starting
     windSound->play();
     brakeSound->play();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/curve.h"
 #include "vehicle/car_settings.h"
 
@@ -155,7 +157,6 @@ protected:
     virtual bool isDentedBy(const Contact&) const { return true; }
     virtual void onDented() {}
 
-    Routine StartEngineDelayed();
     /// Neither moving nor asked to.
     bool isAtRest(float steer) const;
     /// Free to move, but hardly moving.
@@ -174,6 +175,7 @@ private:
     bool pedalsSwapped() const;
     void readKeyboard();
     // car_engine.cpp
+    Routine StartEngineDelayed();
     void runEngine();
     void RevLimiter();
     void runTurbo();
@@ -203,7 +205,8 @@ private:
 
     float orgSteerAngle = 0, orgMaxSpeed = 0, orgGearShiftingThreshold = 0;
     Quat orgSteeringWheelRot;
-    float resetTime = 0;  // seconds spent overturned
+    float resetTime = 0;           // seconds spent overturned
+    std::optional<Job> cranking_;  // from the turn of the key until the engine catches
     float rawEngineRPM = 0, idleInput = 0;
     float launched = 0;  // 0..1: how long the gas has been down
     bool canGoReverseNow = false;

@@ -14,9 +14,14 @@ constexpr float nosRefillDelay = 3;  // seconds
 
 }  // namespace
 
-void CarController::StartEngine() { run(StartEngineDelayed()); }
+void CarController::StartEngine() {
+    if (cranking_) cranking_->stop();
+    cranking_ = run(StartEngineDelayed());
+}
 
 void CarController::KillEngine() {
+    if (cranking_) cranking_->stop();
+    cranking_.reset();
     engineRunning = false;
     fuelInput = 0;
 }
@@ -25,7 +30,7 @@ void CarController::KillOrStartEngine() {
     if (engineRunning) {
         KillEngine();
     } else {
-        run(StartEngineDelayed());
+        CarController::StartEngine();
     }
 }
 
@@ -35,6 +40,7 @@ Routine CarController::StartEngineDelayed() {
     co_await seconds(crankingTime);
     engineRunning = true;
     fuelInput = 1;
+    cranking_.reset();
 }
 
 void CarController::runEngine() {

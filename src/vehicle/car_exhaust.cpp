@@ -31,7 +31,7 @@ void Zavik_Exhaust_Mivo::onStart() {
 void Zavik_Exhaust_Mivo::onFrame() {
     if (!particle) return;
     smoke();
-    if (flame) showFlame(carController->engineRunning && flaming());
+    if (flame) showFlame(previewFlames || (carController->engineRunning && flaming()));
 }
 
 void Zavik_Exhaust_Mivo::smoke() {
@@ -47,7 +47,7 @@ bool Zavik_Exhaust_Mivo::flaming() {
     if (car.throttle() >= lightGas) flameTime = 0;
     const bool backfiring = car.useExhaustFlame && car.engineRPM >= backfireFromRPM && car.engineRPM <= backfireToRPM &&
                             car.throttle() <= lightGas && flameTime <= longestBackfire;
-    return backfiring || car.boost() >= 1.5f || previewFlames;
+    return backfiring || car.boost() >= 1.5f;
 }
 
 void Zavik_Exhaust_Mivo::showFlame(bool on) {

@@ -95,7 +95,7 @@ float Zavik_Light_Mivo::indicator() {
 void Zavik_Light_Mivo::throwSpot() {
     projector->setEnabled(_light->enabled() && _light->intensity > 0);
     const bool night = HighwayFlow::current && HighwayFlow::current->isNight();
-    projector->colour = _light->colour.shaded(night ? _light->intensity : _light->intensity / 3);
+    projector->colour = _light->colour.withAlpha(night ? _light->intensity : _light->intensity / 3);
 
     const float reach = inverseLerp(lowBeam.range, highBeam.range, _light->range);
     projector->range = lerp(10, 40, reach);

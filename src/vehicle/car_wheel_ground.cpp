@@ -93,7 +93,8 @@ void CarWheel::readGround() {
 
     const bool scrubbing =
         std::max(wheelSlipAmountForward, wheelSlipAmountSideways) > std::max(ground.slip, startSlipValue);
-    raiseDust(scrubbing ? std::optional(listed.value_or(0)) : std::nullopt);
+    const bool previewing = carController->permanentGas && !isFront();
+    raiseDust(scrubbing || previewing ? std::optional(listed.value_or(0)) : std::nullopt);
     playSkidSound(ground.groundSound);
 }
 

@@ -21,7 +21,7 @@ public:
 
     // Metres behind and above the middle of a saloon; larger and smaller vehicles scale them.
     float TPSDistance = 6.48f, TPSHeight = 1.78f;
-    float TPSPitchAngle = 9;
+    float TPSPitchAngle = 12;
     float TPSRotationDamping = 5;                  // how fast it swings in behind, per second; 0 holds its heading
     float TPSTiltMaximum = 3;                      // degrees of roll in a slide
     float TPSTiltMultiplier = 0.25f;               // degrees for each m/s sideways

@@ -12,9 +12,8 @@
 namespace kerb {
 namespace {
 
-constexpr float holdingSpeed = 3;      // km/h: below it a car left alone comes to a stand, and stays on a slope
-constexpr float holdingBrake = 0.09f;  // too little for the brake lights
-constexpr float resetNudge = 2;        // metres
+constexpr float engineBraking = 0.09f;  // too little for the brake lights
+constexpr float resetNudge = 2;         // metres
 
 }  // namespace
 
@@ -75,8 +74,9 @@ void Zavik_CarControllerV3::readInputs() {
 }
 
 float Zavik_CarControllerV3::braking() const {
-    const bool leftAlone = speed < holdingSpeed && throttle() == 0;
-    return std::max(CarController::braking(), leftAlone ? holdingBrake : 0);
+    // Off the gas the car slows gently to a stand, and stays there on a slope.
+    const bool coasting = throttle() == 0 && !changingGear && !cutGas;
+    return std::max(CarController::braking(), coasting ? engineBraking : 0);
 }
 
 float Zavik_CarControllerV3::steering() const {

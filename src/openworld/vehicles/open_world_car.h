@@ -32,8 +32,8 @@ public:
 
     /// The tuning that changes places with the car's own while the settings ask for drifting.
     struct Handling {
-        float highspeedsteerAngle = 22;
-        float steerHelperLinearVelStrength = 0.5f, steerHelperAngularVelStrength = 0.4f;
+        float highspeedsteerAngle = 26, counterSteeringFactor = 1.3f;
+        float steerHelperLinearVelStrength = 0.78f, steerHelperAngularVelStrength = 0.4f;
         bool TCS = false;
     } driftHandling;
 

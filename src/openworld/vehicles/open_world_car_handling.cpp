@@ -26,6 +26,7 @@ void Zavik_CarControllerV3::followBehaviour() {
     std::swap(highspeedsteerAngle, driftHandling.highspeedsteerAngle);
     std::swap(steerHelperLinearVelStrength, driftHandling.steerHelperLinearVelStrength);
     std::swap(steerHelperAngularVelStrength, driftHandling.steerHelperAngularVelStrength);
+    std::swap(counterSteeringFactor, driftHandling.counterSteeringFactor);
     std::swap(TCS, driftHandling.TCS);
 }
 

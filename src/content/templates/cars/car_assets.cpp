@@ -64,6 +64,12 @@ template <class Settings> Settings carSettings() {
     return settings;
 }
 
+CustomZavikSettings highwaySettings() {
+    auto settings = carSettings<CustomZavikSettings>();
+    settings.useLightsAsVertexLights = false;  // at night the road must show far ahead
+    return settings;
+}
+
 template <class Materials> Materials groundMaterials() {
     const auto loose = [](ground::Surface surface, float grip, float damp, unsigned dust) {
         return GroundMaterialFrictions{
@@ -112,7 +118,7 @@ void addSkidMarkRenderer(Object& object) {
 }
 
 void addCarAssets() {
-    resources::add(CustomZavikSettings::path, carSettings<CustomZavikSettings>);
+    resources::add(CustomZavikSettings::path, highwaySettings);
     resources::add(Zavik_Settings_Original::path, carSettings<Zavik_Settings_Original>);
     resources::add(Zavik_GroundMaterials_Mivo::path, groundMaterials<Zavik_GroundMaterials_Mivo>);
     resources::add(Zavik_GroundMaterials_Original::path, groundMaterials<Zavik_GroundMaterials_Original>);

@@ -69,7 +69,7 @@ MeshPtr collisionHull(const fleet::Vehicle& vehicle, const fleet::Model& model) 
 
 Object& addLights(Object& parent, const fleet::Model& model) {
     Object& lights = parent.addChild("Lights");
-    const Vec3 tail = model.leftTailLamp;
+    const Vec3 tail = withY(model.leftTailLamp, 0.45f);  // low, so that the spots fall close behind the car
     addLight(lights, LightType::HeadLight, model.headLamps, between(model.leftHeadLamp) + axis::up * 0.3f,
              headLampColour);
     addLight(lights, LightType::BrakeLight, model.brakeLamps, between(tail), brakeLampColour);
@@ -103,7 +103,7 @@ Object& addNitroFlames(Object& parent, const fleet::Model& model) {
 }
 
 Object& addBonnetView(Object& parent, const fleet::Model& model) {
-    Object& marker = parent.addChild("Hood Camera", model.bonnet + Vec3(0, 0.42f, -0.3f), euler(3, 0, 0));
+    Object& marker = parent.addChild("Hood Camera", model.bonnet + Vec3(0, 0.3f, -0.55f), euler(7, 0, 0));
     marker.add<Zavik_HoodCamera_Mivo>();
     return marker;
 }

@@ -41,10 +41,8 @@ void tuneShared(CarController& car, const fleet::Vehicle& vehicle) {
     const float unitTorque = mass * vehicle.wheelRadius;
 
     car.maxspeed = vehicle.topSpeed;
-    // Two wheels' worth of `engineTorque` drives. A slow vehicle is in its weaker gears sooner, so it gets more.
-    const float shortGearing = lerp(1.7f, 1, inverseLerp(110, 170, vehicle.topSpeed));
-    car.engineTorque = unitTorque * lerp(6.5f, 9, vehicle.acceleration) * shortGearing / 2;
-    car.brakeTorque = unitTorque * lerp(11, 16, vehicle.braking) / 3;  // the rear pair brakes half as hard
+    car.engineTorque = unitTorque * lerp(6.4f, 12.5f, vehicle.acceleration) / 2;  // two wheels' worth of it drives
+    car.brakeTorque = unitTorque * lerp(11, 16, vehicle.braking) / 3;             // the rear pair brakes half as hard
     car.totalGears = vehicle.topSpeed < 150 ? 4 : vehicle.topSpeed < 220 ? 5 : 6;
     car.gearShiftingDelay = lerp(0.2f, 0.1f, vehicle.acceleration);
     car.engineInertia = 2;
@@ -83,22 +81,23 @@ WheelCollider& addWheel(Object& parent, std::string name, Vec3 hub, const fleet:
     // Tyres that push almost level with the centre of mass cannot tip the car over, however hard they grip.
     wheel.forceHeight = 0.72f * centreOfMassOf(vehicle).y;
 
-    // More grip at the rear: at the limit the car runs wide rather than spin.
+    // More grip at the rear: at the limit the car runs wide rather than spin. But once the handbrake has
+    // broken the rear loose, it is the front that holds on.
     const float grip = lerp(0.95f, 1.2f, vehicle.handling) * (hub.z < 0 ? 1.15f : 1);
-    wheel.forwardFriction = {0.15f, 1.2f, 0.8f, 0.9f, asphaltGrip};
-    wheel.sidewaysFriction = {0.16f, grip, 0.6f, 0.9f * grip, asphaltGrip};
+    wheel.forwardFriction = {0.15f, 1.2f, 0.9f, 0.65f, asphaltGrip};
+    wheel.sidewaysFriction = {0.16f, grip, 0.7f, (hub.z < 0 ? 0.65f : 0.9f) * grip, asphaltGrip};
     return wheel;
 }
 
 void tune(Zavik_CarControllerV3& car, const fleet::Vehicle& vehicle) {
     tuneShared(car, vehicle);
     car.steerAngle = 38;
-    car.highspeedsteerAngle = lerp(8, 11, vehicle.handling);
+    car.highspeedsteerAngle = lerp(7.5f, 10, vehicle.handling);
     car.highspeedsteerAngleAtspeed = 115;
-    car.steerHelperLinearVelStrength = 0.9f;
-    car.steerHelperAngularVelStrength = 0.45f;
+    car.steerHelperLinearVelStrength = 0.6f;
+    car.steerHelperAngularVelStrength = 0.25f;
     car.tractionHelperStrength = 0.1f;
-    car.counterSteeringFactor = 0.8f;
+    car.counterSteeringFactor = 0.6f;
     car.ABS = car.TCS = true;
     car.TCSStrength = 2.5f;
 

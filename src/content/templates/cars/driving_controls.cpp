@@ -7,6 +7,7 @@
 #include "kits/tags.h"
 #include "openworld/vehicles/chase_camera.h"
 #include "openworld/vehicles/open_world_controls.h"
+#include "vehicle/dashboard.h"
 
 namespace kerb {
 namespace {
@@ -39,6 +40,17 @@ Zavik_UISteeringWheelController_Mivo& addSteeringWheel(Object& parent) {
     controller.steeringWheelResetPosSpeed = 12;
     area.setActive(false);
     return controller;
+}
+
+Object& addGearLever(Object& parent) {
+    Object& lever = shape(parent, "Gear", {anchor::bottomRight, {-edge, 544}, {240, touchTarget}}, surfaceHud).object();
+    lever.add<Zavik_UIDashboardButton_Mivo>(Zavik_UIDashboardButton_Mivo::ButtonType::Gear);
+    Slider& notches = slider(lever, "Gear Lever", {anchor::centre, {0, -16}, {216, touchTarget}}, 0, 2);
+    notches.wholeNumbers = true;
+    for (float x = -84; const char* letter : {"D", "N", "R"}) {
+        label(lever, letter, {anchor::top, {std::exchange(x, x + 84), -4}, {48, 34}}, Text::Caption).colour = text;
+    }
+    return lever;
 }
 
 /// The controls that both kinds of car have.
@@ -116,6 +128,7 @@ Zavik_MobileButtons_Mivo& addHighwayControls(Object& parent) {
     auto& controls = addControls<Zavik_MobileButtons_Mivo, Zavik_UIController_Mivo>(parent);
     Button& nos = addNitroButton(controls.object());
     controls.NOSButton = nos.object().add<Zavik_UIController_Mivo>();
+    controls.gearButton = addGearLever(controls.object());
     return controls;
 }
 
