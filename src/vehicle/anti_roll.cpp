@@ -9,7 +9,9 @@ namespace {
 /// 0 fully compressed, 1 hanging free.
 float travelOf(const WheelCollider& wheel) {
     const auto& hit = wheel.groundHit();
-    return hit ? (-wheel.object().pointToLocal(hit->point).y - wheel.radius) / wheel.suspensionDistance : 1;
+    if (!hit) return 1;
+    // Held to its range: just after the car is moved by hand, the last touch may lie far away.
+    return inverseLerp(0, wheel.suspensionDistance, -wheel.object().pointToLocal(hit->point).y - wheel.radius);
 }
 
 void lift(const WheelCollider& wheel, float force) {

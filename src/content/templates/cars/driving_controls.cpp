@@ -43,7 +43,8 @@ Zavik_UISteeringWheelController_Mivo& addSteeringWheel(Object& parent) {
 }
 
 Object& addGearLever(Object& parent) {
-    Object& lever = shape(parent, "Gear", {anchor::bottomRight, {-edge, 544}, {240, touchTarget}}, surfaceHud).object();
+    Object& lever =
+        shape(parent, "Gear", {anchor::bottomRight, {-thumbEdge, 544}, {240, touchTarget}}, surfaceHud).object();
     lever.add<Zavik_UIDashboardButton_Mivo>(Zavik_UIDashboardButton_Mivo::ButtonType::Gear);
     Slider& notches = slider(lever, "Gear Lever", {anchor::centre, {0, -16}, {216, touchTarget}}, 0, 2);
     notches.wholeNumbers = true;

@@ -1,0 +1,163 @@
+#include "openworld/vehicles/open_world_car.h"
+
+#include "content/templates/driving_controls.h"
+#include "content/theme/theme.h"
+#include "engine/input/input.h"
+#include "engine/scene/find.h"
+#include "openworld/vehicles/car_scene_manager.h"
+#include "openworld/vehicles/chase_camera.h"
+#include "shell/data_handler.h"
+#include "vehicle/skid_marks.h"
+#include "vehicle/test_track.h"
+
+namespace kerb {
+namespace {
+
+class OpenWorldCarTest : public TestTrack<Zavik_CarControllerV3> {
+protected:
+    void spawn(CarOptions options = {}, const std::function<void()>& alter = [] {}) {
+        {
+            const Construction construction;
+            const OpenWorldCar built = buildOpenWorldCar(Object::create("Car"), saloon, options);
+            parts = built;
+            car = built.controller;
+            alter();
+        }
+        wait(1.2f);
+    }
+
+    void spawnWithControls() {
+        spawn({.inCity = true}, [] { addDrivingControls(theme::canvas("Hud"), true); });
+    }
+
+    float slide() const { return angleBetween(car->object().forward(), car->rigid->velocity()); }
+};
+
+TEST_F(OpenWorldCarTest, StandsDrivesTurnsBrakesAndReverses) {
+    spawnWithControls();
+    wait(2);
+    EXPECT_TRUE(near(car->position(), {}, 0.02f));
+
+    play("key W down\nwait 4\nkey D down");
+    EXPECT_GT(car->speed, 60);
+    ASSERT_TRUE(game.waitUntil(2.5f, [&] { return heading() > 85; }));
+    play("key D up\nwait 1");
+    const float held = heading();
+    wait(2);
+    EXPECT_NEAR(heading(), held, 0.5f);
+    EXPECT_LT(slide(), 1);
+
+    play("key W up\nkey S down\nwait 0.5");
+    EXPECT_GT(parts.model.brakeLamps->glow, 0.9f);
+    wait(6);
+    EXPECT_LT(car->forwardVelocity(), -8) << "reverse keeps pulling";
+    EXPECT_GT(parts.model.reverseLamps->glow, 0.9f);
+
+    play("key S up\nwait 10\nexpect text \"0 KM/H\"");
+    EXPECT_LT(car->speed, 0.1f);
+    EXPECT_EQ(car->direction, 1);
+}
+
+TEST_F(OpenWorldCarTest, HoldsOnAHillAndPullsAwayUpIt) {
+    ground.object().setAngles({-12, 0, 0});
+    spawn({}, [&] { car->object().setPose({{0, 0.05f, 0}, euler(-12, 0, 0)}); });
+    car->handbrakeInput = 1;
+    press(1);
+    wait(2);
+    EXPECT_LT(car->speed, 0.1f);
+    car->handbrakeInput = 0;
+    wait(1.5f);
+    EXPECT_GT(car->forwardVelocity(), 4);
+}
+
+TEST_F(OpenWorldCarTest, DriftingSlidesAndLeavesMarksOnlyWhileItIsChosen) {
+    using enum Zavik_Settings_Original::BehaviorType;
+    spawnWithControls();
+    play("key W down\nwait 4.5");
+    car->ZavikSettings().behaviorType = Drift;
+    play("key D down\nwait 3\nexpect text \"Drift Distance\"");
+    EXPECT_NEAR(slide(), 33, 10);
+    EXPECT_GT(car->speed, 55);
+    EXPECT_GT(findFirst<SkidMarkRing>()->get<MeshRenderer>()->mesh->triangleCount(), 200);
+
+    car->ZavikSettings().behaviorType = Custom;
+    play("key D up\nwait 2.5\nexpect no text \"Drift Distance\"\nkey D down\nwait 2");
+    EXPECT_LT(slide(), 8);
+}
+
+TEST_F(OpenWorldCarTest, AParkedCarIsThePlayersOnlyWhileItIsEnabled) {
+    spawn({.parked = true, .inCity = true});
+    EXPECT_FALSE(car->engineRunning || findTagged("Player") || Zavik_SceneManager::Instance()->activePlayerVehicle);
+
+    car->setEnabled(true);
+    car->StartEngine();
+    reach(40);
+    EXPECT_EQ(Zavik_SceneManager::Instance()->activePlayerVehicle, car);
+    EXPECT_TRUE(findTagged("Player"));
+
+    car->setEnabled(false);
+    wait(2);
+    EXPECT_LT(car->rigid->speed(), 0.1f);
+    EXPECT_FALSE(findTagged("Player") || car->engineSoundOn->playing());
+}
+
+TEST_F(OpenWorldCarTest, InTheCityItFallsTwiceAsFastAndLevelsOut) {
+    Object::create("Data").add<DataHandler>().ModeCheck.set(1);
+    spawnWithControls();
+    car->object().setPose({{0, 40, 0}, euler(30, 20, 40)});
+    car->rigid->setVelocity({0, 0, 30});
+    play("wait 1.5\nexpect text \"Air Time 2 Seconds\"");
+    EXPECT_NEAR(car->rigid->velocity().y, -2 * 9.81f * 1.5f, 1.5f);
+    EXPECT_LT(angleBetween(car->rotation(), Quat()), 5);
+    wait(1.5f);
+    EXPECT_FALSE(car->INAIR);
+}
+
+TEST_F(OpenWorldCarTest, AnEmptyTankStopsTheEngine) {
+    spawn({}, [&] { car->useFuelConsumption = true, car->fuelTank = 0.05f; });
+    press(1);
+    EXPECT_TRUE(game.waitUntil(3, [&] { return !car->engineRunning; }));
+    car->StartEngine();
+    wait(1.5f);
+    EXPECT_EQ(car->throttle(), 0);
+}
+
+TEST_F(OpenWorldCarTest, ATrailerFollowsRoundACorner) {
+    Ref<Object> trailer;
+    spawn({}, [&] { trailer = addTrailer(parts); });
+    const float gap = distance(trailer->position(), car->position());
+    reach(45);
+    press(0.5f, 0, 0.6f);
+    wait(2);
+    press(0.5f);
+    wait(3);
+    EXPECT_GT(heading(), 40);
+    EXPECT_TRUE(near(trailer->position(), car->object().pointToWorld(axis::back * gap), 0.3f));
+}
+
+TEST_F(OpenWorldCarTest, TheCameraFollowsOrbitsAndKeepsOutOfWalls) {
+    spawn();
+    Zavik_Camera& camera = buildChaseCamera();
+    camera.SetTarget(car->object());
+    frame();
+    EXPECT_LT(camera.position().z, -6);
+
+    Object& wall = block({0, 5, -4.5f}, {20, 10, 1});
+    wait(0.1f);
+    EXPECT_GT(camera.position().z, -3.8f);
+    wall.destroy();
+
+    input::feed::touchBegan(1, {400, 400});
+    frame();
+    input::feed::touchMoved(1, {700, 400});
+    frame();
+    input::feed::touchEnded(1);
+    wait(3);
+    EXPECT_LT(camera.position().x, -5) << "it stays where it was left while the car stands";
+
+    reach(80);
+    EXPECT_NEAR(camera.position().x, car->position().x, 0.1f);
+}
+
+}  // namespace
+}  // namespace kerb
