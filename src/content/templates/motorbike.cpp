@@ -34,7 +34,7 @@ void addEffects(Object& root, const fleet::Model& model) {
 void addCollider(Object& root, const fleet::Model& model) {
     auto hull = std::make_shared<Mesh>();
     const float nose = model.hull.max.z, tail = model.hull.min.z;
-    for (const Vec3 point : {Vec3(0.2f, 0.28f, 0.4f), Vec3(0.2f, 0.28f, -0.4f), Vec3(0.06f, 0.42f, nose),
+    for (const Vec3 point : {Vec3(0.2f, 0.28f, 0.4f), Vec3(0.2f, 0.28f, -0.4f), Vec3(0.06f, 0.3f, nose),
                              Vec3(0.06f, 0.9f, nose), Vec3(0.1f, 0.45f, tail), Vec3(0.1f, 0.9f, tail),
                              Vec3(0.32f, 0.9f, 0.4f), Vec3(0.32f, 0.9f, -0.4f), Vec3(0.2f, 1.45f, 0)}) {
         for (const float side : {-1.f, 1.f}) hull->vertices.push_back({point * Vec3(side, 1, 1)});
@@ -138,6 +138,9 @@ Motorbike buildMotorbike(Object& root, const fleet::Vehicle& vehicle, BikeUse us
     bike.body->drag = 0.02f;
     bike.body->angularDrag = 1;
     bike.body->lockRotation.z = true;
+    bike.body->setInertia(Vec3(1.6f, 0.5f, 0.5f) *
+                          handlingMass);  // slow to pitch, so that walls do not stand it on end
+    root.add<BikeBalance>();
     addCollider(root, model);
 
     addEffects(root, model);

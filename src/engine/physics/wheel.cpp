@@ -8,6 +8,7 @@ namespace {
 constexpr float dt = time::stepLength;
 constexpr int iterations = 6;
 constexpr float steepestGround = 0.4f;   // cosine, against the wheel's own up
+constexpr float levelGround = 0.99f;     // likewise
 constexpr float lightestGround = 0.15f;  // of the body's mass; lighter things are knocked aside, not climbed
 constexpr float bumpStopRate = 12;       // a second
 constexpr float fastestBump = 2.5f;      // m/s
@@ -58,6 +59,18 @@ void Wheel::lift() {
     normal_.impulse = forward_.impulse = sideways_.impulse = 0;
 }
 
+/// The ray starts at the top of the tyre, to find ground that a hard landing has driven the mount into.
+std::optional<Hit> Wheel::castFrom(Vec3 point, const Body& body) const {
+    const Vec3 up = settings.object().up();
+    const LayerMask layers = space().layerMatrix[settings.object().layer()];
+    return space().raycast({point + up * radius_, -up}, travel_ + 2 * radius_, [&](const Proxy& proxy) {
+        if (proxy.body == &body || !layers.has(proxy.layer) || proxy.trigger()) return false;
+        if (!proxy.body) return true;
+        return (proxy.body->kinematic || proxy.body->mass > body.mass * lightestGround) &&
+               !proxy.collider->object().isWithin(body.settings.object());
+    });
+}
+
 void Wheel::findGround(Body& body) {
     const Object& object = settings.object();
     const float scale = std::abs(object.scale().y);
@@ -65,15 +78,13 @@ void Wheel::findGround(Body& body) {
     travel_ = std::max(settings.suspensionDistance * scale, 0.f);
     mount = object.pointToWorld(settings.centre);
 
-    // The ray starts at the top of the tyre, to find ground that a hard landing has driven the mount into.
     const Vec3 up = object.up();
-    const LayerMask layers = space().layerMatrix[object.layer()];
-    const auto found = space().raycast({mount + up * radius_, -up}, travel_ + 2 * radius_, [&](const Proxy& proxy) {
-        if (proxy.body == &body || !layers.has(proxy.layer) || proxy.trigger()) return false;
-        if (!proxy.body) return true;
-        return (proxy.body->kinematic || proxy.body->mass > body.mass * lightestGround) &&
-               !proxy.collider->object().isWithin(body.settings.object());
-    });
+    auto found = castFrom(mount, body);
+    if (found && dot(found->normal, up) < levelGround) {
+        // A slope shorter than the tyre is a kerb, to be rolled over; taken for a ramp, it would launch the vehicle.
+        const auto beyond = castFrom(mount - normalised(projectOnPlane(found->normal, up)) * radius_, body);
+        if (beyond && dot(beyond->normal, up) > dot(found->normal, up)) found->normal = beyond->normal;
+    }
 
     compression_ = 0;
     if (found && dot(found->normal, up) > steepestGround) {

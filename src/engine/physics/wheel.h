@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/body.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/wheel_collider.h"
 
 namespace kerb::physics {
@@ -53,6 +54,7 @@ private:
         float peak = 0;
     };
 
+    std::optional<Hit> castFrom(Vec3 point, const Body& body) const;
     Vec2 slips(const Body& body) const;
     float spinAfter(float tyreImpulse) const;
 

@@ -23,9 +23,7 @@ WheelCollider::WheelCollider() : wheel_(std::make_unique<physics::Wheel>(*this))
 WheelCollider::~WheelCollider() = default;
 
 void WheelCollider::onEnable() {
-    // A vehicle that changes wheels on the move must not find them standing still.
-    const Ref<RigidBody> own = body();
-    wheel_->spin = own && radius > 0 ? dot(own->velocity(), object().forward()) / radius : 0;
+    matchSpeed();  // a vehicle that changes wheels on the move must not find them standing still
     wheel_->drop = wheel_->previousDrop = suspensionDistance * (1 - suspension.targetPosition);
     physics::simulation().add(*wheel_);
 }
@@ -38,6 +36,11 @@ void WheelCollider::onDisable() {
 void WheelCollider::onTreeChange() { physics::simulation().noteTreeChange(); }
 
 float WheelCollider::rpm() const { return wheel_->spin * 60 / (2 * pi); }
+
+void WheelCollider::matchSpeed() {
+    const Ref<RigidBody> own = body();
+    wheel_->spin = own && radius > 0 ? dot(own->velocity(), object().forward()) / radius : 0;
+}
 
 const std::optional<WheelHit>& WheelCollider::groundHit() const {
     if (wheel_->hit && !wheel_->hit->collider) wheel_->lift();  // destroyed since the step

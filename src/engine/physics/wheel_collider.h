@@ -58,6 +58,8 @@ public:
     ~WheelCollider() override;
 
     float rpm() const;
+    /// Sets it turning as fast as its body is moving.
+    void matchSpeed();
     bool grounded() const { return groundHit().has_value(); }
     const std::optional<WheelHit>& groundHit() const;
     /// Where to draw the wheel: travel, steering and spin included.

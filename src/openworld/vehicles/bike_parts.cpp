@@ -17,6 +17,9 @@ namespace {
 
 constexpr float longestBump = 0.2f;  // seconds
 constexpr float leanFromSpeed = 50, footUpFromSpeed = 30;
+constexpr float headOn = 0.6f;                              // cosine
+constexpr float freePitch = 15;                             // degrees
+constexpr float levellingSpring = 14, levellingDamper = 3;  // per second squared, per second
 constexpr int flashSteps = 12, litSteps = 8;
 
 }  // namespace
@@ -59,6 +62,26 @@ void BikeAnimation::holdOn(float speed) {
     hold(Limb::RightHand, IKPoints.rightHand, forwards);
     hold(Limb::RightFoot, IKPoints.rightFoot, forwards);
     hold(Limb::LeftFoot, IKPoints.leftFoot, speed > footUpFromSpeed);
+}
+
+void BikeBalance::onCreate() { bike_ = get<BikeControl>(); }
+
+void BikeBalance::onPhysicsStep() {
+    const auto planted = [](const WheelComponent& wheel) { return wheel.collider->grounded(); };
+    if (std::ranges::all_of(bike_->wheels, planted)) return;
+
+    RigidBody& body = *bike_->myRigidbody;
+    const float pitch = std::atan2(-object().forward().y, object().up().y);  // radians, nose down
+    const float tooSteep = moveTowards(pitch, 0, radians(freePitch));
+    const float pitchRate = dot(body.angularVelocity(), object().right());
+    body.addLocalTorque(axis::right * (-levellingSpring * tooSteep - levellingDamper * pitchRate),
+                        ForceMode::Acceleration);
+}
+
+/// Stopped by a wall, the heavy wheels would spin on and drive the bike up it.
+void BikeBalance::onContactStay(const Contact& contact) {
+    if (std::abs(dot(contact.points.at(0).normal, object().forward())) < headOn) return;
+    for (const WheelComponent& wheel : bike_->wheels) wheel.collider->matchSpeed();
 }
 
 void RiddenBike::mark(bool ridden) {

@@ -38,6 +38,17 @@ private:
     float airborneFor_ = 0;  // seconds
 };
 
+/// Levels the bike beside it whenever a wheel is off the ground, so that a wall or a jump never leaves it on its back.
+class BikeBalance : public Component {
+private:
+    void onCreate() override;
+    void onPhysicsStep() override;
+    void onContactEnter(const Contact& contact) override { onContactStay(contact); }
+    void onContactStay(const Contact& contact) override;
+
+    Ref<BikeControl> bike_;
+};
+
 /// While its object shows, the bike above it counts as the player's: to triggers and passers-by it is a "Player" of
 /// the type `Bike`. Put it on the rider.
 class RiddenBike : public Component {

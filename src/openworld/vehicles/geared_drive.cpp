@@ -69,11 +69,12 @@ void GearedDrive::selectGear(float reverseBelowSpeed) {
 }
 
 bool GearedDrive::applyBrake(WheelComponent& wheel, bool rear, float loosest, float coastingTorque) {
+    wheel.braked = accel < 0 || (brake && rear);  // the handbrake holds only the rear
     if (!brake && accel >= 0) {
         wheel.collider->brakeTorque = accel == 0 || NeutralGear ? coastingTorque : 0;
         return true;
     }
-    if (rear || accel < 0) {  // the handbrake holds only the rear
+    if (wheel.braked) {
         slip = accel > 0 ? lerp(slip, loosest, accel * 0.01f) : lerp(slip, 1, speed > 1 ? 0.002f : 0.02f);
         wantedRPM = 0;
         wheel.collider->brakeTorque = driveSetting().brakePower;
@@ -120,7 +121,7 @@ float GearedDrive::revs() const {
 void GearedDrive::showWheel(WheelComponent& wheel, float steering) const {
     const WheelCollider& collider = *wheel.collider;
     if (!collider.live()) return;
-    wheel.rotation = wrap(wheel.rotation + collider.rpm() * 360 / 60 * time::delta(), 360);
+    if (!wheel.braked) wheel.rotation = wrap(wheel.rotation + collider.rpm() * 360 / 60 * time::delta(), 360);
     wheel.wheel->setLocalAngles({wheel.rotation, steering, 0});
     wheel.axle->setLocalPosition(wheel.startPos +
                                  axis::up * collider.object().pointToLocal(collider.worldPose().position).y);

@@ -37,6 +37,7 @@ struct WheelComponent {
     float rotation = 0, rotation2 = 0;  // spin and steering, as shown
     float maxSteer = 0;
     bool drive = false;
+    bool braked = false;  // and shown locked
     WheelDust dust;
 };
 

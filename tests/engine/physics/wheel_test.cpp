@@ -47,7 +47,7 @@ struct TestCar {
     }
     void launch(Vec3 velocity) {
         body.setVelocity(velocity);
-        for (const auto& wheel : wheels) wheel->setEnabled(false), wheel->setEnabled(true);
+        for (const auto& wheel : wheels) wheel->matchSpeed();
     }
 };
 
@@ -129,6 +129,17 @@ TEST_P(AnyWheels, PassThroughNothingAtTopSpeed) {
 }
 
 using Wheels = EngineTest;
+
+TEST_F(Wheels, RollOverABevelledKerbWithoutTakingOff) {
+    ribbon({{0, 0, -20}, {0, 0, 10}, {0, 0.15f, 10.16f}, {0, 0.15f, 100}});
+    for (float start = 0; start < 0.6f; start += 0.1f) {  // so that some step finds the wheels on the bevel
+        TestCar car(plain, {0, 0, start});
+        car.launch(axis::forward * 30.f);
+        EXPECT_FALSE(game.waitUntil(1, [&] { return car.object.position().y > 0.3f; }));
+        EXPECT_GT(car.body.velocity().z, 29);
+        car.object.setActive(false);
+    }
+}
 
 TEST_F(Wheels, CarryACarRoundALoopAndOverAKerb) {
     constexpr float radius = 12;

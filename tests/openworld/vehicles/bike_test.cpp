@@ -107,6 +107,15 @@ TEST_F(Bike, ClimbsKerbsJumpsAndGlancesOffWallsWithoutFalling) {
     EXPECT_GT(localVelocity().z, 25);
 }
 
+TEST_F(Bike, StaysOnItsWheelsWhenRiddenStraightIntoAWall) {
+    block({0, 10, 80}, {40, 20, 2});
+    play("hold Gas");
+    EXPECT_FALSE(game.waitUntil(8, [&] { return bike->object().up().y < 0.7f || bike->position().y > 1.5f; }));
+    EXPECT_LT(bike->object().pointToWorld({0, 0.5f, 0.9f}).z, 79);
+    play("release Gas\nhold Brake\nwait 2");
+    EXPECT_LT(localVelocity().z, -3) << "it backs away again";
+}
+
 TEST_F(Bike, AResetRightsItButNotTwiceInTwoSeconds) {
     bike->object().setPose({{0, 1.6f, 0}, euler(0, 0, 180)});
     play("wait 1\ntap Reset\nwait 1.5");
