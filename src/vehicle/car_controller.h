@@ -65,6 +65,13 @@ public:
     SteeringWheelRotateAround steeringWheelRotateAround = SteeringWheelRotateAround::XAxis;
     float steeringWheelAngleMultiplier = 3;
 
+    struct SavedSwitch {
+        const char* suffix;
+        bool& on;
+    };
+    /// Each kind of car has one steering aid of its own, which is saved with its tuning.
+    virtual SavedSwitch steeringSwitch() = 0;
+
     // Engine
     float engineTorque = 2000, brakeTorque = 5000, maxspeed = 220;
     float minEngineRPM = 1000, maxEngineRPM = 7000, engineInertia = 1;

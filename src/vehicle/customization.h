@@ -21,7 +21,7 @@ struct Zavik_ChangableWheels_Mivo {
 /// Tunes a car while the game runs, and keeps that tuning under the name of the car's object.
 namespace Zavik_Customization_Mivo {
 
-using Car = Zavik_CarControllerV3_Mivo;
+using Car = CarController;
 
 /// Takes the controls from the driver, or ends the previews and gives them back.
 void SetCustomizationMode(Ref<Car> car, bool state);
@@ -66,7 +66,7 @@ inline void SetTurbo(Car& car, bool on) { car.useTurbo = on; }
 inline void SetUseExhaustFlame(Car& car, bool on) { car.useExhaustFlame = on; }
 inline void SetRevLimiter(Car& car, bool on) { car.useRevLimiter = on; }
 inline void SetClutchMargin(Car& car, bool on) { car.useClutchMarginAtFirstGear = on; }
-inline void SetSteeringSensitivity(Car& car, bool on) { car.steerAngleSensitivityAdjuster = on; }
+inline void SetSteeringSensitivity(Zavik_CarControllerV3_Mivo& car, bool on) { car.steerAngleSensitivityAdjuster = on; }
 inline void SetABS(Car& car, bool on) { car.ABS = on; }
 inline void SetESP(Car& car, bool on) { car.ESP = on; }
 inline void SetTCS(Car& car, bool on) { car.TCS = on; }
@@ -74,11 +74,11 @@ inline void SetSH(Car& car, bool on) { car.steeringHelper = on; }
 void SetSHStrength(Car& car, float strength);
 
 // The store
-void SaveStats(const Car& car);
+void SaveStats(Car& car);
 /// Whatever was never saved stays as it is.
 void LoadStats(Car& car);
 /// Copies the tuning of `defaultCar`, with white smoke and lamps, and saves it.
-void ResetStats(Car& car, const Car& defaultCar);
+void ResetStats(Car& car, Car& defaultCar);
 
 }  // namespace Zavik_Customization_Mivo
 }  // namespace kerb

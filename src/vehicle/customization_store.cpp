@@ -37,13 +37,13 @@ constexpr SavedNumber numbers[] = {
 };
 // clang-format on
 
-struct SavedSwitch {
+struct SharedSwitch {
     const char* suffix;
     bool Car::* flag;
 };
 
 // Saves already hold these keys, some with an underscore and some without.
-constexpr SavedSwitch switches[] = {
+constexpr SharedSwitch switches[] = {
     {"_ABS", &Car::ABS},
     {"_ESP", &Car::ESP},
     {"_TCS", &Car::TCS},
@@ -51,7 +51,6 @@ constexpr SavedSwitch switches[] = {
     {"NOS", &Car::useNOS},
     {"Turbo", &Car::useTurbo},
     {"ExhaustFlame", &Car::useExhaustFlame},
-    {"SteeringSensitivity", &Car::steerAngleSensitivityAdjuster},
     {"RevLimiter", &Car::useRevLimiter},
     {"ClutchMargin", &Car::useClutchMarginAtFirstGear},
 };
@@ -71,7 +70,7 @@ std::string_view drivetrainOf(const Car& car) { return drivetrains.at(int(car._w
 
 }  // namespace
 
-void SaveStats(const Car& car) {
+void SaveStats(Car& car) {
     const std::string& name = car.object().name;
     for (const SavedNumber& number : numbers) prefs::setFloat(name + number.suffix, number.read(car));
     prefs::setString(name + drivetrainSuffix, std::string(drivetrainOf(car)));
@@ -80,7 +79,8 @@ void SaveStats(const Car& car) {
     if (const auto& smoke = car.RearLeftWheelCollider->allWheelParticles; !smoke.empty()) {
         prefs::setColour(name + smokeSuffix, smoke.front()->startColour.withAlpha(1));
     }
-    for (const SavedSwitch& saved : switches) prefs::setBool(name + saved.suffix, car.*saved.flag);
+    for (const SharedSwitch& saved : switches) prefs::setBool(name + saved.suffix, car.*saved.flag);
+    prefs::setBool(name + car.steeringSwitch().suffix, car.steeringSwitch().on);
 }
 
 void LoadStats(Car& car) {
@@ -90,15 +90,18 @@ void LoadStats(Car& car) {
     applyDrivetrain(car, prefs::getString(name + drivetrainSuffix));
     if (const auto colour = prefs::getColour(name + headlightsSuffix)) SetHeadlightsColor(car, *colour);
     if (const auto colour = prefs::getColour(name + smokeSuffix)) SetSmokeColor(car, *colour);
-    for (const SavedSwitch& saved : switches) car.*saved.flag = prefs::getBool(name + saved.suffix, car.*saved.flag);
+    for (const SharedSwitch& saved : switches) car.*saved.flag = prefs::getBool(name + saved.suffix, car.*saved.flag);
+    const Car::SavedSwitch steering = car.steeringSwitch();
+    steering.on = prefs::getBool(name + steering.suffix, steering.on);
 }
 
-void ResetStats(Car& car, const Car& defaultCar) {
+void ResetStats(Car& car, Car& defaultCar) {
     for (const SavedNumber& number : numbers) number.apply(car, number.read(defaultCar));
     applyDrivetrain(car, drivetrainOf(defaultCar));
     SetHeadlightsColor(car, colours::white);
     SetSmokeColor(car, colours::white);
-    for (const SavedSwitch& saved : switches) car.*saved.flag = defaultCar.*saved.flag;
+    for (const SharedSwitch& saved : switches) car.*saved.flag = defaultCar.*saved.flag;
+    car.steeringSwitch().on = defaultCar.steeringSwitch().on;
     SaveStats(car);
 }
 

@@ -28,6 +28,9 @@ public:
     void StartEngine() override;
     /// Steers by tilt or by buttons, as the player last chose.
     void GetControllerType();
+    /// For a car that is being built by hand: gives every wheel model a plain wheel of its size.
+    void CreateWheelColliders();
+    SavedSwitch steeringSwitch() override { return {"SteeringSensitivity", steerAngleSensitivityAdjuster}; }
 
 private:
     void onCreate() override;

@@ -80,7 +80,7 @@ TEST_F(HighwayCarTest, TheEngineWaitsForTheCameraAndAKilledStartStaysDead) {
 TEST_F(HighwayCarTest, BoostDrainsTheTankWhichRefillsAfterAPause) {
     spawn();
     car->useTurbo = true;
-    reach(60);
+    reach(52);
     press(0.9f);
     EXPECT_TRUE(game.waitUntil(1, [&] { return car->blowSound->playing(); })) << "a turbo fitted late blows off too";
 
@@ -187,6 +187,23 @@ TEST_F(HighwayCarTest, AJointedChassisSwaysButStaysOnTheCar) {
     EXPECT_TRUE(lean > 0.2f && lean < 5) << lean;
     EXPECT_TRUE(near(parts.chassis->position(), car->position(), 0.1f));
     EXPECT_EQ(car->object().find("Colliders/Aerial")->get<Collider>()->body(), car->rigid);
+}
+
+TEST_F(HighwayCarTest, WheelCollidersCanBeMadeFromTheModels) {
+    {
+        const Construction construction;
+        Object& root = Object::create("Car", {0, 0.1f, 0}, euler(0, 10, 0));
+        const fleet::Model model = fleet::build(root, saloon);
+        root.add<RigidBody>(1400.f);
+        root.add<BoxCollider>(model.hull.size(), model.hull.centre());
+        car = root.add<Zavik_CarControllerV3_Mivo>();
+        car->COM = root.addChild("COM", {0, 0.3f, 0});
+        car->FrontLeftWheelTransform = model.wheels[0], car->FrontRightWheelTransform = model.wheels[1];
+        car->RearLeftWheelTransform = model.wheels[2], car->RearRightWheelTransform = model.wheels[3];
+        car->CreateWheelColliders();
+    }
+    EXPECT_NEAR(rearWheel().radius, saloon.wheelRadius, 0.01f);
+    reach(60);
 }
 
 TEST_F(HighwayCarTest, TelemetryShowsWhileTheCarIsDriven) {

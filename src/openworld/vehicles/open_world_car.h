@@ -55,6 +55,7 @@ public:
     Zavik_Settings_Original& ZavikSettings() const override;
     float braking() const override;
     float steering() const override;
+    SavedSwitch steeringSwitch() override { return {"_CounterSteering", applyCounterSteering}; }
     bool isSleeping() const;
     bool inDriftMode() const;
 

@@ -100,6 +100,7 @@ void tune(Zavik_CarControllerV3& car, const fleet::Vehicle& vehicle) {
     car.counterSteeringFactor = 0.6f;
     car.ABS = car.TCS = true;
     car.TCSStrength = 2.5f;
+    car.minimumCollisionForce = 6.5f;  // a nudge while parking costs no health
 
     const carSounds::Engine engine = engineOf(vehicle);
     for (const float brightness : {0.f, 0.5f, 1.f}) {
