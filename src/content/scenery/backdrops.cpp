@@ -11,14 +11,17 @@ void hill(MeshBuilder& mesh, Vec3 base, float radius, float height, Random& rand
         auto& ring = rings.emplace_back();
         const float roughness = level.y > 0 && level.x > 0 ? 0.16f : 0;
         for (int i = 0; i < sides; ++i) {
-            const Vec3 spoke = euler(0, turn - 360.f * (float(i) + 0.5f * float(rings.size())) / sides, 0) * axis::forward;
+            const Vec3 spoke =
+                euler(0, turn - 360.f * (float(i) + 0.5f * float(rings.size())) / sides, 0) * axis::forward;
             ring.push_back(base + spoke * radius * level.x * (1 + random.range(-roughness, roughness)) +
                            axis::up * height * level.y * (1 + random.range(-roughness, roughness)));
         }
     }
     for (std::size_t level = 0; level + 1 < rings.size(); ++level) {
         const auto &low = rings[level], &high = rings[level + 1];
-        const auto shade = [&] { return lerp(slopes.foot, slopes.top, float(level) / 3).shaded(random.range(0.95f, 1.05f)); };
+        const auto shade = [&] {
+            return lerp(slopes.foot, slopes.top, float(level) / 3).shaded(random.range(0.95f, 1.05f));
+        };
         for (int i = 0; i < sides; ++i) {
             const int next = (i + 1) % sides;
             mesh.paint(shade()).triangle(low[i], high[i], low[next]);
@@ -38,7 +41,9 @@ void hills(MeshBuilder& mesh, Vec3 from, Vec3 to, float height, Random& random, 
 
 void hillRing(MeshBuilder& mesh, Vec3 centre, float radius, float height, Random& random, Slopes slopes) {
     const int count = std::max(6, int(2 * pi * radius / (height * 2.2f)));
-    const auto point = [&](int i) { return centre + euler(0, 360.f * float(i) / float(count), 0) * axis::forward * radius; };
+    const auto point = [&](int i) {
+        return centre + euler(0, 360.f * float(i) / float(count), 0) * axis::forward * radius;
+    };
     for (int i = 0; i < count; ++i) hills(mesh, point(i), point(i + 1), height, random, slopes);
 }
 
@@ -54,7 +59,8 @@ void skyline(MeshBuilder& mesh, Vec3 from, Vec3 to, float height, Random& random
         mesh.paint(wall).block(base, {wide, tall * 0.88f, wide});
         mesh.block(base + axis::up * tall * 0.88f, {wide * 0.6f, tall * 0.12f, wide * 0.6f});
         mesh.paint({.colour = wall.shaded(0.72f), .glow = 0.6f});
-        mesh.block(base, {wide * 1.04f, tall * 0.84f, wide * 0.5f}).block(base, {wide * 0.5f, tall * 0.84f, wide * 1.04f});
+        mesh.block(base, {wide * 1.04f, tall * 0.84f, wide * 0.5f})
+            .block(base, {wide * 0.5f, tall * 0.84f, wide * 1.04f});
     }
 }
 

@@ -45,7 +45,8 @@ const Prop& tyreStack() {
     return made("TyreStack", 0, [](Draft& stack) {
         constexpr Colour rubber = rgb(0x2b2d31);
         for (const float y : {0.f, 0.3f, 0.6f}) {
-            stack.near.paint(y == 0.3f ? rgb(0xe8e6e0) : rubber).lathe({{0.42f, y}, {0.5f, y + 0.15f}, {0.42f, y + 0.3f}}, 6);
+            stack.near.paint(y == 0.3f ? rgb(0xe8e6e0) : rubber)
+                .lathe({{0.42f, y}, {0.5f, y + 0.15f}, {0.42f, y + 0.3f}}, 6);
         }
         stack.near.lathe({{0.42f, 0.9f}, {0, 0.75f}}, 6);
         stack.blocks({0.9f, 0.9f, 0.9f});
@@ -64,7 +65,10 @@ const Prop& storageTank() {
     return made("StorageTank", 0, [](Draft& tank) {
         for (MeshBuilder* mesh : {&tank.near, &tank.far}) {
             const int sides = mesh == &tank.near ? 16 : 9;
-            mesh->paint(rgb(0xe4e2da)).lathe({{6, 0}, {6, 7}}, sides).lathe({{6, 8.2f}, {6, 10}}, sides).lathe({{6, 10}, {0, 11.4f}}, sides);
+            mesh->paint(rgb(0xe4e2da))
+                .lathe({{6, 0}, {6, 7}}, sides)
+                .lathe({{6, 8.2f}, {6, 10}}, sides)
+                .lathe({{6, 10}, {0, 11.4f}}, sides);
             mesh->paint(liveries[0]).lathe({{6, 7}, {6, 8.2f}}, sides);
         }
         tank.near.paint(ironwork).block({0, 0, -6.05f}, {0.6f, 10.6f, 0.2f});
@@ -83,7 +87,9 @@ const Prop& dockCrane() {
             for (const float z : {-5.f, 5.f}) mesh->box({0, 22, z}, {11, 1.2f, 1.2f});
             mesh->box({0, 23.2f, -9}, {2.6f, 1.3f, 46});
             mesh->paint(rgb(0xeeeae2)).box({0, 25.3f, 9}, {5, 3, 7}).box({0, 21.4f, -14}, {2.4f, 2.2f, 3});
-            mesh->paint(ironwork).beam({0, 33, -2}, {0, 24, -28}, Vec2(0.2f)).beam({0, 33, -2}, {0, 26, 10}, Vec2(0.2f));
+            mesh->paint(ironwork)
+                .beam({0, 33, -2}, {0, 24, -28}, Vec2(0.2f))
+                .beam({0, 33, -2}, {0, 26, 10}, Vec2(0.2f));
         }
     });
 }
@@ -99,7 +105,10 @@ const Prop& boat(int variant) {
         std::ranges::reverse(deck);
         for (MeshBuilder* mesh : {&boat.near, &boat.far}) {
             mesh->paint(colour).loft({outline(-0.2f, 0.75f), outline(0.9f, 1)}, Shading::Flat);
-            mesh->paint(rgb(0xd9c19a)).polygon(deck).paint(rgb(0xf7f5f0)).block({0, 0.9f, -1}, {1.9f, 0.6f, 3}, {0.85f, 0.8f});
+            mesh->paint(rgb(0xd9c19a))
+                .polygon(deck)
+                .paint(rgb(0xf7f5f0))
+                .block({0, 0.9f, -1}, {1.9f, 0.6f, 3}, {0.85f, 0.8f});
             sheet(*mesh, {0, 2, 0.6f}, {0, 10, 0.8f}, {0, 6, -1.8f}, {0, 2, -3.6f});
             sheet(*mesh, {0, 1.3f, 4.3f}, {0, 9, 1}, {0, 5, 1.1f}, {0, 1.8f, 1.2f});
             post(mesh->paint(galvanised), {0, 0.9f, 0.8f}, 9.4f, 0.08f, 0.05f, 3);

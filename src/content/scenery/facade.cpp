@@ -6,7 +6,8 @@ void eachWall(Site& site, Vec3 base, Vec2 size, const std::function<void(Wall)>&
     for (int index = 0; index < 4; ++index) {
         const Quat turn = euler(0, 90.f * float(index), 0);
         const Vec3 foot = base + turn * axis::back * size[1 - index % 2] / 2.f;
-        const std::array frames{site.always.at(foot, turn), site.near.at(foot, turn), site.far.at(foot, turn), site.trim.at(foot, turn)};
+        const std::array frames{site.always.at(foot, turn), site.near.at(foot, turn), site.far.at(foot, turn),
+                                site.trim.at(foot, turn)};
         visit({size[index % 2], index});
     }
 }
@@ -32,11 +33,14 @@ void pitchedRoof(MeshBuilder& mesh, Vec3 base, Vec3 size, Colour tiles, Colour w
     const float x = size.x / 2, z = size.z / 2, droop = size.y * eaves / z;
     for (const float yaw : {0.f, 180.f}) {
         const auto frame = mesh.at(base, euler(0, yaw, 0));
-        const Vec3 a(-x - eaves, -droop, -z - eaves), b(-x - eaves, size.y, 0), c(x + eaves, size.y, 0), d(x + eaves, -droop, -z - eaves);
+        const Vec3 a(-x - eaves, -droop, -z - eaves), b(-x - eaves, size.y, 0), c(x + eaves, size.y, 0),
+            d(x + eaves, -droop, -z - eaves);
         const Vec3 thickness(0, 0.2f, 0);
         mesh.paint(wall).triangle({x, 0, -z}, {x, size.y, 0}, {x, 0, z});
         mesh.paint(tiles).quad(a + thickness, b + thickness, c + thickness, d + thickness);
-        mesh.paint(stonework).quad(d, c, b, a).loft({{b, a, d, c}, {b + thickness, a + thickness, d + thickness, c + thickness}}, Shading::Flat, false);
+        mesh.paint(stonework)
+            .quad(d, c, b, a)
+            .loft({{b, a, d, c}, {b + thickness, a + thickness, d + thickness, c + thickness}}, Shading::Flat, false);
     }
 }
 

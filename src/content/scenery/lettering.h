@@ -11,6 +11,7 @@ namespace kerb {
 void lettering(MeshBuilder& mesh, std::string_view text, Vec3 centre, Vec2 size);
 
 /// A painted board with lettering just in front of it.
-void signBoard(MeshBuilder& mesh, std::string_view text, Vec3 centre, Vec2 size, Colour board, Colour ink = colours::white);
+void signBoard(MeshBuilder& mesh, std::string_view text, Vec3 centre, Vec2 size, Colour board,
+               Colour ink = colours::white);
 
 }  // namespace kerb

@@ -11,7 +11,8 @@ void clump(MeshBuilder& mesh, Vec3 centre, Vec3 radii, Colour colour, Random& ra
     const float turn = random.range(0, 72);
     std::array<Vec3, 10> belt;  // zigzags above and below the middle
     for (int i = 0; i < 10; ++i) {
-        belt[i] = centre + euler(i % 2 ? 27 : -27, turn + 36.f * float(i), 0) * axis::forward * radii * random.range(0.88f, 1.12f);
+        belt[i] = centre + euler(i % 2 ? 27 : -27, turn + 36.f * float(i), 0) * axis::forward * radii *
+                               random.range(0.88f, 1.12f);
     }
     const Vec3 pole = axis::up * radii.y * 0.95f;
     for (int i = 0; i < 10; i += 2) {
@@ -27,11 +28,14 @@ void broadleaf(Draft& tree, Colour colour, float height) {
     post(tree.near.paint(bark), {}, height * 0.6f, 0.27f, 0.15f, 5);
     clump(tree.near, {0, height - crown, 0}, Vec3(crown), colour, tree.random);
     for (const float side : {-1.f, 1.f}) {
-        const Vec3 centre(side * crown * 0.68f, height * tree.random.range(0.5f, 0.6f), crown * tree.random.range(-0.4f, 0.4f));
+        const Vec3 centre(side * crown * 0.68f, height * tree.random.range(0.5f, 0.6f),
+                          crown * tree.random.range(-0.4f, 0.4f));
         clump(tree.near, centre, Vec3(crown * 0.66f), colour.shaded(1 + side * 0.07f), tree.random);
     }
     post(tree.far.paint(bark), {}, height * 0.5f, 0.3f, 0.2f, 3);
-    tree.far.paint(colour).lathe({{crown * 0.2f, height * 0.36f}, {crown * 1.25f, height * 0.56f}, {crown * 0.8f, height * 0.88f}, {0, height}}, 4);
+    tree.far.paint(colour).lathe(
+        {{crown * 0.2f, height * 0.36f}, {crown * 1.25f, height * 0.56f}, {crown * 0.8f, height * 0.88f}, {0, height}},
+        4);
     tree.blocks({0.45f, 3, 0.45f});
 }
 
@@ -58,7 +62,8 @@ const Prop& pine(int variant) {
         post(pine.near.paint(bark), {}, 2.4f, 0.28f, 0.22f);
         for (const float tier : {0.f, 1.f, 2.f}) {
             const auto frame = pine.near.at({0, 1.7f + tier * 2.2f, 0}, euler(0, tier * 30, 0));
-            pine.near.paint(colour.shaded(1 + tier * 0.08f)).cone({}, {0, 3.9f, 0}, 2.5f - tier * 0.55f, 0, 6, Shading::Flat);
+            pine.near.paint(colour.shaded(1 + tier * 0.08f))
+                .cone({}, {0, 3.9f, 0}, 2.5f - tier * 0.55f, 0, 6, Shading::Flat);
         }
         pine.far.paint(colour).lathe({{2.5f, 0.8f}, {0, 10}}, 5, Shading::Flat);
         pine.blocks({0.5f, 3, 0.5f});
@@ -72,7 +77,8 @@ const Prop& palm(int variant) {
         std::vector<MeshBuilder::Ring> trunk;
         for (const float t : {0.f, 0.3f, 0.65f, 1.f}) {
             auto& ring = trunk.emplace_back();
-            for (const Vec3 spoke : {axis::right, axis::forward, axis::left, axis::back}) ring.push_back(along(t) + spoke * lerp(0.3f, 0.16f, t));
+            for (const Vec3 spoke : {axis::right, axis::forward, axis::left, axis::back})
+                ring.push_back(along(t) + spoke * lerp(0.3f, 0.16f, t));
         }
         palm.near.paint(rgb(0x9a7b55)).loft(trunk);
         palm.far.paint(rgb(0x9a7b55)).loft({trunk.front(), trunk.back()});

@@ -12,8 +12,10 @@ constexpr float fenceLength = 4;  // metres
 const Prop& streetLamp() {
     return made("StreetLamp", 0, [](Draft& lamp) {
         post(lamp.near.paint(ironwork), {}, 7.5f, 0.14f, 0.07f);
-        lamp.near.beam({0, 7.45f, 0}, {0, 8, -1.4f}, {0.08f, 0.08f}).block({0, 7.94f, -1.8f}, {0.38f, 0.14f, 1}, {0.6f, 0.8f});
-        lamp.near.paint(lampGlass).quad({-0.19f, 7.94f, -1.3f}, {-0.19f, 7.94f, -2.3f}, {0.19f, 7.94f, -2.3f}, {0.19f, 7.94f, -1.3f});
+        lamp.near.beam({0, 7.45f, 0}, {0, 8, -1.4f}, {0.08f, 0.08f})
+            .block({0, 7.94f, -1.8f}, {0.38f, 0.14f, 1}, {0.6f, 0.8f});
+        lamp.near.paint(lampGlass).quad({-0.19f, 7.94f, -1.3f}, {-0.19f, 7.94f, -2.3f}, {0.19f, 7.94f, -2.3f},
+                                        {0.19f, 7.94f, -1.3f});
         lamp.blocks({0.22f, 4, 0.22f});
     });
 }
@@ -47,7 +49,9 @@ const Prop& bin() {
 
 const Prop& hydrant() {
     return made("Hydrant", 0, [](Draft& hydrant) {
-        hydrant.near.paint(rgb(0xd8402f)).lathe({{0.14f, 0}, {0.13f, 0.62f}, {0, 0.78f}}, 5).block({0, 0.42f, 0}, {0.44f, 0.12f, 0.12f});
+        hydrant.near.paint(rgb(0xd8402f))
+            .lathe({{0.14f, 0}, {0.13f, 0.62f}, {0, 0.78f}}, 5)
+            .block({0, 0.42f, 0}, {0.44f, 0.12f, 0.12f});
     });
 }
 
@@ -82,14 +86,18 @@ const Prop& parasol(int variant) {
 const Prop& trafficCone() {
     return made("TrafficCone", 0, [](Draft& cone) {
         cone.near.paint(warning).block({}, {0.46f, 0.04f, 0.46f}).lathe({{0.18f, 0.04f}, {0.125f, 0.32f}}, 6);
-        cone.near.lathe({{0.09f, 0.48f}, {0.02f, 0.75f}}, 6).paint(paintWhite).lathe({{0.125f, 0.32f}, {0.09f, 0.48f}}, 6);
+        cone.near.lathe({{0.09f, 0.48f}, {0.02f, 0.75f}}, 6)
+            .paint(paintWhite)
+            .lathe({{0.125f, 0.32f}, {0.09f, 0.48f}}, 6);
     });
 }
 
 const Prop& concreteBarrier() {
     return made("ConcreteBarrier", 0, [](Draft& barrier) {
         const auto frame = barrier.near.at({}, euler(0, 90, 0));
-        barrier.near.paint(rgb(0xc9c6bd)).extrude({{-0.35f, 0}, {-0.15f, 0.35f}, {-0.1f, 0.95f}, {0.1f, 0.95f}, {0.15f, 0.35f}, {0.35f, 0}}, -1.97f, 1.97f);
+        barrier.near.paint(rgb(0xc9c6bd))
+            .extrude({{-0.35f, 0}, {-0.15f, 0.35f}, {-0.1f, 0.95f}, {0.1f, 0.95f}, {0.15f, 0.35f}, {0.35f, 0}}, -1.97f,
+                     1.97f);
         slat(barrier.far.paint(rgb(0xc9c6bd)), {-2, 0}, {2, 0.95f});
         barrier.blocks({4, 0.95f, 0.5f});
     });
@@ -101,7 +109,9 @@ const Prop& stripedBarrier() {
             const float x = -1 + 0.4f * float(i);
             slat(barrier.near.paint(i % 2 ? paintWhite : warning), {x, 0.7f}, {x + 0.4f, 1});
         }
-        barrier.near.paint(galvanised).bothSides([&] { barrier.near.block({0.85f, 0, 0}, {0.07f, 0.7f, 0.55f}, {1, 0.1f}); });
+        barrier.near.paint(galvanised).bothSides([&] {
+            barrier.near.block({0.85f, 0, 0}, {0.07f, 0.7f, 0.55f}, {1, 0.1f});
+        });
         barrier.blocks({2, 1, 0.3f});
     });
 }
@@ -110,7 +120,8 @@ const Prop& guardRail() {
     return made("GuardRail", 0, [](Draft& rail) {
         post(rail.near.paint(galvanised.shaded(0.75f)), {0, 0, 0.08f}, 0.75f, 0.08f, 0.08f);
         rail.near.paint({.colour = galvanised, .gloss = 0.4f});
-        for (const float y : {0.45f, 0.8f}) sheet(rail.near, {-2, y, 0}, {-2, 0.625f, -0.08f}, {2, 0.625f, -0.08f}, {2, y, 0});
+        for (const float y : {0.45f, 0.8f})
+            sheet(rail.near, {-2, y, 0}, {-2, 0.625f, -0.08f}, {2, 0.625f, -0.08f}, {2, y, 0});
         slat(rail.far.paint(galvanised), {-2, 0.45f}, {2, 0.8f});
         rail.blocks({4, 0.85f, 0.3f});
     });
@@ -140,7 +151,8 @@ const Prop& railing() {
 const Prop& yardFence() {
     return made("YardFence", 0, [](Draft& fence) {
         constexpr Colour sheeting = rgb(0x7f929c);
-        for (const float x : {-2.f, -1.f, 0.f, 1.f}) slat(fence.near.paint(sheeting.shaded(int(x) % 2 ? 1 : 0.92f)), {x, 0}, {x + 1, 2.25f});
+        for (const float x : {-2.f, -1.f, 0.f, 1.f})
+            slat(fence.near.paint(sheeting.shaded(int(x) % 2 ? 1 : 0.92f)), {x, 0}, {x + 1, 2.25f});
         post(fence.near.paint(ironwork), {-2, 0, 0}, 2.45f, 0.09f, 0.09f);
         slat(fence.far.paint(sheeting), {-2, 0}, {2, 2.25f});
         fence.blocks({4, 2.4f, 0.3f});
@@ -152,7 +164,8 @@ void fence(SceneryBuilder& scenery, const Prop& length, Vec3 from, Vec3 to) {
     const int count = std::max(1, int(std::round(run / fenceLength)));
     for (int i = 0; i < count; ++i) {
         const Vec3 middle = lerp(from, to, (float(i) + 0.5f) / float(count));
-        for (const auto& [model, drawn] : {std::pair(length.mesh, Drawn::Near), std::pair(length.farMesh, Drawn::Far)}) {
+        for (const auto& [model, drawn] :
+             {std::pair(length.mesh, Drawn::Near), std::pair(length.farMesh, Drawn::Far)}) {
             if (!model) continue;
             MeshBuilder& mesh = scenery.mesh(middle, drawn);
             const auto frame = mesh.at(middle, euler(0, yaw, 0), {run / float(count) / fenceLength, 1, 1});

@@ -52,11 +52,14 @@ Button& button(Object& parent, std::string text, const Place& place, Style style
     Label& caption = label(button.object(), std::move(text), room, Text::Heading);
     caption.size = clamp(place.size.y * 0.5f, 40, 72);
     caption.colour = inkOn(style);
-    if (iconSide > 0) picture(button.object(), "Icon", {anchor::left, {padding, 0}, Vec2(iconSide)}, icon(std::move(iconName)), inkOn(style));
+    if (iconSide > 0)
+        picture(button.object(), "Icon", {anchor::left, {padding, 0}, Vec2(iconSide)}, icon(std::move(iconName)),
+                inkOn(style));
     return button;
 }
 
-Button& iconButton(Object& parent, std::string name, const Place& place, std::string iconName, Style style, std::string shortcut) {
+Button& iconButton(Object& parent, std::string name, const Place& place, std::string iconName, Style style,
+                   std::string shortcut) {
     Button& button = buttonOn(shape(parent, std::move(name), place, {}, fullyRound), style);
     button.image = picture(button.object(), "Icon", {.stretch = Vec2(0.58f)}, icon(std::move(iconName)), inkOn(style));
     button.shortcut = std::move(shortcut);
@@ -64,13 +67,15 @@ Button& iconButton(Object& parent, std::string name, const Place& place, std::st
 }
 
 Button& holdButton(Object& parent, std::string name, const Place& place, std::string iconName, std::string shortcut) {
-    return makeHoldable(iconButton(parent, std::move(name), place, std::move(iconName), Style::Hud, std::move(shortcut)));
+    return makeHoldable(
+        iconButton(parent, std::move(name), place, std::move(iconName), Style::Hud, std::move(shortcut)));
 }
 
 Button& pedal(Object& parent, std::string name, const Place& place, std::string iconName, std::string shortcut) {
     constexpr float iconSide = 76, ribPitch = 28, padding = 20;
     Button& button = buttonOn(shape(parent, std::move(name), place, {}, 34), Style::Hud);
-    button.image = picture(button.object(), "Icon", {anchor::top, {0, -padding}, Vec2(iconSide)}, icon(std::move(iconName)));
+    button.image =
+        picture(button.object(), "Icon", {anchor::top, {0, -padding}, Vec2(iconSide)}, icon(std::move(iconName)));
     button.shortcut = std::move(shortcut);
     for (float y = ribPitch; y < place.size.y - iconSide - padding - 12; y += ribPitch) {
         shape(button.object(), "Rib", {anchor::bottom, {0, y}, {0, 10}, {0.62f, 0}}, rimColour, fullyRound);

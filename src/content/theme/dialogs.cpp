@@ -15,7 +15,10 @@ class PopIn : public Component {
     void onLateFrame() override {
         if (age_ < duration) show(age_ += time::realDelta());
     }
-    void show(float age) { object().setLocalScale(Vec3(age < duration ? glm::mix(startScale, 1.f, eased(Ease::OutBack, age / duration)) : 1)); }
+    void show(float age) {
+        object().setLocalScale(
+            Vec3(age < duration ? glm::mix(startScale, 1.f, eased(Ease::OutBack, age / duration)) : 1));
+    }
 
     float age_ = 0;
 };
@@ -42,7 +45,8 @@ Dialog dialog(Object& parent, std::string name, std::string title, Vec2 size) {
 }
 
 Button& Dialog::addCloseButton() const {
-    Button& close = iconButton(*body.parent(), "Close", {anchor::topRight, {-16, -14}, Vec2(touchTarget)}, "close", Style::Plain, actions::back);
+    Button& close = iconButton(*body.parent(), "Close", {anchor::topRight, {-16, -14}, Vec2(touchTarget)}, "close",
+                               Style::Plain, actions::back);
     close.clicked.add(root, [&shown = root] { shown.setActive(false); });
     return close;
 }

@@ -44,7 +44,8 @@ float inside(float depth) { return clamp01(depth * tokenPixels / 2 + 0.5f); }
 
 Sprite token(std::string_view key, Colour (*paint)(Vec2 fromMiddle)) {
     return {resources::cached(key, [paint] {
-        const TexturePtr texture = paintTexture(tokenPixels, tokenPixels, [paint](Vec2 uv) { return paint(uv * 2.f - 1.f); });
+        const TexturePtr texture =
+            paintTexture(tokenPixels, tokenPixels, [paint](Vec2 uv) { return paint(uv * 2.f - 1.f); });
         texture->mipmaps = true;
         return texture;
     })};
@@ -63,7 +64,8 @@ Colour paintCoin(Vec2 p) {
 Colour paintGem(Vec2 p) {
     constexpr float girdle = 0.3f, table = 0.76f, point = -0.88f;
     const bool crown = p.y > girdle;
-    const float halfWidth = crown ? lerp(0.96f, 0.52f, inverseLerp(girdle, table, p.y)) : 0.96f * (p.y - point) / (girdle - point);
+    const float halfWidth =
+        crown ? lerp(0.96f, 0.52f, inverseLerp(girdle, table, p.y)) : 0.96f * (p.y - point) / (girdle - point);
     const float across = p.x / std::max(halfWidth, 0.01f);
     const float facet = across < -0.36f ? 0.45f : across < 0.36f ? 0.25f : 0;
     const Colour colour = lerp(rgb(0x1691e0), rgb(0xd9f7ff), facet + (crown ? 0.4f : 0));
@@ -144,7 +146,8 @@ Label& counter(Object& parent, std::string name, const Place& place, Sprite spri
     const float height = place.size.y > 0 ? place.size.y : 72;
     Object& pill = shape(parent, std::move(name), place, surface.withAlpha(0.7f), fullyRound).object();
     picture(pill, "Icon", {anchor::left, {height * 0.13f, 0}, Vec2(height * 0.74f)}, std::move(sprite));
-    Label& number = label(pill, "0", {anchor::left, {height, 0}, {-height * 1.36f, 0}, {1, 1}}, Text::Readout, anchor::right);
+    Label& number =
+        label(pill, "0", {anchor::left, {height, 0}, {-height * 1.36f, 0}, {1, 1}}, Text::Readout, anchor::right);
     number.size = height * 0.52f;
     number.wraps = number.shadow = false;
     return number;

@@ -6,8 +6,8 @@
 namespace kerb {
 namespace {
 
-constexpr float cornerReach = 0.35f;  // metres from a corner at which it counts as rounded
-constexpr float maxStray = 2;         // from the path, before a new one is found
+constexpr float cornerReach = 0.35f;    // metres from a corner at which it counts as rounded
+constexpr float maxStray = 2;           // from the path, before a new one is found
 constexpr float noticeDistance = 1.2f;  // beyond touching, at which another agent is avoided
 constexpr float stepHeight = 0.6f;
 
@@ -56,7 +56,8 @@ void NavAgent::warp(Vec3 position) {
 float NavAgent::remainingDistance() const {
     float sum = 0;
     Vec3 from = position();
-    for (auto corner = corners_.rbegin(); corner != corners_.rend(); from = *corner++) sum += levelDistance(from, *corner);
+    for (auto corner = corners_.rbegin(); corner != corners_.rend(); from = *corner++)
+        sum += levelDistance(from, *corner);
     return sum;
 }
 

@@ -32,14 +32,16 @@ std::vector<Cell> paintTile(const NavSource& source, Vec3 corner) {
     std::vector<Cell> cells(paintedCells * paintedCells);
     const auto paint = [&](const Rect& extent, Cell cell) {
         const auto index = [&](Vec2 point) {
-            return glm::ivec2(glm::clamp(glm::round((point - Vec2(corner.x, corner.z)) / cellSize), 0.f, float(paintedCells)));
+            return glm::ivec2(
+                glm::clamp(glm::round((point - Vec2(corner.x, corner.z)) / cellSize), 0.f, float(paintedCells)));
         };
         const glm::ivec2 from = index(extent.min), to = index(extent.max);
         if (to.x <= from.x) return;
         for (int z = from.y; z < to.y; ++z) std::fill_n(&cells[z * paintedCells + from.x], to.x - from.x, cell);
     };
     for (const NavSource::Floor& floor : source.floors) {
-        paint(floor.extent, {static_cast<unsigned short>(std::lround((floor.height - corner.y) / cellHeight)), areaId(floor.area)});
+        paint(floor.extent,
+              {static_cast<unsigned short>(std::lround((floor.height - corner.y) / cellHeight)), areaId(floor.area)});
     }
     for (const Rect& obstacle : source.obstacles) paint(obstacle.inset(-clearance), {});
     return cells;
@@ -60,7 +62,8 @@ Owned<rcPolyMesh> outlineTile(const std::vector<Cell>& cells, const Bounds& pain
     Owned<rcPolyMesh> polygons(rcAllocPolyMesh(), rcFreePolyMesh);
     require(rcBuildCompactHeightfield(&context, headroomCells, stepCells, *field, *compact));
     require(rcBuildRegionsMonotone(&context, *compact, borderCells, 0, 0));
-    require(rcBuildContours(&context, *compact, 0.5f, 0, *contours, RC_CONTOUR_TESS_WALL_EDGES | RC_CONTOUR_TESS_AREA_EDGES));
+    require(rcBuildContours(&context, *compact, 0.5f, 0, *contours,
+                            RC_CONTOUR_TESS_WALL_EDGES | RC_CONTOUR_TESS_AREA_EDGES));
     require(rcBuildPolyMesh(&context, *contours, maxCorners, *polygons));
     return polygons;
 }
@@ -90,7 +93,8 @@ std::shared_ptr<const NavData> bakeNavigation(const NavSource& source) {
     require(!source.floors.empty());
     const auto data = std::make_shared<NavData>();
     for (const NavSource::Floor& floor : source.floors) {
-        for (const Vec2 corner : {floor.extent.min, floor.extent.max}) data->bounds.include({corner.x, floor.height, corner.y});
+        for (const Vec2 corner : {floor.extent.min, floor.extent.max})
+            data->bounds.include({corner.x, floor.height, corner.y});
     }
     const Vec3 origin = data->bounds.min - axis::up, size = data->bounds.size();
     const int columns = int(std::ceil(size.x / tileSize)), rows = int(std::ceil(size.z / tileSize));

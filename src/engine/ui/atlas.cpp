@@ -12,7 +12,8 @@ constexpr int rowStep = 8;    // glyphs of nearly one height share a row
 Vec2 Atlas::solidUv() const { return Vec2(solidSide / 2.f / texture_->width); }
 
 void Atlas::clear(int side) {
-    texture_ = std::make_shared<Texture>(Texture{side, side, std::vector<Pixel>(side * side, colours::white.withAlpha(0))});
+    texture_ =
+        std::make_shared<Texture>(Texture{side, side, std::vector<Pixel>(side * side, colours::white.withAlpha(0))});
     for (int i = 0; i < solidSide * solidSide; ++i) texture_->at(i % solidSide, i / solidSide).a = 255;
     entries_.clear();
     rows_ = {{0, rowStep, solidSide + border}};
@@ -31,7 +32,8 @@ Atlas::Entry Atlas::insert(const GlyphBitmap& bitmap) {
     const int side = texture_->width;
     const int width = bitmap.width + 2 * border, height = bitmap.height + 2 * border;
     const int rowHeight = (height + rowStep - 1) / rowStep * rowStep;
-    auto row = std::ranges::find_if(rows_, [&](const Row& row) { return row.height == rowHeight && row.used + width <= side; });
+    auto row = std::ranges::find_if(
+        rows_, [&](const Row& row) { return row.height == rowHeight && row.used + width <= side; });
     if (row == rows_.end()) {
         const int bottom = rows_.back().bottom + rows_.back().height;
         if (bottom + rowHeight > side || width > side) {
@@ -44,7 +46,8 @@ Atlas::Entry Atlas::insert(const GlyphBitmap& bitmap) {
     const int left = std::exchange(row->used, row->used + width);
     for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x) {
-            texture_->at(left + border + x, row->bottom + border + bitmap.height - 1 - y).a = bitmap.coverage[y * bitmap.width + x];
+            texture_->at(left + border + x, row->bottom + border + bitmap.height - 1 - y).a =
+                bitmap.coverage[y * bitmap.width + x];
         }
     }
     ++texture_->revision;

@@ -88,7 +88,8 @@ void dispatchFingers() {
             continue;
         }
         if (const auto grip = gripOf(touch.finger); grip && touch.delta != Vec2()) move(*grip, finger);
-        if (const auto grip = gripOf(touch.finger); grip && touch.phase == Touch::Phase::Ended) lift(*grip->control, touch.position);
+        if (const auto grip = gripOf(touch.finger); grip && touch.phase == Touch::Phase::Ended)
+            lift(*grip->control, touch.position);
     }
 
     if (input::wheel() == 0) return;

@@ -14,22 +14,28 @@ Ref<Control> focused;
 Vec2 directionOf(Key key) {
     using enum Key;
     switch (key) {
-        case PadLeft: case LeftStickLeft: return {-1, 0};
-        case PadRight: case LeftStickRight: return {1, 0};
-        case PadUp: case LeftStickUp: return {0, 1};
-        case PadDown: case LeftStickDown: return {0, -1};
+        case PadLeft:
+        case LeftStickLeft: return {-1, 0};
+        case PadRight:
+        case LeftStickRight: return {1, 0};
+        case PadUp:
+        case LeftStickUp: return {0, 1};
+        case PadDown:
+        case LeftStickDown: return {0, -1};
         default: return {};
     }
 }
 
 bool focusable(const Element& element, const Survey& survey) {
-    return element.control && (element.control->clicks() || dynamic_cast<Slider*>(element.control)) && survey.reachable(element);
+    return element.control && (element.control->clicks() || dynamic_cast<Slider*>(element.control)) &&
+           survey.reachable(element);
 }
 
 /// A pedal or the like within reach means that the player is playing, not choosing.
 bool inPlay(const Survey& survey) {
     return std::ranges::any_of(survey.elements(), [&](const Element& element) {
-        return element.control && !element.control->shortcut.empty() && !element.control->clicks() && survey.reachable(element);
+        return element.control && !element.control->shortcut.empty() && !element.control->clicks() &&
+               survey.reachable(element);
     });
 }
 
@@ -55,7 +61,9 @@ Ref<Control> neighbour(Vec2 direction) {
 
 Ref<Control> focus() { return focused; }
 
-bool navigates(Key key, const Survey& survey) { return (key == Key::PadA || directionOf(key) != Vec2()) && !inPlay(survey); }
+bool navigates(Key key, const Survey& survey) {
+    return (key == Key::PadA || directionOf(key) != Vec2()) && !inPlay(survey);
+}
 
 void navigate(Key key) {
     const Vec2 direction = directionOf(key);

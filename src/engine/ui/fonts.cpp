@@ -24,7 +24,8 @@ public:
         FT_Init_FreeType(&library_);
         for (std::size_t i = 0; i < faceFiles.size(); ++i) {
             const std::filesystem::path file = app::sharedFile(std::filesystem::path("fonts") / faceFiles[i]);
-            if (FT_New_Face(library_, file.c_str(), 0, &faces_[i]) != 0) log::error("cannot load the font {}", file.string());
+            if (FT_New_Face(library_, file.c_str(), 0, &faces_[i]) != 0)
+                log::error("cannot load the font {}", file.string());
         }
     }
     ~Shelf() { FT_Done_FreeType(library_); }

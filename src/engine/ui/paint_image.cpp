@@ -51,7 +51,9 @@ struct Brush {
         }
     }
 
-    void addRect(const Rect& r) const { add(std::array<Corner, 4>{{{r.min}, {{r.max.x, r.min.y}}, {r.max}, {{r.min.x, r.max.y}}}}); }
+    void addRect(const Rect& r) const {
+        add(std::array<Corner, 4>{{{r.min}, {{r.max.x, r.min.y}}, {r.max}, {{r.min.x, r.max.y}}}});
+    }
 
     /// The strip between two outlines of as many corners.
     void addBand(const Polygon& outer, const Polygon& inner) const {
@@ -90,7 +92,9 @@ Polygon outlineOf(const Rect& rect, float radius, int steps, float inset, float 
     for (int corner = 0; corner < 4; ++corner, quadrant = {-quadrant.y, quadrant.x}) {
         for (int step = 0; step <= steps; ++step) {
             const float angle = (corner + float(step) / steps) * pi / 2;
-            outline.push_back({rect.centre() + quadrant * (half - radius) + Vec2(std::cos(angle), std::sin(angle)) * radius, coverage});
+            outline.push_back(
+                {rect.centre() + quadrant * (half - radius) + Vec2(std::cos(angle), std::sin(angle)) * radius,
+                 coverage});
         }
     }
     return outline;
@@ -137,7 +141,8 @@ void paintIcon(Brush brush) {
 Rect fitted(const Texture& texture, Image::Fit fit, const Rect& rect) {
     if (fit == Image::Fit::Stretch || texture.width <= 0 || texture.height <= 0) return rect;
     const Vec2 size(texture.width, texture.height), ratio = rect.size() / size;
-    const Vec2 half = size * (fit == Image::Fit::Inside ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y)) / 2.f;
+    const Vec2 half =
+        size * (fit == Image::Fit::Inside ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y)) / 2.f;
     return {rect.centre() - half, rect.centre() + half};
 }
 

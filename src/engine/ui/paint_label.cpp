@@ -21,8 +21,10 @@ struct Line {
 std::u32string decode(std::string_view utf8) {
     std::u32string letters;
     for (const unsigned char byte : utf8) {
-        if ((byte & 0xc0) != 0x80) letters += char32_t(byte < 0x80 ? byte : byte & (0x7f >> std::countl_one(byte)));
-        else if (!letters.empty()) letters.back() = letters.back() << 6 | (byte & 0x3f);
+        if ((byte & 0xc0) != 0x80)
+            letters += char32_t(byte < 0x80 ? byte : byte & (0x7f >> std::countl_one(byte)));
+        else if (!letters.empty())
+            letters.back() = letters.back() << 6 | (byte & 0x3f);
     }
     return letters;
 }
@@ -69,12 +71,14 @@ Setting set(std::u32string_view text, const Label& label, Vec2 space) {
         const float em = pixels / Canvas::scale();
         const Vec2 room = space / em;
         std::vector<Line> lines = breakLines(text, label.font, label.wraps ? room.x : infinity);
-        const bool fits = std::ranges::max(lines, {}, &Line::width).width <= room.x && (lines.size() == 1 || blockHeight(lines) <= room.y);
+        const bool fits = std::ranges::max(lines, {}, &Line::width).width <= room.x &&
+                          (lines.size() == 1 || blockHeight(lines) <= room.y);
         if (fits || pixels <= smallestText) return {std::move(lines), pixels, em};
     }
 }
 
-void paintLines(Painter& painter, const Label& label, const Setting& setting, const Placement& placement, Pixel colour, Vec2 nudge) {
+void paintLines(Painter& painter, const Label& label, const Setting& setting, const Placement& placement, Pixel colour,
+                Vec2 nudge) {
     const Rect& rect = placement.rect;
     const bool snaps = placement.onPixelGrid();
     const float height = blockHeight(setting.lines) * setting.em, pixel = 1 / Canvas::scale();

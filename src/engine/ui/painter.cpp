@@ -6,7 +6,7 @@
 namespace kerb::ui {
 namespace {
 
-constexpr int largestAtlas = 4096;  // pixels
+constexpr int largestAtlas = 4096;                               // pixels
 constexpr float focusGap = 9, focusWidth = 5, focusRadius = 24;  // units
 
 void paintFocus(Painter& painter, Element element) {
@@ -54,7 +54,8 @@ void Painter::addConvex(std::span<const Overlay::Vertex> corners) {
     if (corners.size() < 3) return;
     const auto first = std::uint32_t(overlay.vertices.size());
     overlay.vertices.insert(overlay.vertices.end(), corners.begin(), corners.end());
-    for (std::uint32_t i = 2; i < corners.size(); ++i) overlay.indices.insert(overlay.indices.end(), {first, first + i - 1, first + i});
+    for (std::uint32_t i = 2; i < corners.size(); ++i)
+        overlay.indices.insert(overlay.indices.end(), {first, first + i - 1, first + i});
     batch().indexCount += 3 * int(corners.size() - 2);
 }
 

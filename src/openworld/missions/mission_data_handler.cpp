@@ -6,7 +6,9 @@
 namespace kerb {
 namespace {
 
-std::string levelKey(const std::string& sceneName, int levelIndex) { return sceneName + "_" + std::to_string(levelIndex); }
+std::string levelKey(const std::string& sceneName, int levelIndex) {
+    return sceneName + "_" + std::to_string(levelIndex);
+}
 
 }  // namespace
 
