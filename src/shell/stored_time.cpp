@@ -1,5 +1,6 @@
 #include "shell/stored_time.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <fmt/core.h>
