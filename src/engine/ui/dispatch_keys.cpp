@@ -51,6 +51,11 @@ void followHeldKey(Key key, Stroke& stroke) {
 
 }  // namespace
 
+bool tookKey(Key key) {
+    const Stroke& stroke = (*strokes)[std::size_t(key)];
+    return stroke.spent || stroke.control;
+}
+
 void dispatchKeys() {
     const bool typing = bool(InputField::editing);
     if (typing) InputField::editing->takeTyping();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/key.h"
 #include "engine/render/overlay.h"
 #include "engine/ui/controls.h"
 
@@ -21,6 +22,8 @@ std::vector<Ref<Label>> visibleLabels();
 bool usable(const Control& control);
 /// Visible, usable and not behind a graphic that blocks touches: keys may work it.
 bool reachable(const Control& control);
+/// Whether a key that is down has worked a control, and so must do nothing else.
+bool tookKey(Key key);
 /// The control that the gamepad has picked out in a menu, if any.
 Ref<Control> focus();
 

@@ -1,0 +1,88 @@
+#include "openworld/phone/phone_rows.h"
+
+#include "engine/core/log.h"
+#include "engine/ui/controls.h"
+#include "openworld/managers/game_manager.h"
+#include "openworld/missions/mission_data_handler.h"
+#include "openworld/vehicles/open_world_car_settings.h"
+#include "services/max_ads_manager.h"
+#include "shell/data_handler.h"
+
+namespace kerb {
+namespace {
+
+constexpr SavedInt hadFreeVehicle{"FirstVehichleRewardOpen"};
+
+}  // namespace
+
+void AlphabetAppender::AppendAlphabet(const std::string& letter) {
+    if (letter.size() != 1) return log::warning("Invalid input. Please input a single alphabet.");
+    show(currentString + letter);
+}
+
+void AlphabetAppender::show(std::string dialled) {
+    currentString = std::move(dialled);
+    mobileHandlerMine->DialerScreenText->text = mobileHandlerMine->DialerString = currentString;
+}
+
+void VehicleSelectionPrefab::PopulateMe(const VehicleListing& listing, PlayerMobileHanlder& phone) {
+    NameText->text = listing.VehichleName;
+    Icon->sprite = listing.VehicleIcon;
+    MyVehiclePrefab = listing.Prefab;
+    MyHandler = phone;
+    SpawnOnReward = listing.IsRewarded && hadFreeVehicle() != 0;
+    AdIcon->setActive(SpawnOnReward);
+}
+
+void VehicleSelectionPrefab::onStart() { get<Button>()->clicked.add(*this, &VehicleSelectionPrefab::order); }
+
+void VehicleSelectionPrefab::order() {
+    if (!MyHandler->IsCarCanSpawn()) return;
+    hadFreeVehicle.set(1);
+    if (!SpawnOnReward) return MyHandler->SpawnTheVehicle(MyVehiclePrefab);
+    if (MaxAdsManager::Instance) MaxAdsManager::Instance->ShowMaxRewardedAd(*this, [this] { run(deliver()); });
+}
+
+Routine VehicleSelectionPrefab::deliver() {
+    co_await endOfFrame();
+    MyHandler->SpawnTheVehicle(MyVehiclePrefab);
+}
+
+void ContactMissionPrefab::PopulateMe(const EventContactList& entry) {
+    entry_ = entry;
+    MissionName->text = entry.MissionName;
+    AvatarName->text = entry.AvatarName;
+    AvatarIcon->sprite = entry.AvatarIcon;
+    MissionIcon->sprite = entry.MissionIcon;
+
+    const bool played =
+        entry.IsSceneMission && MissionDataHandler::shared()->IsLevelPlayed(entry.SceneName, entry.LevelIndex);
+    DialButton->interactable = !played;
+    AlreadyPlayed->setActive(played);
+}
+
+void ContactMissionPrefab::onStart() { DialButton->clicked.add(*this, &ContactMissionPrefab::OnClickMe); }
+
+void ContactMissionPrefab::OnClickMe() {
+    const Ref<MaxAdsManager> ads = MaxAdsManager::Instance;
+    if (ads && entry_.ShowIntersitial) ads->ShowMaxInterstitialAd();
+    if (entry_.IsSceneMission) {
+        loadScene();
+    } else {
+        PlayerMobileHanlder::Instance->OnMissionSelected();
+    }
+    if (ads) ads->CallingFireBaseEvent(entry_.MissionFirebaseEventName);
+}
+
+void ContactMissionPrefab::loadScene() const {
+    if (entry_.IsDrifting)
+        Zavik_Settings_Original::Instance()->behaviorType = Zavik_Settings_Original::BehaviorType::Drift;
+    if (entry_.IsCircuitRace && DataHandler::Instance) DataHandler::Instance->ModeCheck.set(0);
+    MissionDataHandler& data = *MissionDataHandler::shared();
+    data.LevelToPlay = entry_.LevelIndex;
+    data.IsFormulaCar = entry_.IsFormulaCar;
+    data.EnvIndex = entry_.EnvIndex;
+    MyGameManager::instance->StartSceneLoading(entry_.SceneName);
+}
+
+}  // namespace kerb

@@ -1,0 +1,86 @@
+// Onto a motorbike, and off again.
+#include "engine/anim/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
+#include "openworld/managers/game_manager.h"
+#include "openworld/managers/open_world_manager.h"
+#include "openworld/population/ai_vehicle.h"
+#include "openworld/vehicles/bike_camera.h"
+#include "openworld/vehicles/bike_control.h"
+#include "openworld/vehicles/drive_vehicle.h"
+#include "openworld/vehicles/driver_system.h"
+#include "openworld/vehicles/vehicle_parts.h"
+
+namespace kerb {
+namespace {
+
+using enum PlayerBikeStatus;
+
+constexpr float stoppingRate = 8;  // per second, for a rider who wants to get off
+constexpr float walkingPace = 2;   // m/s
+
+}  // namespace
+
+void DriveVehicle::HandleBikeEntry(BikeComponents& bike, Collider& trigger) {
+    const Ref<BikeSide> side = trigger.get<BikeSide>();
+    gettingOnBike = IsInBike = true;
+    beginEntry(bike, *(!side || side->left ? bike.LefthandleTrigger : bike.RighthandleTrigger),
+               MyGameManager::instance->CashPngTarget_Bike);
+}
+
+void DriveVehicle::stepBike() {
+    switch (playerBikeStatus) {
+        case Idle:
+            if (!walkTo(*handleTrigger)) return;
+            advanceBike(GettingOn);
+            m_Animator->setBool("DriveBike", true);
+            return m_Animator->play("Drive Bike");
+        case GettingOn:
+            parts_->driving = false;
+            if (animationTime() > 0.4f && walkTo(*parts_->sitPoint) && animationTime() >= 1) advanceBike(Sit);
+            return;
+        case Sit: return sitOnBike();
+        case GettingOff: return getOffBike();
+    }
+}
+
+void DriveVehicle::advanceBike(PlayerBikeStatus status) {
+    playerBikeStatus = status;
+    m_Animator->setFloat("BikeStatus", float(status));
+    m_Animator->restart();
+}
+
+void DriveVehicle::sitOnBike() {
+    BikeCamera& camera = *MyOpenWorldManager::Instance->bikeCamera;
+    BikeControl& bike = *m_AIVehicle->get<BikeControl>();
+    const auto showRider = [&](bool shown) {
+        bike.CustomDriver->setActive(shown);
+        CharacterHideforBike->setEnabled(!shown);
+    };
+    if (!camera.object().active()) {
+        camera.follow(bike);
+        takeControl(camera.object());
+        showRider(true);
+    }
+    if (animationTime() < 1 || !GameControlDriverSystem::manager->asksToGetOut()) return;
+
+    RigidBody& body = *bike.myRigidbody;
+    body.addForce(-flattened(body.velocity()) * easeRate(stoppingRate, time::delta()), ForceMode::VelocityChange);
+    if (body.speed() > walkingPace) return;
+    advanceBike(GettingOff);
+    m_AIVehicle->vehicleStatus = VehicleStatus::EmptyOn;
+    IsInBike = false;
+    showRider(false);
+    giveUpControl(camera.object());
+    releaseCompanion();
+}
+
+void DriveVehicle::getOffBike() {
+    if (animationTime() < 0.3f || !walkTo(*handleTrigger)) return;
+    playerBikeStatus = Idle;
+    m_Animator->setBool("DriveBike", false);
+    standUp();
+}
+
+}  // namespace kerb

@@ -1,0 +1,157 @@
+// Into a car or onto a quad bike, and out again. Each step is timed by the animation that goes with it.
+#include "engine/anim/animator.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/ui/controls.h"
+#include "kits/tags.h"
+#include "openworld/managers/game_manager.h"
+#include "openworld/managers/open_world_manager.h"
+#include "openworld/population/ai_vehicle.h"
+#include "openworld/vehicles/chase_camera.h"
+#include "openworld/vehicles/drive_vehicle.h"
+#include "openworld/vehicles/driver_system.h"
+#include "openworld/vehicles/open_world_car.h"
+#include "openworld/vehicles/vehicle_control.h"
+#include "openworld/vehicles/vehicle_parts.h"
+
+namespace kerb {
+namespace {
+
+using enum PlayerCarStatus;
+
+constexpr float pullSpeed = 300, doorSpeed = 250, squareUpSpeed = 500;  // degrees a second
+constexpr float handOverDelay = 1;                                      // seconds in the seat
+constexpr float stoppingRate = 5;                                       // per second, while its driver climbs out
+
+void markInUse(AIVehicle& car, bool inUse) {
+    car.playerType->_playerType = inUse ? PlayerTypeEnum::Vehicle : PlayerTypeEnum::None;
+    car.playerType->isInPlayerUse = inUse;
+    car.get<RigidBody>()->setKinematic(!inUse);
+}
+
+void soundDoor(const CarComponents& car, bool opening) {
+    const VehicleControl::CarSounds& sounds = car.get<VehicleControl>()->carSounds;
+    const Ref<AudioSource> sound = opening ? sounds.openDoor : sounds.closeDoor;
+    if (sound && !car.IsQuadBike) sound->play();
+}
+
+bool inMidAir(const AIVehicle& car) { return car.zavik_CarControllerV3->INAIR && car.get<RigidBody>()->speed() > 1; }
+
+}  // namespace
+
+void DriveVehicle::HandleCarEntry(CarComponents& car) {
+    m_CarComponents = car;
+    isQuadBike = car.IsQuadBike;
+    gettingOnCar = true;
+    beginEntry(car, *car.handleTrigger, MyGameManager::instance->CashPngTarget_Vehicle);
+    if (car.GetInParticle) car.GetInParticle->setActive(false);
+    if (car.isOpenWorldCar) ++MyOpenWorldManager::Instance->currentAllowedOpenWorldCarPick;
+    m_AIVehicle->zavik_CarControllerV3->StartEngine();
+    soundSiren(true);
+}
+
+void DriveVehicle::stepCar() {
+    CarComponents& car = *m_CarComponents;
+    const bool played = isQuadBike || animationTime() >= 1;
+    switch (playerCarStatus) {
+        case Idle: return approachCar();
+        case OpenDoor:
+            if (animationTime() > 0.6f) car.swingDoor(true, pullSpeed);
+            if (played) advanceCar(inCar);
+            return;
+        case inCar: return climbIn();
+        case RollDoor:
+            if (animationTime() > 0.5f) car.swingDoor(false, doorSpeed);
+            if (!played) return;
+            soundDoor(car, false);
+            return advanceCar(Sit);
+        case Sit: return sitInCar();
+        case OutCar: return climbOut();
+        case CloseDoor: return shutDoorBehind();
+    }
+}
+
+void DriveVehicle::advanceCar(PlayerCarStatus status) {
+    playerCarStatus = status;
+    m_Animator->setFloat("CarStatus", float(status));
+    m_Animator->restart();
+}
+
+void DriveVehicle::approachCar() {
+    if (!walkTo(*handleTrigger)) return;
+    advanceCar(OpenDoor);
+    m_Animator->setBool(isQuadBike ? "DriveQuad" : "DriveCar", true);
+    m_Animator->play("Drive Car");
+    soundDoor(*m_CarComponents, true);
+}
+
+void DriveVehicle::climbIn() {
+    m_CarComponents->driving = false;
+    m_CarComponents->swingDoor(true, pullSpeed);
+    if (animationTime() <= 0.3f) {
+        object().setLocalRotation(rotateTowards(object().localRotation(), {}, squareUpSpeed * time::delta()));
+    } else if (walkTo(*parts_->sitPoint) && animationTime() >= 1) {
+        advanceCar(RollDoor);
+    }
+}
+
+void DriveVehicle::sitInCar() {
+    GameControlDriverSystem& system = *GameControlDriverSystem::manager;
+    AIVehicle& car = *m_AIVehicle;
+    m_CarComponents->swingDoor(false, doorSpeed);
+    if (Zavik_Camera& camera = *system.zavik_Camera; !camera.object().active()) {
+        camera.playerCar = car.object();
+        takeControl(camera.object());
+        markInUse(car, true);
+        car.object().tag = tags::car;
+        car.callAfter(handOverDelay, [&car] { GameControlDriverSystem::manager->delay(car); });
+        holdHandlebar(isQuadBike);
+        system.getOutVehicle->get<Button>()->image->sprite =
+            isQuadBike ? system.getOutQuadBikeSprite : system.getOutCarSprite;
+    }
+    if (animationTime() < 1 || !system.asksToGetOut() || inMidAir(car)) return;
+
+    if (InCar) SitOnWindow();
+    advanceCar(OutCar);
+    car.vehicleStatus = VehicleStatus::EmptyOn;
+    car.object().tag = tags::vehicle;
+    car.zavik_CarControllerV3->KillEngine();
+    soundDoor(*m_CarComponents, true);
+}
+
+void DriveVehicle::climbOut() {
+    RigidBody& body = *m_AIVehicle->get<RigidBody>();
+    body.addForce(-flattened(body.velocity()) * easeRate(stoppingRate, time::delta()), ForceMode::VelocityChange);
+    if (animationTime() <= 0.1f || !m_CarComponents->swingDoor(true, doorSpeed) || animationTime() <= 0.3f) return;
+    holdHandlebar(false);
+    if (!walkTo(*handleTrigger) || animationTime() < 1) return;
+
+    advanceCar(CloseDoor);
+    giveUpControl(GameControlDriverSystem::manager->zavik_Camera->object());
+    GameControlDriverSystem::manager->delay(*m_AIVehicle);
+    markInUse(*m_AIVehicle, false);
+}
+
+void DriveVehicle::shutDoorBehind() {
+    if (!m_CarComponents->swingDoor(false, doorSpeed) || animationTime() <= 0.5f) return;
+    playerCarStatus = Idle;
+    m_Animator->setBool("DriveCar", false);
+    m_Animator->setBool("DriveQuad", false);
+    soundDoor(*m_CarComponents, false);
+    soundSiren(false);
+    releaseCompanion();
+    standUp();
+}
+
+void DriveVehicle::holdHandlebar(bool held) {
+    LeftIk->target = m_CarComponents->LeftHandIk;
+    RightIK->target = m_CarComponents->RightHandIK;
+    LeftIk->setEnabled(held);
+    RightIK->setEnabled(held);
+}
+
+void DriveVehicle::soundSiren(bool on) {
+    const Ref<AudioSource> siren = m_AIVehicle->get<AudioSource>();
+    if (m_AIVehicle->IsPoliceCar && siren) on ? siren->play() : siren->stop();
+}
+
+}  // namespace kerb
