@@ -93,6 +93,8 @@ private:
     // car_health.cpp
     void joinCity();
     void onDented() override;
+    bool keepsHealth() const;
+    void showHealth(float health);
     void restoreHealth();
     void saveHealth() const;
     int healthPercentage() const;

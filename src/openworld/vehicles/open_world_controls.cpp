@@ -3,6 +3,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics.h"
 #include "kits/controls/touch_controls.h"
+#include "openworld/managers/game_manager.h"
+#include "openworld/managers/open_world_manager.h"
 #include "openworld/vehicles/car_scene_manager.h"
 #include "openworld/vehicles/chase_camera.h"
 #include "openworld/vehicles/open_world_car.h"
@@ -12,10 +14,10 @@
 namespace kerb {
 namespace {
 
-constexpr float driftingSpeed = 30;                // km/h
-constexpr float driftRate = 5, airRate = 2;        // what a second adds to each read-out
-constexpr int shortestDrift = 4, shortestAir = 2;  // worth showing
-constexpr float featLingers = 1;                   // seconds
+constexpr float driftingSpeed = 30, stuntSpeed = 80;  // km/h
+constexpr float driftRate = 5, airRate = 2;           // what a second adds to each read-out
+constexpr int shortestDrift = 4, shortestAir = 2;     // worth showing
+constexpr float featLingers = 1;                      // seconds
 
 /// The player's car, if it is there to be driven.
 Ref<Zavik_CarControllerV3> drivenCar() {
@@ -64,6 +66,10 @@ void Zavik_MobileButtons::onFrame() {
 void Zavik_MobileButtons::showSpeed(const Zavik_CarControllerV3& car) {
     SpeedImageFiller->fillAmount = inverseLerp(0, car.maxspeed, car.speed);
     SpeedText->text = fmt::format("{} KM/H", int(car.speed));
+
+    const Ref<MyOpenWorldManager> city = MyOpenWorldManager::Instance;
+    const Ref<Object> stuntButton = MyGameManager::instance ? MyGameManager::instance->stuntbtn : nullptr;
+    if (city && !city->isInMission && stuntButton) stuntButton->setActive(car.speed >= stuntSpeed);
 }
 
 void Zavik_MobileButtons::showDrift(const Zavik_CarControllerV3& car) {

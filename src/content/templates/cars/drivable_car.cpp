@@ -89,6 +89,15 @@ void addEffects(Object& root, const fleet::Model& model) {
     }
 }
 
+/// Its row of the showroom; the special vehicles follow those.
+int healthIndexOf(const fleet::Vehicle& vehicle) {
+    const auto showroom = fleet::showroom();
+    for (int which = 0; which <= int(fleet::Special::Quad); ++which) {
+        if (fleet::special(fleet::Special(which)).name == vehicle.name) return fleet::showroomSize + which;
+    }
+    return int(std::ranges::find(showroom, vehicle.name, &fleet::Vehicle::name) - showroom.begin());
+}
+
 /// Pickups, speed cameras and passers-by look for "Player", while the driven car itself must be tagged "Car".
 Object& addPlayerMarker(Object& root, const fleet::Model& model) {
     Object& marker = root.addChild("Player Marker");
@@ -119,7 +128,7 @@ OpenWorldCar buildOpenWorldCar(Object& root, const fleet::Vehicle& vehicle, cons
     root.addChild("Raycast (Front)", car.model.bonnet);
 
     if (options.inCity) {
-        root.add<PlayerType>(PlayerTypeEnum::None);
+        root.add<PlayerType>(PlayerTypeEnum::None).CarIndexForDamage = healthIndexOf(vehicle);
         car.controller->playerMarker = car.playerMarker = addPlayerMarker(root, car.model);
     }
     if (options.parked) {
