@@ -13,7 +13,7 @@ constexpr float patience = 3;          // seconds stood still before backing awa
 constexpr float clearRoadTime = 1, turnBrakeTime = 1;
 constexpr float queueGap = 3, oncomingGap = 2;  // metres
 constexpr float deceleration = 4.5f;            // m/s², under the brakes
-constexpr float turningSpeed = 23;              // as `vehicleSpeed`
+constexpr float turningSpeed = 25;              // as `vehicleSpeed`
 constexpr float fullLock = 65;                  // degrees
 
 enum class Feeler { Left, Centre, Right, Back };
@@ -86,13 +86,15 @@ float AIVehicle::readSensors() {
     return leftPush + rightPush;
 }
 
-/// Other traffic is waited for, not swerved round, and a stop at the lights passes back along the queue.
+/// People and vehicles with a driver are waited for, not swerved round, and a stop at the lights passes back along
+/// the queue. Traffic that comes the other way keeps its own lane, and counts only when it is about to touch.
 bool AIVehicle::keepsBehind(const Hit& hit) {
     const Ref<AIVehicle> other = hit.collider->getInParent<AIVehicle>();
-    if (!other || other->vehicleStatus != VehicleStatus::AI) return false;
-    if (std::abs(dot(rotation(), other->rotation())) <= 0.5f) return hit.distance > oncomingGap;
+    if (other ? other->isEmpty() : hit.collider->object().layer() != layers::people) return false;
+    const bool traffic = other && other->vehicleStatus == VehicleStatus::AI;
+    if (traffic && std::abs(dot(rotation(), other->rotation())) <= 0.5f) return hit.distance > oncomingGap;
     if (hit.distance > queueGap + brakingDistance()) return true;
-    trafficStop |= other->trafficStop;
+    trafficStop |= traffic && other->trafficStop;
     AIBrake = true;
     return true;
 }

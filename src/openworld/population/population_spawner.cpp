@@ -15,6 +15,7 @@ namespace {
 
 // Metres.
 constexpr float nodeSearchRadius = 100, nearestNode = 10, humanClearance = 25;
+constexpr float underTheNose = 25;  // from the camera, where a glance round would catch anything appearing
 constexpr float carDrop = 1 / 0.9f, busDrop = 1.f / 3;
 
 bool anyTagged(Vec3 centre, float radius, std::initializer_list<std::string_view> tagList) {
@@ -69,7 +70,7 @@ bool CreateAI::IsSpawnLocationInsideCameraView(Vec3 point) const {
 bool CreateAI::wouldBeSeen(Vec3 point) const {
     const Ref<Camera> camera = activeCamera();
     if (!camera || distance(camera->position(), point) >= hiddenWithin) return false;
-    if (distance(camera->position(), point) < offsetDistance) return true;
+    if (distance(camera->position(), point) < underTheNose) return true;
     if (!camera->canSee(Bounds::around(point, Vec3(10)))) return false;
     // Both ends of a car must be behind something taller than a fence.
     return std::ranges::any_of(std::array{-4.f, 4.f}, [&](float side) {

@@ -1,10 +1,14 @@
 #include "content/scenes/city/city_scenery.h"
 #include "content/scenes/city/city_sites.h"
+#include "content/templates/city_car.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/lines.h"
 #include "kits/layers.h"
 #include "kits/minimap/route_line.h"
+#include "openworld/population/ai_vehicle.h"
+#include "openworld/vehicles/open_world_car.h"
 #include "support/fixtures.h"
 
 namespace kerb::city {
@@ -50,6 +54,20 @@ TEST_F(City, KeepsItsSitesClearAndWithinAWalkOfHome) {
     for (const auto& bays : {kerbsideBays(), baysOf(townCarPark), baysOf(marketCarPark), policeBays()}) {
         for (const Pose& bay : bays) EXPECT_TRUE(isClear(bay, {2, 5}));
     }
+}
+
+TEST_F(City, ACarRidesOverTheKerbsWithoutLosingSpeed) {
+    Object& car = cityCar(fleet::showroom().back(), CarRole::Own).create({-150, 0, -205}, euler(0, 20, 0));
+    car.get<AIVehicle>()->vehicleStatus = VehicleStatus::Player;
+    wait(0.5f);
+    car.get<RigidBody>()->setVelocity(car.forward() * 20.f);
+    auto& controller = *car.get<Zavik_CarControllerV3>();
+    controller.externalController = true;
+    controller.setEnabled(true);
+    wait(1.2f);
+    EXPECT_GT(car.position().z, -188);
+    EXPECT_NEAR(car.position().y, kerbHeight, 0.1f);
+    EXPECT_GT(car.get<RigidBody>()->speed(), 14);
 }
 
 TEST_F(City, TheRouteLineFollowsTheRoads) {

@@ -17,7 +17,7 @@ namespace {
 constexpr float wayNodeGap = stopLine + 3;  // from a junction; cars start to brake a little before the node
 constexpr float nodeHeight = 0.6f, populationRadius = 135;
 constexpr float greenTime = 5;  // seconds
-constexpr int carBudget = 22;
+constexpr int carBudget = 24;
 
 const Junction& junctionAt(Vec3 position) { return *std::ranges::find(junctions(), position, &Junction::position); }
 
@@ -124,6 +124,7 @@ AIContoller& buildTraffic(Object& player) {
     auto& spawner = centre.add<CreateAI>();
     spawner.nodeMask = {layers::pathNode};
     spawner.InstantiateTime = 0.7f;
+    spawner.offsetDistance = 19;
     spawner.hiddenWithin = 75;
     spawner.humanRadius = 90;
     spawner.vehicleContainer = root.addChild("Traffic Cars");

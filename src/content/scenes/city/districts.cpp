@@ -31,6 +31,39 @@ void Layout::pave(Vec2 centre, float radius, const Finish& finish, int coats) {
     scenery.backdrop().paint(finish).disc(onGround(centre) + axis::up * coat * float(coats), axis::up, radius, 24);
 }
 
+void Layout::score(const Rect& area, float slab, Colour joints) {
+    constexpr float jointWidth = 0.08f, longestJoint = 24;
+    for (const int along : {0, 1}) {
+        const int across = 1 - along;
+        for (float line = area.min[across] + slab; line < area.max[across] - jointWidth; line += slab) {
+            for (float start = area.min[along]; start < area.max[along]; start += longestJoint) {
+                Rect joint;
+                joint.min[along] = start, joint.max[along] = std::min(start + longestJoint, area.max[along]);
+                joint.min[across] = line, joint.max[across] = line + jointWidth;
+                pave(joint, joints, 2);
+            }
+        }
+    }
+}
+
+void Layout::strew(const Rect& lawn, int count, const std::function<bool(Vec2)>& isBare) {
+    for (int i = 0; i < count; ++i) {
+        const Vec2 where{random.range(lawn.min.x, lawn.max.x), random.range(lawn.min.y, lawn.max.y)};
+        if (isBare(where)) continue;
+        MeshBuilder& mesh = scenery.mesh(onGround(where), Drawn::Trim);
+        const auto frame = mesh.at(onGround(where), euler(0, random.range(0, 360), 0));
+        if (i % 3 == 0) {
+            mesh.paint(i % 2 ? palette::whitewash : palette::amberPaint);
+            for (const Vec3 daisy : {Vec3(0, 0.05f, 0), Vec3(0.4f, 0.05f, 0.2f), Vec3(0.1f, 0.05f, 0.5f)})
+                mesh.floor(daisy, Vec2(0.13f));
+        } else {
+            mesh.paint(palette::grass.shaded(0.85f)).lathe({{0.12f, 0}, {0, 0.32f}}, 3);
+            const auto beside = mesh.at({0.16f, 0, 0.05f}, euler(0, 0, -25));
+            mesh.lathe({{0.1f, 0}, {0, 0.26f}}, 3);
+        }
+    }
+}
+
 void Layout::markBay(const Pose& bay) {
     MeshBuilder& mesh = scenery.mesh(bay.position, Drawn::Trim);
     const auto frame = mesh.at(bay.position + axis::up * coat * 3.f, bay.rotation);

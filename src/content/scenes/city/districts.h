@@ -39,6 +39,10 @@ struct Layout {
     void pave(const Rect& area, Colour colour, int coats = 1);
     /// A round one.
     void pave(Vec2 centre, float radius, const Finish& finish, int coats = 1);
+    /// Scores an area into square slabs.
+    void score(const Rect& area, float slab, Colour joints);
+    /// Strews a lawn with tufts and daisies.
+    void strew(const Rect& lawn, int count, const std::function<bool(Vec2)>& isBare);
     void markBay(const Pose& bay);
     /// Turned and sized by chance, as things that grow are.
     void plant(const Prop& prop, Vec2 where);

@@ -94,10 +94,7 @@ void layHome(Layout& city, const Rect& lot) {
     pool(city, {-158, -249});
     helipad(city);
     city.pave(drive, palette::brickPaving);
-    for (float z = drive.min.y; z < drive.max.y; z += 2.3f)
-        city.pave({{drive.min.x, z}, {drive.max.x, z + 0.12f}}, palette::brickPaving.shaded(0.86f), 2);
-    for (float x = drive.min.x; x <= drive.max.x; x += 2.5f)
-        city.pave({{x - 0.06f, drive.min.y}, {x + 0.06f, drive.max.y}}, palette::brickPaving.shaded(0.86f), 2);
+    city.score(drive, 1.5f, palette::brickPaving.shaded(0.88f));
     city.pave({door + Vec2(-3, -3), {drive.min.x, door.y + 1}}, palette::kerbstone);
     city.pave({{-134, -258}, {-130, drive.min.y}}, palette::gravel);
 

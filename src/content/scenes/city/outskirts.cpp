@@ -64,6 +64,7 @@ void layBeach(Layout& city) {
     constexpr Colour hutColours[] = {rgb(0xe2503f), rgb(0x2f9ec4), rgb(0xf2b544), rgb(0x58b58a)};
     const float west = limits.min.x - 30;
     terrace(city, {{west, promenade}, {beachEnd, -verge}}, palette::brickPaving);
+    city.score({{limits.min.x, promenade}, {beachEnd, -verge}}, 3, palette::brickPaving.shaded(0.88f));
     terrace(city, {{west, tideLine}, {beachEnd, promenade}}, palette::sand);
     for (MeshBuilder* mesh : {&city.scenery.backdrop().paint(palette::sand.shaded(0.94f)), &city.scenery.floor()}) {
         const float deep = limits.min.y - 1;
@@ -141,6 +142,7 @@ void layQuay(Layout& city) {
             .paint(palette::concrete.shaded(0.7f))
             .block({area.centre().x, -2, area.centre().y}, {area.size().x, 2.05f, area.size().y});
     }
+    city.score({{verge, -verge}, head}, 8, palette::concrete.shaded(0.85f));
     city.fence(props::railing(), {beachEnd, tideLine}, stub);
     city.fence(props::railing(), stub, corner);
     city.fence(props::concreteBarrier(), corner - Vec2(0.3f, 0), head - Vec2(0.3f, 0));
@@ -185,7 +187,7 @@ void layCliffs(Layout& city, int side) {
         }
     }
     city.scenery.backdrop()
-        .paint(rgb(0xa39683))
+        .paint(rgb(0x9d9a90))
         .loft(face, Shading::Flat, false)
         .paint(palette::grass.shaded(0.92f))
         .loft(downs, Shading::Flat, false);
@@ -203,8 +205,11 @@ void layHorizon(Layout& city) {
     mesh.paint(palette::concrete).block({760, -1, 0}, {130, 3, 640});
     backdrops::skyline(mesh, {740, 0, -300}, {740, 0, 300}, 120, city.random);
 
-    const auto frame = mesh.at({0, 50, 428}, euler(12, 0, 0));
-    lettering(mesh.paint(colours::white), "Kerbside", {}, {130, 17});
+    // The town's name stands on a hill at the head of Grand Avenue.
+    backdrops::hill(mesh, {0, 0, 490}, 155, 92, city.random);
+    const auto frame = mesh.at({0, 40, 382});
+    lettering(mesh.paint(colours::white), "Kerbside", {}, {76, 12});
+    for (float x = -35; x <= 35; x += 10) mesh.paint(palette::ironwork).block({x, -30, 1}, {0.5f, 33, 0.5f});
 }
 
 }  // namespace

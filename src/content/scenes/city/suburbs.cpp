@@ -102,15 +102,18 @@ void layPark(Layout& city, const Rect& lot) {
         if (std::fmod(x - lot.min.x, 26.f) < 13 && std::abs(x - circus.x) > 4)
             city.plant(props::flowers(int((x - lot.min.x) / 26)), {x, lot.min.y + 1.5f});
     }
+    const auto onWalk = [&](Vec2 point, float margin) {
+        return onPond(point) || distance(point, circus) < 12 + margin ||
+               std::ranges::any_of(walks, [&](const Rect& walk) { return walk.inset(-margin).contains(point); });
+    };
     for (float x = lot.min.x + 5; x < lot.max.x; x += 13.5f) {
         for (float z = lot.min.y + 6; z < lot.max.y; z += 12.5f) {
             const Vec2 point = Vec2(x, z) + city.random.insideCircle() * 4.f;
-            const bool taken =
-                onPond(point) || distance(point, circus) < 16 || sites::parkLawn.inset(-3).contains(point) ||
-                std::ranges::any_of(walks, [&](const Rect& walk) { return walk.inset(-3).contains(point); });
+            const bool taken = onWalk(point, 3) || sites::parkLawn.inset(-3).contains(point);
             if (!taken && city.random.chance(0.85f)) city.plant(anyTree(city), point);
         }
     }
+    city.strew(lot, 700, [&](Vec2 point) { return onWalk(point, 0.5f); });
 }
 
 }  // namespace kerb::city

@@ -96,6 +96,7 @@ void layTowers(Layout& city, const Rect& lot) {
             continue;
         }
         city.pave(around(centre, size - 4.f), palette::brickPaving);
+        city.score(around(centre, size - 4.f), 2, palette::brickPaving.shaded(0.88f));
         for (const Vec2 corner : {Vec2(-9, -9), Vec2(9, -9), Vec2(-9, 9), Vec2(9, 9)})
             planter(city, centre + corner, props::blossomTree(2));
         for (const Vec2 table : {Vec2(-4, 1), Vec2(1, -4), Vec2(3, 3)})
@@ -106,12 +107,13 @@ void layTowers(Layout& city, const Rect& lot) {
 void layPlaza(Layout& city, const Rect& lot) {
     const Vec2 centre = lot.centre();
     city.cover(lot, palette::brickPaving);
-    city.pave(centre, 15, {palette::kerbstone}, 2);
-    city.pave(centre, 13.5f, {palette::brickPaving.shaded(0.85f)}, 3);
+    city.score(lot, 2.5f, palette::brickPaving.shaded(0.88f));
+    city.pave(centre, 15, {palette::kerbstone}, 3);
+    city.pave(centre, 13.5f, {palette::brickPaving.shaded(0.85f)}, 4);
     fountain(city, centre);
     for (int side = 0; side < 4; ++side) {
         const Frontage frontage(lot, side);
-        city.pave(frontage.area({-3, 0}, {3, 25}), palette::kerbstone);
+        city.pave(frontage.area({-3, 0}, {3, 22.5f}), palette::kerbstone, 3);
         planter(city, frontage.at(-32, 5), props::palm(side));
         city.place(props::bench(), frontage.at(0, 25), frontage.yaw + 180);
         for (const float x : {-8.f, 8.f}) city.place(props::parkLamp(), frontage.at(x, 25));

@@ -130,6 +130,7 @@ void layDepot(Layout& city, const Rect& lot) {
     const Frontage south(lot, 0);
     city.cover(lot, palette::concrete);
     enclose(city, lot, 0);
+    city.score(lot, 8, palette::concrete.shaded(0.85f));
     gantry(city, south, "Truck Depot", rgb(0x2b3550));
     buildings::warehouse(city.scenery, south.plot(0, 50, {62, 21}), city.random, "Long Haul Freight");
     for (float x = -26; x < 27; x += 10.4f) city.pave(south.area({x - 0.1f, 33}, {x + 0.1f, 50}), palette::amberPaint);
@@ -155,13 +156,14 @@ void layDocks(Layout& city, const Rect& lot) {
     const Frontage south(lot, 0);
     city.cover(lot, palette::concrete);
     for (const float x : {-11.f, 11.f}) city.pave(south.area({x - 0.15f, 0}, {x + 0.15f, 74}), palette::amberPaint);
-    for (const float x : {-28.f, 28.f}) {
-        for (const float bank : {5.f, 24.f, 43.f, 62.f}) {
+    city.score(lot, 8, palette::concrete.shaded(0.85f));
+    for (const float x : {-27.f, 27.f}) {
+        for (const float bank : {3.f, 18.5f, 34.f, 49.5f, 65.f}) {
             for (const float row : {0.f, 2.8f, 5.6f})
                 stackContainers(city, south.at(x + city.random.range(-2, 2), bank + row), 0, city.random.integer(1, 4));
         }
     }
-    for (const float in : {16.f, 54.f}) clutter(city, south.at(15, in));
+    for (const float in : {16.f, 54.f}) clutter(city, south.at(14.5f, in));
 }
 
 }  // namespace kerb::city
