@@ -3,7 +3,6 @@
 #include "content/templates/city_car.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/physics/physics.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/render/lines.h"
 #include "kits/layers.h"
 #include "kits/minimap/route_line.h"
@@ -57,17 +56,22 @@ TEST_F(City, KeepsItsSitesClearAndWithinAWalkOfHome) {
 }
 
 TEST_F(City, ACarRidesOverTheKerbsWithoutLosingSpeed) {
-    Object& car = cityCar(fleet::showroom().back(), CarRole::Own).create({-150, 0, -205}, euler(0, 20, 0));
+    Object& car = cityCar(fleet::showroom().back(), CarRole::Own).create({175, 0, -204});  // facing the stunt ground
     car.get<AIVehicle>()->vehicleStatus = VehicleStatus::Player;
-    wait(0.5f);
-    car.get<RigidBody>()->setVelocity(car.forward() * 20.f);
+    frame();
     auto& controller = *car.get<Zavik_CarControllerV3>();
     controller.externalController = true;
     controller.setEnabled(true);
-    wait(1.2f);
-    EXPECT_GT(car.position().z, -188);
+    controller.StartEngine();
+    wait(1.5f);
+    controller.gasInput = 1;
+    float best = 0;
+    EXPECT_TRUE(game.waitUntil(5, [&] {
+        best = std::max(best, controller.speed);
+        EXPECT_GT(controller.speed, best - 5);
+        return car.position().z > -175;
+    }));
     EXPECT_NEAR(car.position().y, kerbHeight, 0.1f);
-    EXPECT_GT(car.get<RigidBody>()->speed(), 14);
 }
 
 TEST_F(City, TheRouteLineFollowsTheRoads) {

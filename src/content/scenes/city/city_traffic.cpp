@@ -15,6 +15,7 @@ namespace {
 
 // Metres.
 constexpr float wayNodeGap = stopLine + 3;  // from a junction; cars start to brake a little before the node
+constexpr float bendReach = 11;             // tighter than the road, since cars cut inside their path
 constexpr float nodeHeight = 0.6f, populationRadius = 135;
 constexpr float greenTime = 5;  // seconds
 constexpr int carBudget = 24;
@@ -30,8 +31,8 @@ std::vector<Vec3> centreLine(const Street& way) {
     if (end.hasLights()) return points;
 
     const Street onward = end.approach(end.streets[end.approach(end.streets[0]).from == way.from]).reversed();
-    const Vec3 in = points.back(), out = onward.at(wayNodeGap).position;
-    for (const float t : {0.25f, 0.5f, 0.75f}) points.push_back(lerp(lerp(in, way.to, t), lerp(way.to, out, t), t));
+    const Vec3 in = way.at(blockPitch - bendReach).position, out = onward.at(bendReach).position;
+    for (const float t : {0.15f, 0.5f, 0.85f}) points.push_back(lerp(lerp(in, way.to, t), lerp(way.to, out, t), t));
     std::ranges::copy(centreLine(onward), std::back_inserter(points));
     return points;
 }

@@ -207,7 +207,7 @@ void layHorizon(Layout& city) {
 
     // The town's name stands on a hill at the head of Grand Avenue.
     backdrops::hill(mesh, {0, 0, 490}, 155, 92, city.random);
-    const auto frame = mesh.at({0, 40, 382});
+    const auto frame = mesh.at({0, 38, 366});
     lettering(mesh.paint(colours::white), "Kerbside", {}, {76, 12});
     for (float x = -35; x <= 35; x += 10) mesh.paint(palette::ironwork).block({x, -30, 1}, {0.5f, 33, 0.5f});
 }
