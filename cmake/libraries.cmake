@@ -14,4 +14,4 @@ target_precompile_headers(precompiled PRIVATE cmake/precompiled.h)
 # What only the engine may use, each library behind one of its folders.
 pkg_check_modules(packages REQUIRED IMPORTED_TARGET sdl2 glesv2 bullet openal freetype2 theoradec theoraenc ogg stb)
 add_library(engine_libraries INTERFACE)
-target_link_libraries(engine_libraries INTERFACE PkgConfig::packages Recast Detour DetourCrowd ${CMAKE_DL_LIBS})
+target_link_libraries(engine_libraries INTERFACE PkgConfig::packages Recast Detour ${CMAKE_DL_LIBS})

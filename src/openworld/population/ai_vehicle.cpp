@@ -52,10 +52,12 @@ void AIVehicle::handOverToTraffic() {
         zavik_CarControllerV3->setEnabled(false);
     }
     vehicleControl->setEnabled(true);
-    callAfter(handOverTime, [this] {
-        vehicleControl->WheelCollidersAll->setActive(true);
-        get<RigidBody>()->setKinematic(false);
-    });
+    callAfter(handOverTime, [this] { Hmm(); });
+}
+
+void AIVehicle::Hmm() {
+    vehicleControl->WheelCollidersAll->setActive(true);
+    get<RigidBody>()->setKinematic(false);
 }
 
 void AIVehicle::GetCompanionInCar(Object& companion) {

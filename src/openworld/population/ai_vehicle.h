@@ -74,6 +74,7 @@ private:
     void onStart() override;
     void ActiveKinematic();
     void handOverToTraffic();
+    void Hmm();  // ends the handover
     // ai_vehicle_driving.cpp
     void onFrame() override;
     void aimAtNextNode();
