@@ -5,8 +5,9 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <AL/efx.h>
+#include <fcntl.h>
+#include <unistd.h>
 
-#include <cstdlib>
 #include <map>
 
 #include "engine/audio/mixer.h"
@@ -26,11 +27,16 @@ struct Channel {
 };
 
 ALCdevice* openDevice(SoundOutput::Kind kind) {
-    setenv("ALSOFT_LOGLEVEL", "0", 0);  // a missing device is our line to say
     if (kind == SoundOutput::Kind::Recording) return alcLoopbackOpenDeviceSOFT(nullptr);
-    // Asking for a device that is not there makes ALSA print a page of complaints.
-    const char* devices = alcGetString(nullptr, ALC_ALL_DEVICES_SPECIFIER);
-    return devices && *devices ? alcOpenDevice(nullptr) : nullptr;
+
+    // Without a sound card the system's libraries print a page of complaints; our one line says it better.
+    const int log = dup(STDERR_FILENO), nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(log, STDERR_FILENO);
+    close(log);
+    close(nowhere);
+    return device;
 }
 
 }  // namespace
