@@ -16,4 +16,15 @@ public:
     explicit PlayerType(PlayerTypeEnum type = PlayerTypeEnum::Character) : _playerType(type) {}
 };
 
+/// What the object that carries `visitor` says it is.
+inline PlayerTypeEnum playerTypeOf(const Component& visitor) {
+    const Ref<PlayerType> marker = visitor.get<PlayerType>();
+    return marker ? marker->_playerType : PlayerTypeEnum::None;
+}
+
+/// A car or a bike, with the player at the controls.
+inline bool isPlayersVehicle(const Component& visitor) {
+    return playerTypeOf(visitor) == PlayerTypeEnum::Vehicle || playerTypeOf(visitor) == PlayerTypeEnum::Bike;
+}
+
 }  // namespace kerb

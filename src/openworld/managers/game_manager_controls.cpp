@@ -5,6 +5,7 @@
 #include "kits/camera_rig/camera_rig.h"
 #include "kits/minimap/minimap.h"
 #include "openworld/managers/game_manager.h"
+#include "openworld/missions/stunt_ramps.h"
 #include "openworld/vehicles/drive_vehicle.h"
 #include "openworld/vehicles/helicopter.h"
 #include "services/max_ads_manager.h"
@@ -90,6 +91,7 @@ void MyGameManager::StuntRampAction() {
     lockFor(*stuntbtn->get<Button>(), stuntLockTime);
     log::info("player name {}", Player->name);
     log::info("{}", DriveVehicle::Instance->IsInBike ? "player name bike" : "player name car");
+    if (const Ref<Stunt> vehicle = Player->getInParent<Stunt>()) vehicle->StuntRamp();
 }
 
 bool MyGameManager::refusedIndoors() {

@@ -2,6 +2,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/time/tween.h"
 #include "openworld/managers/open_world_manager.h"
+#include "openworld/pickups.h"
 #include "openworld/vehicles/bike_camera.h"
 #include "openworld/vehicles/car_scene_manager.h"
 #include "openworld/vehicles/drive_vehicle.h"
@@ -87,7 +88,11 @@ void MyOpenWorldManager::HideSpeedText(PlayerTypeEnum type) {
     if (type == PlayerTypeEnum::Bike) SpeedEffectBike->setActive(false);
 }
 
-void MyOpenWorldManager::countPlayerHealthPickup() { ++currentPickupHealthCount; }
+void MyOpenWorldManager::countPlayerHealthPickup() {
+    constexpr int freePickups = PlayerHealthPickupTrigger::freePickups;
+    if (currentPickupHealthCount >= freePickups || ++currentPickupHealthCount < freePickups) return;
+    for (const auto& pickup : playerHealthPickupTriggers) pickup->rewardedAdIcon->setActive(true);
+}
 
 void MyOpenWorldManager::PlayPoleBreakSound() { poleBreakingAundioSource->play(); }
 
