@@ -18,6 +18,8 @@ constexpr float nodeSearchRadius = 100, nearestNode = 10, humanClearance = 25;
 constexpr float underTheNose = 25;  // from the camera, where a glance round would catch anything appearing
 constexpr float carDrop = 1 / 0.9f, busDrop = 1.f / 3;
 
+constexpr float openingMoment = 0.1f;  // seconds in which all is new to the eye, so the streets in view may fill
+
 bool anyTagged(Vec3 centre, float radius, std::initializer_list<std::string_view> tagList) {
     return std::ranges::any_of(physics::overlapSphere(centre, radius), [&](const Ref<Collider>& collider) {
         return std::ranges::find(tagList, collider->object().tag) != tagList.end();
@@ -71,6 +73,7 @@ bool CreateAI::wouldBeSeen(Vec3 point) const {
     const Ref<Camera> camera = activeCamera();
     if (!camera || distance(camera->position(), point) >= hiddenWithin) return false;
     if (distance(camera->position(), point) < underTheNose) return true;
+    if (time::sinceSceneLoad() < openingMoment) return false;
     if (!camera->canSee(Bounds::around(point, Vec3(10)))) return false;
     // Both ends of a car must be behind something taller than a fence.
     return std::ranges::any_of(std::array{-4.f, 4.f}, [&](float side) {

@@ -127,6 +127,7 @@ TEST_F(Traffic, AJunctionWithNoOtherExitHangsNothing) {
 
 TEST_F(Traffic, CarsAppearOutOfSightAndWithinTheBudget) {
     Object::create("Camera", {0, 2, -5}).add<Camera>();
+    wait(0.5f);
     spawner->createVehicles = true;
     spawner->hiddenWithin = 50;
     manager->maxVehicles = 1;
