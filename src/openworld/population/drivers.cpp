@@ -1,0 +1,118 @@
+#include "openworld/population/drivers.h"
+
+#include "engine/anim/animator.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/time/tween.h"
+#include "kits/character/orbit_camera.h"
+#include "kits/layers.h"
+#include "kits/tags.h"
+#include "openworld/managers/game_manager.h"
+#include "openworld/managers/sound_manager.h"
+#include "openworld/population/ai_vehicle.h"
+#include "openworld/population/pedestrians.h"
+#include "openworld/population/voices.h"
+
+namespace kerb {
+namespace {
+
+// Seconds.
+constexpr float officerClimbsOut = 2, officerDraws = 1.5f, civilianClimbsOut = 3, civilianRuns = 5;
+
+constexpr float flightRange = 50;  // metres, along x and along z
+constexpr float facingLimit = 90;  // degrees
+
+}  // namespace
+
+void DriverHandler::off() {
+    Animator& animator = *get<Animator>();
+    animator.speed = 0;
+    animator.setEnabled(false);
+}
+
+void DriverHandler::GetOutofVechile(Ref<Object> door) {
+    if (!std::exchange(isOut, true)) run(getOut(door));
+}
+
+Routine DriverHandler::getOut(Ref<Object> door) {
+    log::info("get out veh 2");
+    MyCar->get<AIVehicle>()->vehicleStatus = VehicleStatus::EmptyOn;
+    object().setParent({});
+    object().setRotation(euler(0, headingOf(object().forward()), 0));
+    getInChildren<MeshRenderer>()->setEnabled(true);  // it is not drawn behind dark glass
+    Animator& animator = *get<Animator>();
+    animator.speed = 1;
+    animator.setEnabled(true);
+    animator.setBool("Getout", true);
+    if (!IsPolice) cryOut(Cry::Panic, Male);
+
+    const Ref<TweenAnimation> swing = door ? door->get<TweenAnimation>() : nullptr;
+    if (swing) swing->play();
+    co_await seconds(IsPolice ? officerClimbsOut : civilianClimbsOut);
+    if (swing) swing->playBackwards();
+
+    if (IsPolice) {
+        co_await seconds(officerDraws);
+        SpawnPolice();
+    } else {
+        NavAgent& agent = *get<NavAgent>();
+        agent.setEnabled(true);
+        agent.setDestination(GetRandomPointInXZ(position()));
+        cryOut(Cry::Scream, Male);
+        co_await seconds(civilianRuns);
+    }
+    object().destroy();
+}
+
+/// The driver has stepped down by now, so the officer stands just where it stood.
+void DriverHandler::SpawnPolice() {
+    Object& officer = MyGameManager::instance->PolicePrefabs.at(0).create(position(), rotation());
+    officer.get<PedistrianAiHandler>()->MobileSpawnerAI = false;  // or its death would count towards a wave
+}
+
+Vec3 DriverHandler::GetRandomPointInXZ(Vec3 around) const {
+    const Vec3 point =
+        around + Vec3{dice().range(-flightRange, flightRange), 0, dice().range(-flightRange, flightRange)};
+    return nav::nearestPoint(point, flightRange).value_or(point);
+}
+
+void RaytoScareDriver::onCreate() {
+    camera_ = get<OrbitCamera>();
+    camera_->aimingStarted.add(*this, &RaytoScareDriver::CheckifAimDriver);
+}
+
+/// The sights come up first and find someone afterwards, so the ray goes on for as long as they are up.
+void RaytoScareDriver::onFrame() {
+    if (camera_->state() == OrbitCamera::State::Aiming) CheckifAimDriver();
+}
+
+void RaytoScareDriver::CheckifAimDriver() {
+    const Ray sight = camera_->aimRay();
+    const auto hit = physics::sphereCast(sight.origin, rayRadius, sight.direction, rayLength,
+                                         {.layers = SelectEnemyLayer, .triggers = true});
+    if (!hit || physics::linecast(sight.origin, hit->point, {layers::scenery})) return;
+
+    const Collider& person = *hit->collider;
+    if (person.hasTag(tags::enemy)) return threaten(person);
+    const Ref driver = person.get<DriverHandler>();
+    if (!person.hasTag(tags::carDriver) || !driver || driver->isOut) return;
+    const AIVehicle& car = *driver->MyCar->get<AIVehicle>();
+    if (car.AIBrake) driver->GetOutofVechile(car.door);
+}
+
+bool RaytoScareDriver::IsAiLookingAtPlayer(const Collider& person, float angleLimit) const {
+    return angleBetween(person.object().forward(), position() - person.position()) <= angleLimit;
+}
+
+void RaytoScareDriver::threaten(const Collider& person) {
+    const Ref pedestrian = person.get<PedistrianAiHandler>();
+    if (!pedestrian || pedestrian->isDetected || !IsAiLookingAtPlayer(person, facingLimit)) return;
+    pedestrian->isDetected = true;
+    dice().chance(0.5f) ? pedestrian->SetPlayerLayerTargetForOnce() : pedestrian->HandsUp();
+    if (const Ref sounds = SoundManagerSk::instance) sounds->PlaySound(sounds->PlayerThreat, false);
+}
+
+}  // namespace kerb
