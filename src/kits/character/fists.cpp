@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "kits/character/character_motor.h"
+#include "kits/tags.h"
 
 namespace kerb {
 namespace {
@@ -54,7 +55,8 @@ Ref<Health> Fists::nearestVictim(float within, float maxAngle) const {
         const Vec3 offset = other->position() - position();
         if (length(offset) > within || other->isDead || &other->object() == &object()) continue;
         const Ref motor = other->get<CharacterMotor>();
-        const bool exposed = motor && motor->live();  // not a thing, nor someone in a vehicle
+        const bool exposed =
+            motor ? motor->live() : other->hasTag(tags::human);  // not a thing, nor someone in a vehicle
         if (!exposed || !victims.has(other->object().layer()) || other->alliedWith(object())) continue;
         if (angleBetween(flattened(offset), object().forward()) > maxAngle) continue;
         nearest = other;

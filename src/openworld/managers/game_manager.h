@@ -58,7 +58,7 @@ public:
     Ref<PersonAi> MeleeAi;
     LayerMask EnemyLayer;
     Ref<MobileAiSpawner> mobileAiSpawner;
-    Ref<Object> SpawnerHelicopter;
+    Template SpawnerHelicopter;
     bool IsAiWaveActive = false;
 
     // The helicopter

@@ -6,6 +6,8 @@
 #include "kits/minimap/minimap.h"
 #include "openworld/managers/game_manager.h"
 #include "openworld/missions/stunt_ramps.h"
+#include "openworld/population/dog.h"
+#include "openworld/population/drone.h"
 #include "openworld/vehicles/drive_vehicle.h"
 #include "openworld/vehicles/helicopter.h"
 #include "services/max_ads_manager.h"
@@ -15,7 +17,7 @@ namespace {
 
 constexpr float mapDepthOnFoot = 600, mapDepthInFlight = 1000;  // metres
 constexpr int cornerMapOrder = 2, fullMapOrder = 5;
-constexpr float stuntLockTime = 2, droneLockTime = 1.5f;  // seconds
+constexpr float stuntLockTime = 2, droneLockTime = 1.5f, ballLeavesHand = 0.7f;  // seconds
 
 }  // namespace
 
@@ -103,11 +105,17 @@ void MyGameManager::DogBtn() {
     if (refusedIndoors()) return;
     dogbtn->interactable = false;
     if (DriveVehicle::Instance) DriveVehicle::Instance->ThrowBalAnim();
+    callAfter(ballLeavesHand, [this] { ballThrower->ThrowBall(); });
 }
 
 void MyGameManager::ToggleDroneMode() {
     if (refusedIndoors() || !DroneObject) return;
-    lockFor(*droneBtn->get<Button>(), droneLockTime);
+    Button& button = *droneBtn->get<Button>();
+    if (const Ref<DroneCameraController> drone = DroneObject->get<DroneCameraController>()) {
+        drone->setEnabled(!drone->enabled());
+        button.image->sprite = drone->enabled() ? droneToHumanSprite : humanToDroneSprite;
+    }
+    lockFor(button, droneLockTime);
 }
 
 }  // namespace kerb

@@ -1,8 +1,10 @@
 // What the city's manager does for whoever drives: control choices, locked cars, notices and the police.
 #include "engine/audio/audio_source.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/time/tween.h"
 #include "openworld/managers/open_world_manager.h"
 #include "openworld/pickups.h"
+#include "openworld/population/police_chase.h"
 #include "openworld/vehicles/bike_camera.h"
 #include "openworld/vehicles/car_scene_manager.h"
 #include "openworld/vehicles/drive_vehicle.h"
@@ -120,11 +122,15 @@ void MyOpenWorldManager::showPoliceMessage(std::string message) {
 }
 
 void MyOpenWorldManager::RelocateCarToPlayer() {
-    const Object& chased = *player;
+    const Object& chased = *PoliceCarAIController->player;
     const Vec3 target = withY(chased.position(), PoliceCar->position().y);
     PoliceCar->setPosition(target - flattened(chased.forward()) * policeDistance);
     PoliceCar->lookAt(target);
     PoliceCar->setActive(true);
+    // It goes on the way that it now faces, not the way that it was going.
+    RigidBody& body = *PoliceCar->get<RigidBody>();
+    body.setVelocity(PoliceCar->forward() * length(flattened(body.velocity())));
+    body.setAngularVelocity({});
 }
 
 }  // namespace kerb

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "openworld/managers/game_manager.h"
 #include "openworld/phone/phone_rows.h"
+#include "openworld/population/waves.h"
 #include "services/max_ads_manager.h"
 #include "shell/data_handler.h"
 
@@ -101,12 +102,15 @@ bool PlayerMobileHanlder::mayCallWave(std::string unarmedMessage) {
 }
 
 void PlayerMobileHanlder::OnZombieSpawnButton() {
+    constexpr int zombiesPerWave = 8;
     if (!mayCallWave("Please Select Any Weapon")) return;
+    MyGameManager::instance->mobileAiSpawner->SpawnZombieWave(zombiesPerWave);
     report("zombies_activated");
 }
 
 void PlayerMobileHanlder::OnPoliceSpawnButton() {
     if (!mayCallWave("Please Select Any Gun")) return;
+    MyGameManager::instance->mobileAiSpawner->SpawnHeli();
     report("police_force_activated");
 }
 

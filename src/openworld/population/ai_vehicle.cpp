@@ -1,8 +1,11 @@
 // How a vehicle starts out, and who sits in it.
 #include "openworld/population/ai_vehicle.h"
 
+#include "engine/core/random.h"
 #include "engine/physics/rigid_body.h"
 #include "kits/tags.h"
+#include "openworld/managers/game_manager.h"
+#include "openworld/population/drivers.h"
 #include "openworld/population/traffic_manager.h"
 #include "openworld/vehicles/open_world_car.h"
 #include "openworld/vehicles/vehicle_control.h"
@@ -38,6 +41,7 @@ void AIVehicle::onStart() {
         if (AIActive) handOverToTraffic();
     }
     if (isEmpty()) hide({SoundsObjectMain, LightsObjectMain, ShadowObjectMain});
+    DriverEnable();
 }
 
 /// A vehicle that has been taken meanwhile is left free to move.
@@ -60,6 +64,24 @@ void AIVehicle::Hmm() {
     get<RigidBody>()->setKinematic(false);
 }
 
+void AIVehicle::DriverEnable() {
+    if (!DriverPoint || !MyGameManager::instance || MyGameManager::instance->DriverPrefabs.empty()) return;
+    const std::vector<Template>& drivers = MyGameManager::instance->DriverPrefabs;  // the first is the officer
+    const Template& model = drivers.at(IsPoliceCar ? 0 : dice().integer(1, int(drivers.size())));
+    MyDriver = model.create(DriverPoint->position(), DriverPoint->rotation(), DriverPoint);
+    DriverHandler& driver = *MyDriver->get<DriverHandler>();
+    driver.MyCar = object();
+    driver.IsPolice = IsPoliceCar;
+}
+
+void AIVehicle::evictDriver() {
+    if (MyDriver && !std::exchange(IsCarDriverOut, true)) MyDriver->get<DriverHandler>()->GetOutofVechile(door);
+}
+
+void AIVehicle::OnDamageReceived() {
+    if (AIBrake) evictDriver();
+}
+
 void AIVehicle::GetCompanionInCar(Object& companion) {
     ComapanionAi = companion;
     companion.setActive(false);
@@ -78,7 +100,6 @@ void AIVehicle::GetCompanionOutOfCar() {
     }
     companion->setRotation({});
     companion->setActive(true);
-    companionGotOut(*companion);
 }
 
 void AIVehicle::ChangeIkStopColliderTag(bool on) {

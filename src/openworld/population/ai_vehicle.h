@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/event.h"
 #include "kits/layers.h"
 #include "openworld/population/path_network.h"
 
@@ -61,9 +60,13 @@ public:
     Ref<Object> MyDriver, ComapanionAi;
     Ref<Object> DummyAi;  // stands in for the companion on the passenger's seat
     bool IsCarDriverOut = false;
-    Event<Object&> companionGotOut;
 
     bool isEmpty() const { return vehicleStatus == VehicleStatus::EmptyOff || vehicleStatus == VehicleStatus::EmptyOn; }
+    /// Seats a driver at `DriverPoint`, if there is one.
+    void DriverEnable();
+    void evictDriver();
+    /// The driver of a car that is standing gets out.
+    void OnDamageReceived();
     void GetCompanionInCar(Object& companion);
     void GetCompanionOutOfCar();
     /// On, shots from the window pass through the car's sides.

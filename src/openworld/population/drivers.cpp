@@ -21,9 +21,10 @@ namespace {
 
 // Seconds.
 constexpr float officerClimbsOut = 2, officerDraws = 1.5f, civilianClimbsOut = 3, civilianRuns = 5;
+constexpr float doorSwing = 0.3f;
 
-constexpr float flightRange = 50;  // metres, along x and along z
-constexpr float facingLimit = 90;  // degrees
+constexpr float flightRange = 50;                      // metres, along x and along z
+constexpr float facingLimit = 90, openDoorAngle = 45;  // degrees
 
 }  // namespace
 
@@ -41,6 +42,7 @@ Routine DriverHandler::getOut(Ref<Object> door) {
     log::info("get out veh 2");
     MyCar->get<AIVehicle>()->vehicleStatus = VehicleStatus::EmptyOn;
     object().setParent({});
+    get<Collider>()->setEnabled(false);
     object().setRotation(euler(0, headingOf(object().forward()), 0));
     getInChildren<MeshRenderer>()->setEnabled(true);  // it is not drawn behind dark glass
     Animator& animator = *get<Animator>();
@@ -49,10 +51,9 @@ Routine DriverHandler::getOut(Ref<Object> door) {
     animator.setBool("Getout", true);
     if (!IsPolice) cryOut(Cry::Panic, Male);
 
-    const Ref<TweenAnimation> swing = door ? door->get<TweenAnimation>() : nullptr;
-    if (swing) swing->play();
+    if (door) tween::rotateLocal(*door, euler(0, openDoorAngle, 0), doorSwing);
     co_await seconds(IsPolice ? officerClimbsOut : civilianClimbsOut);
-    if (swing) swing->playBackwards();
+    if (door) tween::rotateLocal(*door, {}, doorSwing);
 
     if (IsPolice) {
         co_await seconds(officerDraws);
@@ -99,8 +100,7 @@ void RaytoScareDriver::CheckifAimDriver() {
     if (person.hasTag(tags::enemy)) return threaten(person);
     const Ref driver = person.get<DriverHandler>();
     if (!person.hasTag(tags::carDriver) || !driver || driver->isOut) return;
-    const AIVehicle& car = *driver->MyCar->get<AIVehicle>();
-    if (car.AIBrake) driver->GetOutofVechile(car.door);
+    if (AIVehicle& car = *driver->MyCar->get<AIVehicle>(); car.AIBrake) car.evictDriver();
 }
 
 bool RaytoScareDriver::IsAiLookingAtPlayer(const Collider& person, float angleLimit) const {
@@ -112,7 +112,7 @@ void RaytoScareDriver::threaten(const Collider& person) {
     if (!pedestrian || pedestrian->isDetected || !IsAiLookingAtPlayer(person, facingLimit)) return;
     pedestrian->isDetected = true;
     dice().chance(0.5f) ? pedestrian->SetPlayerLayerTargetForOnce() : pedestrian->HandsUp();
-    if (const Ref sounds = SoundManagerSk::instance) sounds->PlaySound(sounds->PlayerThreat, false);
+    if (const Ref sounds = SoundManagerSk::instance) sounds->PlaySound(SoundManagerSk::PlayerThreat);
 }
 
 }  // namespace kerb

@@ -45,6 +45,7 @@ void DriveVehicle::HandleCarEntry(CarComponents& car) {
     beginEntry(car, *car.handleTrigger, MyGameManager::instance->CashPngTarget_Vehicle);
     if (car.GetInParticle) car.GetInParticle->setActive(false);
     if (car.isOpenWorldCar) ++MyOpenWorldManager::Instance->currentAllowedOpenWorldCarPick;
+    m_AIVehicle->evictDriver();
     m_AIVehicle->zavik_CarControllerV3->StartEngine();
     soundSiren(true);
 }

@@ -8,6 +8,7 @@
 #include "openworld/managers/game_manager.h"
 #include "openworld/managers/open_world_manager.h"
 #include "openworld/population/ai_vehicle.h"
+#include "openworld/population/companion.h"
 #include "openworld/population/traffic_manager.h"
 #include "openworld/vehicles/drive_vehicle.h"
 #include "openworld/vehicles/vehicle_parts.h"
@@ -110,10 +111,15 @@ void DriveVehicle::ComponentsStatus(bool active) {
     show(MyOpenWorldManager::Instance->allMissionTriggers, !active);
 }
 
-void DriveVehicle::LetComapnionSit() {}
+void DriveVehicle::LetComapnionSit() {
+    if (!CompanionAi) return;
+    CompanionAi->CurrentPlayerCar = m_AIVehicle->object();
+    CompanionAi->PlayerInCar = true;
+}
 
 void DriveVehicle::releaseCompanion() {
     seatingCompanion_.stop();
+    if (CompanionAi) CompanionAi->PlayerInCar = false;
     m_AIVehicle->GetCompanionOutOfCar();
 }
 

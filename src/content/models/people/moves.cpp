@@ -114,7 +114,7 @@ AnimatorControllerPtr wanderer() {
         strolling.blendBy = "Forward";
         std::erase_if(strolling.points,
                       [](const auto& point) { return point.value < 0 || point.value > run.stride.speed; });
-        strolling.points[1].value = 0.5f, strolling.points[2].value = 1;
+        strolling.points[1].value = 0.75f, strolling.points[2].value = 1;
         return AnimatorController{{strolling}};
     });
 }

@@ -16,7 +16,7 @@ inline constexpr float carHipHeight = 0.5f, saddleHipHeight = 0.85f;
 ///   5 gets out, 6 shuts it again. "Drive Bike" with "DriveBike" and "BikeStatus": 1 mounts, 2 rides, 3 gets off.
 /// - "Armed", "Aiming" (or "Shoot"), "Reloading" and "Window" hold a gun.
 AnimatorControllerPtr person();
-/// "Grounded" follows "Forward" instead: 0.5 is a walk at 1.5 m/s and 1 a run. See `Animator::rootVelocity`.
+/// "Grounded" follows "Forward" instead: 0.75 is a walk at 1.5 m/s and 1 a run. See `Animator::rootVelocity`.
 AnimatorControllerPtr wanderer();
 /// Three ways to shamble.
 std::vector<AnimatorControllerPtr> zombies();

@@ -1,0 +1,64 @@
+#include "openworld/weapons/combat.h"
+
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/time/tween.h"
+#include "kits/character/character_motor.h"
+#include "kits/character/person_ai.h"
+#include "kits/layers.h"
+#include "kits/tags.h"
+#include "openworld/managers/game_manager.h"
+#include "openworld/population/ai_vehicle.h"
+#include "openworld/vehicles/chase_camera.h"
+
+namespace kerb {
+namespace {
+
+constexpr float lungeTime = 0.2f;  // seconds
+constexpr LayerMask obstacles = layers::scenery | LayerMask{layers::vehicle};
+
+}  // namespace
+
+void CombatAbility::MoveToClosestEnemy() {
+    lungeAtClosest([](const Health& other) { return other.get<Brawler>() || other.get<Gunman>(); });
+}
+
+void CombatAbility::MoveToClosestPlayer() {
+    lungeAtClosest([](const Health& other) { return other.get<Companion>() || other.hasTag(tags::player); });
+}
+
+void CombatAbility::lungeAtClosest(bool (*isOpponent)(const Health&)) {
+    const Vec3 chest = get<Health>()->aimPoint();
+    Ref<Health> closest;
+    float within = detectionRadius;
+    for (const Ref<Health>& other : Health::all()) {
+        const float range = distance(position(), other->position());
+        if (range > within || other->isDead || !isOpponent(*other)) continue;
+        if (physics::linecast(chest, other->aimPoint(), {obstacles})) continue;  // it would end up inside something
+        closest = other, within = range;
+    }
+    if (!closest) return;
+    const Vec3 target = withY(closest->position(), position().y);
+    tween::move(object(), target - normalised(target - position()) * standOff, lungeTime).ease(Ease::Linear);
+    tween::lookAt(object(), target, lungeTime);
+}
+
+void CombatAbility::OnDead() { MyGameManager::instance->StartMissionFailed(); }
+
+void ZavikShooterCamera::onEnable() {
+    const Ref<AIVehicle> car = cam->playerCar ? cam->playerCar->get<AIVehicle>() : nullptr;
+    CurrentTarget = car ? car->TargettoShoot : nullptr;
+}
+
+void ZavikShooterCamera::onFrame() {
+    if (!CurrentTarget) return;
+    const Ray sight = cam->thisCam->viewportRay({0.5f, 0.5f});
+    const auto hit = physics::raycast(sight.origin, sight.direction, rayLength, {SelectEnemyLayer});
+    const bool blocked = hit && hit->collider->hasTag("IgnoreCarSide");
+    CrosshairImage->sprite = blocked ? Cross : CrossHair;
+    // With nothing in the way the aim is at the ray's end, not wherever it last found something.
+    if (!blocked)
+        CurrentTarget->setPosition(withY(hit ? hit->point : sight.at(rayLength), CurrentTarget->position().y));
+}
+
+}  // namespace kerb
