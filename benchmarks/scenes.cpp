@@ -8,11 +8,6 @@ namespace {
 
 constexpr int secondsPlayed = 12;
 
-std::vector<std::string> sceneNames() {
-    const HeadlessRun run({});
-    return scenes::names();
-}
-
 /// A fresh launch straight into the scene, holding "forward" all the while and drawing twice a second if asked to.
 FrameStats visit(const std::string& scene, bool draws, float& megabytes) {
     HeadlessRun run({});
@@ -39,7 +34,7 @@ void measureScenes() {
     };
     // All the runs that do not draw come first: the graphics driver never gives its memory back.
     std::vector<Row> rows;
-    for (const std::string& scene : sceneNames()) {
+    for (const std::string& scene : allScenes()) {
         Row& row = rows.emplace_back(Row{scene});
         row.simulated = visit(scene, false, row.megabytes);
     }

@@ -5,6 +5,7 @@
 #include "app/game.h"
 #include "app/screen.h"
 #include "content/scenes/game_setup.h"
+#include "engine/core/run_state.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/clock.h"
 #include "engine/video/video_encoder.h"
@@ -96,6 +97,13 @@ void HeadlessRun::startFilm() {
 void HeadlessRun::saveFilm(const std::filesystem::path& file) {
     const auto film = std::move(film_);
     if (!film || !film->save(file)) throw std::runtime_error("cannot write a film to " + file.string());
+}
+
+std::vector<std::string> allScenes() {
+    addScenes();
+    auto names = scenes::names();
+    endRun();
+    return names;
 }
 
 }  // namespace kerb

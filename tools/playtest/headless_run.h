@@ -57,4 +57,7 @@ private:
     bool sceneJustLoaded_ = false;
 };
 
+/// The names of the game's scenes. Ask while no run is going on.
+std::vector<std::string> allScenes();
+
 }  // namespace kerb

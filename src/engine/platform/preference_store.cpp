@@ -40,6 +40,7 @@ void PreferenceStore::open(const fs::path& folder) {
 }
 
 const JsonValue* PreferenceStore::find(std::string_view key) const {
+    if (onLookUp) onLookUp(key);
     const auto at = values_.find(key);
     return at == values_.end() ? nullptr : &at->second;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/platform/json_object.h"
 
@@ -9,6 +10,9 @@ namespace kerb {
 /// The values behind `prefs::`, and their file. A number with a decimal point is a float, one without an int.
 class PreferenceStore {
 public:
+    /// Told of every key that is looked up, so that a tool can learn which the game uses.
+    std::function<void(std::string_view key)> onLookUp;
+
     /// Loads the folder's file, or failing that its backup. With an empty folder nothing is ever written.
     void open(const std::filesystem::path& folder);
 
