@@ -1,0 +1,62 @@
+// What the phone has to offer, and where it delivers.
+#include "content/scenes/city/hud/city_hud.h"
+#include "content/scenes/city/hud/phone_parts.h"
+#include "content/templates/city_vehicles.h"
+#include "kits/layers.h"
+#include "openworld/managers/open_world_manager.h"
+#include "openworld/phone/phone.h"
+
+namespace kerb::city {
+namespace {
+
+using fleet::Special;
+
+constexpr int carsOnCall[] = {11, 14, 17, 21, 25};  // showroom indices, in the order of their codes
+
+VehicleListing listing(const fleet::Vehicle& vehicle, bool rewarded = true) {
+    return {vehicle.name, {fleet::picture(vehicle)}, ownVehicle(vehicle), rewarded};
+}
+
+void listVehicles(PlayerMobileHanlder& phone) {
+    for (const fleet::Vehicle& vehicle : fleet::showroom()) {
+        const bool humblest = &vehicle == &fleet::showroom().front();  // nobody is ever left without a ride
+        (vehicle.kind == fleet::Kind::Motorbike ? phone.Bike_list : phone.Car_list)
+            .push_back(listing(vehicle, !humblest));
+    }
+    for (const Special which : {Special::Taxi, Special::Police, Special::Truck, Special::Bus}) {
+        phone.Car_list.push_back(listing(fleet::special(which)));
+    }
+    phone.QuadBike_list = {listing(fleet::special(Special::Quad))};
+    phone.HeliCopter_list = {listing(fleet::special(Special::Helicopter))};
+}
+
+void listCarsOnCall(PlayerMobileHanlder& phone) {
+    Object& rows =
+        phone.MobileScreens.at(phone.speedDialScreen)->getInChildren<ScrollView>(Search::All)->content->object();
+    for (const int row : carsOnCall) {
+        const fleet::Vehicle& car = fleet::showroom()[row];
+        const int index = int(phone.CarsToSpawn.size());
+        phone.CarsToSpawn.push_back(ownVehicle(car));
+        const VehicleRow entry = addVehicleRow(rows.addChild(car.name));
+        entry.name.text = car.name;
+        entry.picture.sprite = {fleet::picture(car)};
+        entry.button.clicked.add(phone, [&phone, index] { phone.SPawnRandomCar(index); });
+    }
+}
+
+}  // namespace
+
+void stockPhone(const Context& city) {
+    PlayerMobileHanlder& phone = city.phone;
+    Object& player = city.player.object;
+    phone.CurrentPlayerLocation = phone.playerTransform = player;
+    phone.PlayerHomeLocation = city.manager.playerSpawnPoints.front();
+    phone.rayOriginPoint = player.addChild("Delivery Ray", axis::up * 0.6f);
+    phone.spawnDistance = 14;
+    phone.collisionLayer = layers::scenery | LayerMask{layers::vehicle};
+    phone.CheatProcessingDelay = 1.6f, phone.CheatSuccessFailDelay = 1.4f;
+    listVehicles(phone);
+    listCarsOnCall(phone);
+}
+
+}  // namespace kerb::city
