@@ -22,6 +22,8 @@ inline constexpr Layer stuntAi = 13;
 inline constexpr Layer trafficCar = 14;
 inline constexpr Layer trafficCarVolume = 15;
 inline constexpr Layer populationRadius = 20;
+inline constexpr Layer doorTrigger = 24;  // meets only the player
+inline constexpr Layer doorMarker = 25;   // only the camera on foot sees it
 
 /// What stands still and blocks feet, wheels, cameras and sight.
 inline constexpr LayerMask scenery{standard, ground};

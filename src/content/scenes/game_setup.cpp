@@ -13,6 +13,7 @@ void setUpLayers() {
     // Which layers pass through each other.
     for (Layer other = 0; other < 32; ++other) {
         physics::setLayersCollide(layers::pathNode, other, false);
+        physics::setLayersCollide(layers::doorTrigger, other, other == layers::player);
         physics::setLayersCollide(layers::populationRadius, other, other == layers::vehicle || other == layers::people);
     }
     for (const Layer other : {layers::ragdoll, layers::player, layers::people}) {

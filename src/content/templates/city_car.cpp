@@ -1,5 +1,6 @@
 #include "content/templates/city_car.h"
 
+#include "content/templates/city_vehicles.h"
 #include "content/templates/map.h"
 #include "content/templates/traffic_physics.h"
 #include "engine/core/random.h"
@@ -54,6 +55,8 @@ CityCar buildCityCar(Object& root, const fleet::Vehicle& vehicle, CarRole role) 
     brain.vehicleControl->setEnabled(false);
     const bool own = role == CarRole::Own;
     brain.VehicleIcon = addMapIcon(root, own ? "directions_car" : "", own ? rgb(0x55d2ff) : rgb(0x2f3440)).object();
+
+    addDoor(car, vehicle, role);
 
     brain.destroyGameObject = root.add<DestroyGameObject>();
     if (brain.TrafficCar) {

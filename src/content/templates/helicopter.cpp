@@ -35,6 +35,8 @@ Object& addDoorTrigger(Object& root, const fleet::Model& model) {
     return trigger;
 }
 
+}  // namespace
+
 void buildHelicopter(Object& root) {
     const fleet::Vehicle& vehicle = fleet::special(fleet::Special::Helicopter);
     root.setLayer(layers::vehicle);
@@ -57,8 +59,6 @@ void buildHelicopter(Object& root) {
     controller.EffectiveHeight = 6;
     controller.setEngineForce(0);
 }
-
-}  // namespace
 
 Template helicopterTemplate() { return {"Helicopter", buildHelicopter}; }
 

@@ -11,6 +11,7 @@ class HelicopterController;
 
 /// Its root carries the `HelicopterController`, and stands on the ground at its skids. By the pilot's door is the
 /// child "HeliTrigger", tagged so, which is also its `MyEnterTrigger`.
+void buildHelicopter(Object& root);
 Template helicopterTemplate();
 
 /// A new object at the top of the scene that carries the `Camera` too. Set `Follow` and `LookAt` to the helicopter.

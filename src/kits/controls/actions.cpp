@@ -16,6 +16,9 @@ void bindDefaults() {
 
     input::bind(vehicle, {F, PadY});
     input::bind(phone, {Tab, PadUp});
+    input::bind(putAway, {Tab, PadY});
+    input::bind(call, {Return});
+    for (int i = 0; i < 10; ++i) input::bind(digit(char('0' + i)), {Key(int(Digit0) + i)});
     input::bind(map, {M, PadBack});
 
     input::bind(jump, {Space, PadA});
@@ -34,6 +37,7 @@ void bindDefaults() {
     input::bind(horn, {H, PadLeftStick});
     input::bind(camera, {C, PadRightStick});
     input::bind(respawn, {R, PadLeft});
+    input::bind(drift, {V, PadRight});
     input::bind(climb, {Space, PadRightTrigger});
     input::bind(descend, {LeftShift, PadLeftTrigger});
 

@@ -21,6 +21,7 @@ class TweenAnimation;
 class MyGameManager : public CashHub {
 public:
     static inline Ref<MyGameManager> instance;
+    static constexpr int cornerMapOrder = 2, fullMapOrder = 5;  // of the map's canvas
 
     // The character
     Ref<Object> Player;

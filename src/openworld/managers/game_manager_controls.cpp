@@ -15,8 +15,7 @@
 namespace kerb {
 namespace {
 
-constexpr float mapDepthOnFoot = 600, mapDepthInFlight = 1000;  // metres
-constexpr int cornerMapOrder = 2, fullMapOrder = 5;
+constexpr float mapDepthOnFoot = 600, mapDepthInFlight = 1000;                   // metres
 constexpr float stuntLockTime = 2, droneLockTime = 1.5f, ballLeavesHand = 0.7f;  // seconds
 
 }  // namespace
@@ -72,6 +71,7 @@ void MyGameManager::OnExitHeli() {
 void MyGameManager::setFlying(bool flying) {
     for (const auto& part : {Player, PlayerCanvas, PlayerCamera}) part->setActive(!flying);
     for (const auto& part : {HeliCam, HeliCanvas}) part->setActive(flying);
+    HeliEnterButton->object().setActive(false);  // the door offers it again
     CurrentHeli->StartCheck = CurrentHeli->isDriving = flying;
     minimapCamera->farClip = flying ? mapDepthInFlight : mapDepthOnFoot;
 }

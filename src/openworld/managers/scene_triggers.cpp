@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/ui/controls.h"
+#include "kits/tags.h"
 #include "openworld/managers/game_manager.h"
 #include "openworld/managers/sound_manager.h"
 #include "openworld/vehicles/helicopter.h"
@@ -55,22 +56,25 @@ void MyEvents::onTriggerLeave(Collider& other) {
 }
 
 void HeliHandler::onTriggerEnter(Collider& other) {
-    if (!other.hasTag(triggerTag)) return;
+    if (!other.hasTag(tags::heliTrigger)) return;
     MyGameManager& hub = *MyGameManager::instance;
     hub.HeliEnterButton->object().setActive(true);
     hub.CurrentHeli = other.getInParent<HelicopterController>();
 }
 
 void HeliHandler::onTriggerLeave(Collider& other) {
-    if (!other.hasTag(triggerTag)) return;
+    if (!other.hasTag(tags::heliTrigger)) return;
     MyGameManager& hub = *MyGameManager::instance;
     hub.HeliEnterButton->object().setActive(false);
     hub.CurrentHeli = {};
 }
 
 void ShownWithAny::onLateFrame() {
-    follower->setActive(
-        std::ranges::any_of(leaders, [](const Ref<Object>& leader) { return leader && leader->active(); }));
+    const auto shows = [](const auto& leader) { return leader && leader->active(); };
+    const auto hasChildShowing = [&](const Ref<Object>& parent) {
+        return std::ranges::any_of(parent->childNodes(), shows);
+    };
+    follower->setActive(std::ranges::any_of(leaders, shows) || std::ranges::any_of(parentsOfLeaders, hasChildShowing));
 }
 
 }  // namespace kerb

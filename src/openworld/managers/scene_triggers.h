@@ -35,10 +35,6 @@ private:
 
 /// On the character: offers the helicopter at its door.
 class HeliHandler : public Component {
-public:
-    static constexpr char triggerTag[] = "HeliTrigger";
-
-private:
     void onTriggerEnter(Collider& other) override;
     void onTriggerLeave(Collider& other) override;
 };
@@ -47,6 +43,7 @@ private:
 class ShownWithAny : public Component {
 public:
     std::vector<Ref<Object>> leaders;
+    std::vector<Ref<Object>> parentsOfLeaders;  // each of their children counts as one
     Ref<Object> follower;
 
 private:

@@ -23,8 +23,11 @@ void show(const Ref<Object>& part, bool shown) {
     if (part) part->setActive(shown);
 }
 
-void sendCashTo(Ref<Object> target) {
-    if (CashManager::instance && target) CashManager::instance->CashTarget = target;
+/// Coins fly out of an element that shows, which the on-foot controls do not in a vehicle.
+void sendCashTo(Ref<Object> target, Ref<Object> from) {
+    if (!CashManager::instance || !target) return;
+    CashManager::instance->CashTarget = target;
+    CashManager::instance->CashSpawnPoint = from;
 }
 
 void gatherTrafficRound(Object& centre) {
@@ -48,7 +51,7 @@ void DriveVehicle::beginEntry(VehicleParts& parts, Object& handle, Ref<Object> c
     show(parts.handleTriggerParticles, false);
     show(hub.DogObject, false);
     hub.ChangeWeapon(slots::fists);
-    sendCashTo(cashTarget);
+    sendCashTo(cashTarget, hub.rampCashSpawnParent);
     seatingCompanion_ = callAfter(companionDelay, [this] { LetComapnionSit(); });
 
     object().setParent(gettingOnCar ? *parts.sitPoint : parts.object());
@@ -71,7 +74,7 @@ void DriveVehicle::giveUpControl(Object& camera) {
     _MiniMap->target = object();
     gatherTrafficRound(object());
     show(hub.DogObject, true);
-    sendCashTo(hub.CashPngTarget_TPS);
+    sendCashTo(hub.CashPngTarget_TPS, hub.PlayerControlButtons);
     isPlayerGetInVehicle = false;
     if (m_AIVehicle->destroyGameObject) m_AIVehicle->destroyGameObject->setEnabled(true);
     showRunning(false);

@@ -13,7 +13,9 @@ inline const Pose carStart = spot(-133.5f, -220.5f), bikeStart = spot(-140.5f, -
 inline constexpr Rect homeDrive{{-144, -236}, {-129, -213}};
 inline const Pose houseDoor = spot(-155, -227, 180);  // outside, facing in
 inline constexpr Bounds houseInterior{{-166, 0, -242}, {-148, 3.8f, -230}};
-inline const Pose helipad = spot(-132, -268);
+inline const Pose helipad = spot(-132, -268), quadStand = spot(-131.5f, -231);
+/// Motorbikes that anyone may take: by the plaza, the police station and the stunt ground.
+inline const Pose bikeStands[] = {spot(26, 17, 90), spot(128, 18, 180), spot(122, -122, 270)};
 
 // The police station faces south. The cell is in its north-east corner.
 inline const Pose policeDoor = spot(150, 48);  // outside, facing in

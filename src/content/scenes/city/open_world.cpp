@@ -103,9 +103,17 @@ void addMap(const Context& city) {
     city.manager.MiniMap = hub.object().add<MinimapController>();
     city.manager.MiniMap->minimapCamera = hub.minimapCamera;
     city.manager.MiniMap->zoomLevel = minimapReach;
+}
 
-    auto& adHold = *city.hud.panels.get<ShownWithAny>();
-    adHold.leaders = {map.backdrop, city.phone.MobileMain};
+/// An ad break never opens over a panel, the phone or the full map.
+void holdAdBreaks(const Context& city) {
+    Object& watcher = Object::create("Ad Break Hold");
+    auto& hold = watcher.add<ShownWithAny>();
+    hold.leaders = {city.hub.fullScreenMapBGImage, city.phone.MobileMain};
+    hold.parentsOfLeaders = {city.hud.panels, city.hud.covers};
+    hold.follower = watcher.addChild("Holding");
+    hold.follower->add<MyEvents>().StopForceAd = true;
+    hold.follower->setActive(false);
 }
 
 void placeVehicles(MyOpenWorldManager& manager) {
@@ -167,6 +175,7 @@ void buildOpenWorld() {
     stockPhone(context);
     addMap(context);
     addAdBreaks();
+    holdAdBreaks(context);
 }
 
 }  // namespace kerb

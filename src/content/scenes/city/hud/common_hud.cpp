@@ -6,6 +6,7 @@
 #include "openworld/managers/scene_triggers.h"
 #include "openworld/managers/sound_manager.h"
 #include "openworld/phone/phone.h"
+#include "openworld/vehicles/chase_camera.h"
 #include "openworld/vehicles/driver_system.h"
 
 namespace kerb::city {

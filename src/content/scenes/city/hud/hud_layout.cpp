@@ -2,7 +2,6 @@
 // own corner or edge, so what fits at that size fits at every other.
 #include "content/scenes/city/hud/city_hud.h"
 #include "content/templates/map.h"
-#include "openworld/managers/scene_triggers.h"
 #include "shell/utilities/switches.h"
 
 namespace kerb::city {
@@ -16,16 +15,6 @@ Object& addTools(Object& layer) {
     return stack(layer, "Tools", {anchor::topRight, {-margin, -toolsFromTop}, {460, touchTarget}}, 0);
 }
 
-/// Holds the ad breaks back while any panel or cover shows.
-void holdAdBreaksUnder(std::initializer_list<Ref<Object>> canvases) {
-    Object& watcher = Object::create("Ad Break Hold");
-    auto& hold = watcher.add<ShownWithAny>();
-    hold.parentsOfLeaders = canvases;
-    hold.follower = watcher.addChild("Holding");
-    hold.follower->add<MyEvents>().StopForceAd = true;
-    hold.follower->setActive(false);
-}
-
 }  // namespace
 
 Hud layOutHud() {
@@ -35,23 +24,20 @@ Hud layOutHud() {
     for (Object* layer : {&car, &bike, &helicopter}) layer->setActive(false);
 
     const Place besideMap{anchor::topLeft, {2 * margin + minimapSize, -margin}, {slot::status.size.x, 184}};
-    const Hud hud{
-        .onFoot = onFoot,
-        .car = car,
-        .bike = bike,
-        .helicopter = helicopter,
-        .footTools = addTools(onFoot),
-        .carTools = addTools(car),
-        .bikeTools = addTools(bike),
-        .actions = stack(screen, "Actions", {anchor::bottomRight, {-52, actionsFromBottom}, {460, 140}}, 0, 20),
-        .status = stack(screen, "Status", besideMap, 1, 8),
-        .stars = group(screen, "Stars", {anchor::top, {0, -100}, {360, 44}}),
-        .notices = stack(canvas("Notices", order::notices), "Lines", {anchor::top, {0, -160}, {880, 300}}, 1, 8),
-        .subtitles = group(screen, "Subtitles", {anchor::bottom, {0, 190}, {800, 110}}),
-        .panels = canvas("Panels", order::panels),
-        .covers = canvas("Covers", order::loading)};
-    holdAdBreaksUnder({hud.panels, hud.covers});
-    return hud;
+    return {.onFoot = onFoot,
+            .car = car,
+            .bike = bike,
+            .helicopter = helicopter,
+            .footTools = addTools(onFoot),
+            .carTools = addTools(car),
+            .bikeTools = addTools(bike),
+            .actions = stack(screen, "Actions", {anchor::bottomRight, {-52, actionsFromBottom}, {460, 140}}, 0, 20),
+            .status = stack(screen, "Status", besideMap, 1, 8),
+            .stars = group(screen, "Stars", {anchor::top, {0, -100}, {360, 44}}),
+            .notices = stack(canvas("Notices", order::notices), "Lines", {anchor::top, {0, -160}, {880, 300}}, 1, 8),
+            .subtitles = group(screen, "Subtitles", {anchor::bottom, {0, 190}, {800, 110}}),
+            .panels = canvas("Panels", order::panels),
+            .covers = canvas("Covers", order::loading)};
 }
 
 Label& addNotice(const Hud& hud, std::string name, std::string text, float seconds) {

@@ -96,7 +96,7 @@ void addEmotes(Phone& phone, Object& home) {
     int index = 1;
     for (const auto& [name, sign, colour] : {std::tuple{"Dance", "music_note", pink},
                                              {"Cheer", "celebration", orange},
-                                             {"Work Out", "fitness_center", teal}}) {
+                                             {"Twist", "directions_run", teal}}) {
         addAppTile(tiles, name, sign, colour, 1.45f).clicked.add(phone, [&phone, index] { phone.PlayEmote(index); });
         ++index;
     }

@@ -36,9 +36,8 @@ void addCarTools(const Hud& hud, MyOpenWorldManager& manager) {
 void addCarHealth(const Hud& hud, MyOpenWorldManager& manager) {
     Object& plate = shape(hud.car, "Car Health", {anchor::top, {0, -margin}, {200, 56}}, surfaceHud).object();
     picture(plate, "Icon", {anchor::left, {16, 0}, Vec2(38)}, icon("directions_car"), good);
-    manager.CarHealthText = label(plate, "100", {anchor::right, {-56, 0}, {84, 52}}, Text::Readout, anchor::right);
+    manager.CarHealthText = label(plate, "100%", {anchor::right, {-20, 0}, {120, 52}}, Text::Readout, anchor::right);
     manager.CarHealthText->size = 36;
-    label(plate, "%", {anchor::right, {-14, 0}, {38, 52}}, Text::Caption);
 
     manager.CarReapirButtonAD =
         iconButton(hud.car, "Repair", {anchor::top, {240, -margin}, Vec2(touchTarget)}, "build");
