@@ -1,6 +1,7 @@
 #include "app/game.h"
 #include "content/scenes/city/open_world.h"
 #include "content/scenes/menu/main_menu.h"
+#include "content/scenes/race/race_events.h"
 #include "content/scenes/splash.h"
 #include "content/scenes/tutorial.h"
 #include "engine/scene/scenes.h"
@@ -17,6 +18,7 @@ void addScenes() {
     scenes::add("OpenWorld_Scene", buildOpenWorld);
 
     // Races
+    addRaceScenes();
 
     // The highway
 }

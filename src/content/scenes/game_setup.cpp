@@ -1,6 +1,7 @@
 #include "content/scenes/game_setup.h"
 
 #include "content/templates/drivable_car.h"
+#include "content/templates/racers/racers.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/resources.h"
 #include "kits/controls/actions.h"
@@ -20,6 +21,9 @@ void setUpLayers() {
         physics::setLayersCollide(layers::ragdoll, other, false);
     }
     physics::setLayersCollide(layers::player, layers::player, false);  // a companion never blocks the way
+    for (const Layer passing : {layers::ignoreCollision, layers::stuntAi}) {
+        for (const Layer racer : {layers::vehicle, passing}) physics::setLayersCollide(passing, racer, false);
+    }
 }
 
 void addResources() {
@@ -27,6 +31,7 @@ void addResources() {
     addCarAssets();
 
     // Races
+    racers::addAssets();
 
     // The highway
 }

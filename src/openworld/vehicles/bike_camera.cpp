@@ -83,9 +83,9 @@ void BikeCamera::onFrame() {
     if (!target) return;
     audio::rideIn(target);
     ride(input::rawAxis("Vertical"), input::rawAxis("Horizontal"), input::held(actions::handbrake));
-    if (input::pressed(actions::respawn)) RestBike();
-    if (input::pressed(Key::E)) PoliceLightSwitch();
-    if (input::pressed(actions::camera)) CameraSwitch();
+    if (readsKeys && input::pressed(actions::respawn)) RestBike();
+    if (readsKeys && input::pressed(Key::E)) PoliceLightSwitch();
+    if (readsKeys && input::pressed(actions::camera)) CameraSwitch();
     restTime = moveTowards(restTime, 0, time::delta());
     showReadouts();
 

@@ -31,6 +31,7 @@ public:
     Ref<Object> StuntBtnBike;
     /// Whether speed may show and hide the stunt button: in the city, outside missions.
     std::function<bool()> offersStunts;
+    bool readsKeys = true;         // to reset, to change the view and to switch the police lights
     std::string SceneNameToCheck;  // where the field of view is left alone
 
     std::vector<Ref<Object>> cameraSwitchView;

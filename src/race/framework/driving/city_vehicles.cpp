@@ -1,9 +1,12 @@
 #include "race/framework/driving/city_vehicles.h"
 
 #include "engine/physics/rigid_body.h"
+#include "openworld/vehicles/bike_camera.h"
+#include "openworld/vehicles/bike_control.h"
 #include "openworld/vehicles/open_world_car.h"
 #include "race/framework/driving/player_control.h"
 #include "race/framework/level/nitro_custom.h"
+#include "race/framework/manager/race_manager.h"
 #include "race/framework/scoring/drift_point_controller.h"
 
 namespace kerb::Pelto {
@@ -49,6 +52,40 @@ void CityCar::command() {
     car_->brakeInput = brakeInput;
     car_->steerInput = clamp(steerInput, -1, 1);
     car_->handbrakeInput = handbrakeInput;
+}
+
+void CityBike::onCreate() {
+    bike_ = get<BikeControl>();
+    topSpeed = bike_->bikeSetting.LimitForwardSpeed / BikeControl::dialPerMps * unitsPerMps();
+}
+
+void CityBike::setDragRating(float rating) { bike_->bikeSetting.bikePower = rating; }
+float CityBike::dialSpeed() const { return bike_->speed; }
+
+void CityBike::readGauges() {
+    currentGear = bike_->currentGear;
+    reversing = currentGear == 0;
+    nitroCapacity = bike_->powerShift / 100;
+}
+
+void CityBike::followPlayer() {
+    if (BikeCamera& controls = *RaceManager::instance->bikeCameraCustom; !controls.enabled()) {
+        controls.follow(*bike_);
+        controls.setEnabled(true);
+    }
+    motorInput = bike_->accelFwd;
+    brakeInput = -bike_->accelBack;
+    steerInput = bike_->steerAmount;
+    handbrakeInput = bike_->brake;
+}
+
+void CityBike::command() {
+    RaceManager::instance->bikeCameraCustom->setEnabled(false);
+    bike_->accelFwd = motorInput;
+    bike_->accelBack = -brakeInput;
+    bike_->steerAmount = clamp(steerInput, -1, 1);
+    bike_->brake = handbrakeInput > 0;
+    bike_->shift = usingNitro;
 }
 
 }  // namespace kerb::Pelto

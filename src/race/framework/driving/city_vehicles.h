@@ -5,12 +5,11 @@
 #include "race/framework/driving/race_vehicle.h"
 
 namespace kerb {
+class BikeControl;
 class Zavik_CarControllerV3;
-}
+}  // namespace kerb
 
 namespace kerb::Pelto {
-
-class PlayerControl;
 
 /// While the player drives, the inputs mirror the city's controller; at any other time they command it.
 class CityVehicle : public RaceVehicle {
@@ -35,6 +34,22 @@ private:
     void command() override;
 
     Ref<Zavik_CarControllerV3> car_;
+};
+
+/// Beside a `BikeControl`. The race manager's bike camera carries the player's controls to it.
+class CityBike : public CityVehicle {
+public:
+    bool isMotorbike() const override { return true; }
+    void setDragRating(float rating) override;
+    float dialSpeed() const override;
+
+private:
+    void onCreate() override;
+    void readGauges() override;
+    void followPlayer() override;
+    void command() override;
+
+    Ref<BikeControl> bike_;
 };
 
 }  // namespace kerb::Pelto

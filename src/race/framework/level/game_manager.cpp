@@ -97,7 +97,8 @@ void GameManager::resetcar() {
 }
 
 void GameManager::ControlChanger() {
-    controlsteering = !controlsteering;
+    // By the settings, which outlive this scene: or the first tap might choose what is chosen already.
+    controlsteering = Zavik_Settings_Original::Instance()->mobileController != MobileController::SteeringWheel;
     Zavik_Settings_Original::Instance()->mobileController =
         controlsteering ? MobileController::SteeringWheel : MobileController::TouchScreen;
     show(steer, !controlsteering);

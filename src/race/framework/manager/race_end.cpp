@@ -110,7 +110,10 @@ void RaceManager::CalculateRaceRewards(int position) {
     const RaceRewards& reward = raceRewards[position - 1];
     std::string coins;
     if (reward.currency > 0) {
-        if (GameManager::instance) GameManager::instance->level_reward = reward.currency;
+        if (const auto level = GameManager::instance) {
+            level->level_reward = reward.currency;
+            level->OpenDoubleRewardPanel();
+        }
         PlayerData::AddCurrency(reward.currency);
         coins = grouped(reward.currency);
     }

@@ -1,0 +1,218 @@
+#include "content/scenes/race/circuit_race.h"
+
+#include "content/scenery/track/course.h"
+#include "content/scenery/track/trackside.h"
+#include "content/scenes/race/race_events.h"
+#include "content/scenes/race/race_scene.h"
+#include "content/sounds/race_sounds.h"
+#include "content/templates/racers/racers.h"
+#include "content/templates/vehicle_sound.h"
+#include "content/theme/theme.h"
+#include "engine/scene/resources.h"
+#include "openworld/missions/mission_data_handler.h"
+#include "race/framework/cameras/camera_manager.h"
+#include "race/framework/cameras/watching_cameras.h"
+#include "race/framework/driving/surfaces.h"
+#include "race/framework/hud/race_ui.h"
+#include "race/framework/level/nitro_custom.h"
+#include "race/framework/manager/data_loader.h"
+#include "race/framework/race_tags.h"
+#include "race/framework/replay/replay_manager.h"
+#include "race/framework/scoring/course_volumes.h"
+#include "race/modes/speed_camera.h"
+#include "shell/data_handler.h"
+
+namespace kerb {
+namespace {
+
+using namespace Pelto;
+using Entry = RaceEvent::Entry;
+
+constexpr int firstBike = 9, sportBike = 10;
+constexpr int timeGates = 5, speedTraps = 3;                // a lap
+constexpr float runUp = 170;                                // metres before a time trial's line
+constexpr float slowestRival = 0.9f, fastestRival = 1.01f;  // of the player's pace
+
+/// What the player will be racing, so that the field can be matched to it.
+const fleet::Vehicle& entrantOf(const RaceEvent& event) {
+    if (event.formula()) return fleet::special(fleet::Special::Formula);
+    const auto showroom = fleet::showroom();
+    const auto stored =
+        std::ranges::find(showroom, DataHandler::Instance->PlayerVehicle(), &fleet::Vehicle::resourceName);
+    const bool rides = stored != showroom.end() && stored->kind == fleet::Kind::Motorbike;
+    if (event.entry == Entry::Motorbike) return rides ? *stored : showroom[sportBike];
+    return stored == showroom.end() || (rides && event.entry == Entry::TrackCar) ? showroom.front() : *stored;
+}
+
+/// The model of one opponent: the showroom's cars nearest in price, or the player's own kind in a one-make race.
+const fleet::Vehicle& rivalOf(const RaceEvent& event, const fleet::Vehicle& entrant, int index) {
+    const auto showroom = fleet::showroom();
+    if (event.formula()) return entrant;
+    if (event.entry == Entry::Motorbike) return showroom[index % 3 == 2 ? firstBike : sportBike];
+    std::vector<const fleet::Vehicle*> cars;
+    for (const fleet::Vehicle& car : showroom) {
+        if (car.kind == fleet::Kind::Car && &car != &entrant) cars.push_back(&car);
+    }
+    std::ranges::stable_sort(cars, {}, [&](const fleet::Vehicle* car) { return std::abs(car->price - entrant.price); });
+    return *cars.at(index);
+}
+
+void enterRacers(RaceManager& race, const RaceEvent& event, const fleet::Vehicle& entrant) {
+    const bool onMachine = event.entry == Entry::TrackCar || event.formula();
+    auto& loader = race.object().add<DataLoader>();
+    loader.ResourceFolder = event.drift() ? racers::driftFolder : onMachine ? racers::trackFolder : racers::cityFolder;
+    race.playerCar = *resources::load<Template>(loader.ResourceFolder + entrant.resourceName);
+    race.playerName = DataHandler::Instance->PlayerName();
+    race.loadRacePreferences = event.entry != Entry::Motorbike;  // which would bring the showroom's car
+
+    // The quickest start at the front, and the player at the back with them all to pass.
+    race._aiSpawnType = RaceManager::AISpawnType::Order;
+    race.playerStartRank = event.racers;
+    for (int i = 0; i < gridSlots - 1; ++i) {
+        const float share = lerp(fastestRival, slowestRival, float(i) / float(std::max(event.racers - 2, 1)));
+        race.opponentCars.push_back(racers::opponent(rivalOf(event, entrant, i), racers::paceOf(entrant, share), i));
+    }
+    race.opponentBikes = race.opponentCars;  // the event decides what they ride, whatever the store says
+}
+
+void setRules(RaceManager& race, const RaceEvent& event) {
+    race._raceType = event.type;
+    race.aiDifficulty = event.difficulty;
+    race.totalLaps = event.laps;
+    race.totalRacers = event.racers;
+    race.showStartingGrid = true;
+    race.countdownDelay = 1;
+    race.raceRewards = {{event.prize}, {event.prize / 2}, {event.prize / 4}};
+    race.eliminationTime = 20;
+    race.initialCheckpointTime = 21;
+    race.timeLimit = true;
+    race.driftTimeLimit = 75;
+    race.goldDriftPoints = 40000, race.silverDriftPoints = 18000, race.bronzeDriftPoints = 5000;
+    race.autoStartReplay = event.drift();
+    race.ghostAlpha = 0.4f;
+    race.object().add<ReplayManager>();
+}
+
+Checkpoint& addCheckpoint(Object& parent, const TrackLine& line, float distance, std::string_view text, Colour colour) {
+    Object& gate = course::addGate(parent, fmt::format("Checkpoint {}", parent.childCount() + 1), line, distance);
+    MeshBuilder mesh;
+    trackside::gantry(mesh, trackside::spanAt(line, distance), text, colour);
+    gate.add<MeshRenderer>(mesh.build());
+    return gate.add<Checkpoint>();
+}
+
+Object& addCheckpoints(Object& parent, const TrackLine& line, RaceType type) {
+    Object& gates = parent.addChild("Checkpoints");
+    gates.add<CheckpointContainer>();
+    for (int i = 0; type == RaceType::Checkpoints && i < timeGates; ++i) {
+        Checkpoint& gate =
+            addCheckpoint(gates, line, line.length() * (float(i) + 0.8f) / timeGates, "CHECKPOINT", rgb(0x1f9e58));
+        gate.checkpointType = CheckpointType::TimeCheckpoint;
+        gate.timeToAdd = 12;
+    }
+    // None is near the finish, so that the sums are settled by the time anyone gets there.
+    for (int i = 0; type == RaceType::SpeedTrap && i < speedTraps; ++i) {
+        Object& trap =
+            addCheckpoint(gates, line, 190 + line.length() * 0.27f * float(i), "SPEED TRAP", rgb(0xf08a14)).object();
+        trap.add<SpeedTrapbool_Script>().isSpeedTrap = true;
+        trap.add<AudioSource>(raceSounds::shutter());
+    }
+    return gates;
+}
+
+/// Glowing arrows on one side of the road, which refill the city car's tank.
+void addNitroPad(Object& parent, const TrackLine& line, NitroCustom& nitro) {
+    const Pose pose = line.at(course::straights(line, 1).front() + 30, line.widthAt(0) * 0.27f);
+    Object& pad = parent.addChild("Nitro Pad", pose.position, pose.rotation);
+    MeshBuilder mesh;
+    mesh.paint({.colour = theme::gem, .glow = 1}).bothSides([&] {
+        for (float z = -6; z < 6; z += 3)
+            mesh.quad({0, 0.08f, z + 1.6f}, {0, 0.08f, z + 3}, {2.2f, 0.08f, z + 1.4f}, {2.2f, 0.08f, z});
+    });
+    pad.add<MeshRenderer>(mesh.build()).castsShadow = false;
+    pad.add<BoxCollider>(Vec3(4.4f, 3, 12), axis::up).asTrigger();
+    auto& refill = pad.add<NitroScript>();
+    refill.CustomNitro = nitro;
+    refill.Suntmode = true;
+}
+
+void addWaypointArrow(Object& camera) {
+    Object& arrow = camera.addChild("WaypointArrow", {0, 1.75f, 6.5f});
+    MeshBuilder mesh;
+    const auto flat = mesh.at({}, euler(78, 0, 0));
+    mesh.paint({.colour = theme::good, .glow = 0.5f})
+        .extrude({{0, 0.7f}, {0.45f, 0}, {0.17f, 0}, {0.17f, -0.5f}, {-0.17f, -0.5f}, {-0.17f, 0}, {-0.45f, 0}}, -0.06f,
+                 0.06f);
+    arrow.add<MeshRenderer>(mesh.build()).castsShadow = false;
+}
+
+void layCourse(const RaceScene& scene, Object& root, const RaceEvent& event, const fleet::Vehicle& entrant) {
+    const TrackLine& line = circuitAt(event.venue).line;
+    RaceManager& race = scene.race;
+    race.pathContainer = course::addRoute(root, line);
+    race.spawnpointContainer = course::addGrid(root, line, gridSlots);
+    race.checkpointContainer = addCheckpoints(root, line, event.type);
+    race.timeTrialStartPoint = root.addChild("Run-up", line.at(-runUp).position, line.at(-runUp).rotation);
+    course::addBrakeZones(root, line, lerp(12, 15.5f, entrant.handling));
+    course::addNitroVolumes(root, line);
+    scene.cameras.cinematicCamera->get<CinematicCamera>()->CameraPositionsParent =
+        course::addCameraPositions(root, line);
+
+    Object& finish = course::addGate(root, "Finish Line", line, 0);
+    finish.tag = tags::finishLine;
+    addVehicleLoop(finish, raceSounds::crowd(), 0.4f, {40, event.venue == Venue::Stadium ? 900.f : 170.f});
+    const auto banner = [&](std::string text, Colour colour) -> Object& {
+        return finish.addChild(text).add<MeshRenderer>(trackside::gantryBanner(text, colour)).object();
+    };
+    scene.ui.startimage = banner("START", rgb(0x1f9e58));
+    scene.ui.Finitshgameimage = banner("FINISH", rgb(0x16181c));
+    scene.ui.Finitshgameimage->setActive(false);
+}
+
+void addInterface(const RaceScene& scene, Object& root, const RaceEvent& event) {
+    const TrackLine& line = circuitAt(event.venue).line;
+    addRaceMinimap(scene, line);
+    addRaceReadouts(scene);
+    addRaceMessages(scene);
+    if (event.drift()) addDriftReadouts(scene);
+    if (event.type == RaceType::SpeedTrap) addSpeedCameraPanel(scene);
+    if (event.type == RaceType::Checkpoints) addWaypointArrow(scene.ui.PlayerCameraforCar->child(0));
+    if (event.entry == Entry::TrackCar || event.formula()) {
+        addMachineControls(scene);
+    } else if (NitroCustom& nitro = addCityVehicleControls(scene); entrantOf(event).kind == fleet::Kind::Car) {
+        addNitroPad(root, line, nitro);
+    }
+
+    addStartingGridPanel(scene, event.title, event.blurb);
+    addReplayPanel(scene);
+    addResultPanels(scene);
+    addFailPanel(scene);
+    addPausePanel(scene);
+    if (event.type != RaceType::Circuit) return;
+    scene.ui.WonInDesert = event.venue == Venue::Desert;
+    scene.ui.WonInEgyptian = event.venue == Venue::Egyptian;
+    scene.ui.WonInStadium = event.venue == Venue::Stadium;
+}
+
+}  // namespace
+
+void buildCircuitRace(const RaceEvent& event) {
+    // The phone has said the same, unless the scene was reached some other way.
+    MissionDataHandler& mission = *MissionDataHandler::shared();
+    mission.LevelToPlay = event.level, mission.IsFormulaCar = event.formula(), mission.EnvIndex = event.envIndex();
+
+    const RaceScene scene = buildRaceScene();
+    for (int i = 0; i < venueCount; ++i) scene.surfaces.Env.push_back(Object::create("Environment"));
+    Object& place = *scene.surfaces.Env[event.envIndex()];
+    addVenue(place, event.venue);
+    circuitAt(event.venue).solids.addTo(place, event.venue == Venue::Stadium ? ground::grassLayer : ground::sandLayer);
+
+    const fleet::Vehicle& entrant = entrantOf(event);
+    Object& course = Object::create("Course");
+    setRules(scene.race, event);
+    enterRacers(scene.race, event, entrant);
+    layCourse(scene, course, event, entrant);
+    addInterface(scene, course, event);
+}
+
+}  // namespace kerb

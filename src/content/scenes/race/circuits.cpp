@@ -1,0 +1,40 @@
+#include "content/scenes/race/circuits.h"
+
+#include "content/scenery/track/trackside.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/resources.h"
+
+namespace kerb {
+namespace {
+
+struct Recipe {
+    const char* key;
+    Circuit (*build)();
+    void (*dress)(Object&);
+    bool floodlit = false;
+};
+
+constexpr Recipe recipes[venueCount] = {
+    {"Circuits/Desert", venues::desert, venues::dressDesert},
+    {"Circuits/Egyptian", venues::egyptian, venues::dressEgyptian},
+    {"Circuits/Stadium", venues::stadium, venues::dressStadium, true},
+};
+
+}  // namespace
+
+SceneryBuilder venues::newScenery() { return SceneryBuilder(130, 150, {-65, -65}); }
+
+const Circuit& circuitAt(Venue venue) {
+    const Recipe& recipe = recipes[int(venue)];
+    return resources::cached(recipe.key, recipe.build);
+}
+
+void addVenue(Object& root, Venue venue) {
+    const Recipe& recipe = recipes[int(venue)];
+    const Circuit& circuit = circuitAt(venue);
+    circuit.scenery.addTo(root, makeMaterial({.glow = recipe.floodlit ? 1.f : 0}));
+    root.addChild("Crowds").add<MeshRenderer>(circuit.crowds, trackside::crowdMaterial()).castsShadow = false;
+    recipe.dress(root);
+}
+
+}  // namespace kerb

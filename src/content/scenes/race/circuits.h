@@ -1,0 +1,40 @@
+// The three places where races are held.
+#pragma once
+
+#include "content/scenery/track/road.h"
+
+namespace kerb {
+
+/// In the order of an event's environment index.
+enum class Venue { Desert, Egyptian, Stadium };
+inline constexpr int venueCount = 3;
+inline constexpr int gridSlots = 8;
+/// Metres; every camera of a race sees this far.
+inline constexpr float raceViewDistance = 1500;
+
+/// A venue's meshes, made once a run.
+struct Circuit {
+    TrackLine line;
+    Scenery scenery;
+    RoadSolids solids;
+    MeshPtr crowds;
+};
+
+const Circuit& circuitAt(Venue venue);
+/// Adds all that is seen of a venue, its sky included, to `root`.
+void addVenue(Object& root, Venue venue);
+
+/// What each venue's own file provides.
+namespace venues {
+Circuit desert();
+Circuit egyptian();
+Circuit stadium();
+// The sky, and whatever else cannot be kept as a mesh.
+void dressDesert(Object& root);
+void dressEgyptian(Object& root);
+void dressStadium(Object& root);
+/// A builder whose chunks suit the long views of a circuit.
+SceneryBuilder newScenery();
+}  // namespace venues
+
+}  // namespace kerb

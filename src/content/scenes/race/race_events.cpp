@@ -1,0 +1,63 @@
+#include "content/scenes/race/race_events.h"
+
+#include "content/models/fleet.h"
+#include "content/scenes/race/circuit_race.h"
+#include "engine/render/picture.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scenes.h"
+
+namespace kerb {
+namespace {
+
+using enum Venue;
+using enum Pelto::RaceType;
+using enum RaceEvent::Entry;
+constexpr auto circuit = Pelto::RaceType::Circuit;
+constexpr auto easy = Pelto::AiDifficulty::Easy, hard = Pelto::AiDifficulty::Hard;
+
+// A best lap is saved under its scene's name, so a name must never change.
+// clang-format off
+constexpr RaceEvent events[] = {
+    {"Desert Circuit", "Two laps among the mesas", "Race_Desert", "race_desert", Desert, circuit, 2, 8, 1500, OwnVehicle, easy},
+    {"Egyptian Circuit", "Three laps past the pyramids", "Race_Egyptian", "race_egyptian", Egyptian, circuit, 3, 8, 2000},
+    {"Stadium Circuit", "Three laps under floodlights", "Race_Stadium", "race_stadium", Stadium, circuit, 3, 8, 2500, OwnVehicle, hard},
+    {"Lap Knockout", "The last on each lap is out", "Race_Knockout", "race_knockout", Desert, LapKnockout, 3, 4, 2000},
+    {"Time Trial", "Chase the ghost of your best lap", "Race_TimeTrial", "race_time_trial", Egyptian, TimeTrial, 1, 1, 0, TrackCar},
+    {"Speed Trap", "Be the fastest past the cameras", "Race_SpeedTrap", "race_speed_trap", Desert, SpeedTrap, 2, 6, 1500},
+    {"Checkpoints", "Reach each gate in time", "Race_Checkpoints", "race_checkpoints", Egyptian, Checkpoints, 2, 4, 1500},
+    {"Elimination", "The last is out every 20 seconds", "Race_Elimination", "race_elimination", Stadium, Elimination, 4, 6, 2000},
+    {"Drift Challenge", "Slide for gold against the clock", "Race_Drift", "race_drift", Stadium, Drift, 2, 1, 2000, TrackCar},
+    {"Formula Cup", "Three laps in a single-seater", "Race_Formula", "race_formula", Egyptian, circuit, 3, 8, 3000, Formula},
+    {"Motorbike Race", "Two laps on two wheels", "Race_Motorbike", "race_motorbike", Desert, circuit, 2, 6, 2000, Motorbike},
+};
+// clang-format on
+
+const fleet::Vehicle& mascotOf(const RaceEvent& event) {
+    constexpr int sportBike = 10, firstSportsCar = 17;
+    if (event.formula()) return fleet::special(fleet::Special::Formula);
+    return fleet::showroom()[event.entry == Motorbike ? sportBike : firstSportsCar + (&event - events)];
+}
+
+}  // namespace
+
+std::span<const RaceEvent> raceEvents() { return events; }
+
+TexturePtr pictureOf(const RaceEvent& event) {
+    return resources::cached(fmt::format("Race/Picture/{}", event.sceneName), [&] {
+        const Pose spot = circuitAt(event.venue).line.at(28);
+        const Shot shot{.fieldOfView = 42, .sky = true, .from = spot * Pose{{-4.4f, 1.2f, -3.9f}, euler(-3, 32, 0)}};
+        return photograph(
+            [&event, spot](Object& root) {
+                addVenue(root, event.venue);
+                fleet::build(root.addChild("Mascot", spot.toWorld({-0.6f, 0, 1.4f}), spot.rotation * euler(0, 170, 0)),
+                             mascotOf(event));
+            },
+            shot);
+    });
+}
+
+void addRaceScenes() {
+    for (const RaceEvent& event : events) scenes::add(event.sceneName, [&event] { buildCircuitRace(event); });
+}
+
+}  // namespace kerb

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <span>
+
+#include "content/scenes/race/circuits.h"
+#include "race/framework/manager/race_manager.h"
+
+namespace kerb {
+
+/// One race that the phone offers. Each has a scene of its own.
+struct RaceEvent {
+    /// What the player races.
+    enum class Entry {
+        OwnVehicle,  // the showroom's choice, as it drives in the city
+        TrackCar,    // the same car on the race's own physics
+        Formula,
+        Motorbike,
+    };
+
+    const char* title;
+    const char* blurb;
+    const char* sceneName;
+    const char* analyticsName;
+    Venue venue;
+    Pelto::RaceType type;
+    int laps, racers;
+    int prize;  // coins for the winner
+    Entry entry = Entry::OwnVehicle;
+    Pelto::AiDifficulty difficulty = Pelto::AiDifficulty::Meduim;
+    int level = 0;
+
+    int envIndex() const { return int(venue); }
+    bool formula() const { return entry == Entry::Formula; }
+    bool drift() const { return type == Pelto::RaceType::Drift; }
+};
+
+std::span<const RaceEvent> raceEvents();
+/// Something of its venue under its sky, with the kind of vehicle that races there. It is 16:10.
+TexturePtr pictureOf(const RaceEvent& event);
+
+/// Registers every event's scene.
+void addRaceScenes();
+
+}  // namespace kerb

@@ -1,0 +1,165 @@
+#include "content/scenery/track/course.h"
+#include "content/scenes/race/race_scene.h"
+#include "content/templates/racers/racers.h"
+#include "content/theme/theme.h"
+#include "engine/render/camera.h"
+#include "kits/controls/actions.h"
+#include "kits/layers.h"
+#include "race/framework/cameras/camera_manager.h"
+#include "race/framework/cameras/watching_cameras.h"
+#include "race/framework/hud/race_minimap.h"
+#include "race/framework/hud/race_ui.h"
+#include "race/framework/hud/racer_markers.h"
+#include "race/framework/level/game_manager.h"
+#include "race/framework/manager/race_manager.h"
+#include "race/framework/standings/statistics.h"
+#include "race/modes/speed_camera.h"
+
+namespace kerb {
+namespace {
+
+using namespace theme;
+using namespace Pelto;
+
+constexpr int standingRows = 8;
+constexpr float timesWidth = 380;
+
+Label& line(Object& parent, const Place& place, Text style, float size, Vec2 alignment = anchor::centre) {
+    Label& words = label(parent, "", place, style, alignment);
+    words.size = size;
+    words.wraps = false;
+    words.shadow = true;
+    return words;
+}
+
+/// Across the upper part of the screen, where it hides sky and not road.
+Label& banner(Object& parent, float y, float size, Colour colour = text) {
+    Label& words = line(parent, {anchor::top, {0, y}, {1000, size * 1.2f}}, Text::Title, size);
+    words.colour = colour;
+    return words;
+}
+
+void addStandings(Object& parent, RacingUI& racing) {
+    // It hangs from the minimap's lower left corner.
+    Object& list = stack(parent, "Standings", {anchor::topLeft, {0, -10}, {300, 0}}, 1, 2);
+    UiRect& rect = *list.get<UiRect>();
+    rect.anchorMin = rect.anchorMax = {0.03f, 0.67f};
+    for (int i = 0; i < standingRows; ++i) {
+        Object& row = shape(list, "Row", {.size = {300, 28}}, surfaceHud, 8).object();
+        row.setActive(false);
+        racing.inRaceStandings.push_back({
+            .position = line(row, {anchor::left, {6, 0}, {28, 28}}, Text::Readout, 22),
+            .name = line(row, {anchor::left, {42, 0}, {252, 28}}, Text::Body, 22, anchor::left),
+        });
+    }
+    racing.playerColor = accent;
+}
+
+}  // namespace
+
+void addRaceMessages(const RaceScene& scene) {
+    Object& panel = *scene.ui.racePanel;
+    RacingUI& racing = scene.ui.racingUI;
+    racing.countdown = banner(panel, -150, 240, accent);
+    racing.finishedText = banner(panel, -150, 140);
+    racing.raceInfo = banner(panel, -140, 68);
+    racing.wrongwayText = banner(panel, -330, 100, bad);
+    racing.wrongwayText->object().add<TextAlpha>().fadeSpeed = 4;
+    racing.wrongwayImage =
+        picture(panel, "Wrong Way Sign", {anchor::top, {0, -226}, Vec2(110)}, icon("do_not_disturb_on"), bad);
+    racing.wrongwayImage->setEnabled(false);
+
+    iconButton(panel, "Pause", {anchor::topRight, {-margin, -margin}, Vec2(104)}, "pause", Style::Hud, actions::pause)
+        .clicked.add(scene.ui, &RaceUI::PauseResume);
+    iconButton(panel, "Respawn", {anchor::topRight, {-margin, -margin - 120}, Vec2(104)}, "restart_alt", Style::Hud,
+               actions::respawn)
+        .clicked.add(scene.race, [&race = scene.race] {
+            const Ref<Statistics> racer = race.player->get<Statistics>();
+            if (racer->stillRacing()) racer->respawn();
+        });
+}
+
+void addRaceReadouts(const RaceScene& scene) {
+    Object& hud = *scene.ui.racePanel;
+    RacingUI& racing = scene.ui.racingUI;
+    const bool ranked = scene.race._raceType != RaceType::Drift && scene.race._raceType != RaceType::TimeTrial;
+    Object& plate = panel(hud, "Placing", {anchor::top, {0, -margin}, {ranked ? 480 : 240, 92}}, surfaceHud).object();
+    racing.lap = line(plate, {anchor::right, {-10, 0}, {220, 84}}, Text::Heading, 66);
+    if (ranked) {
+        racing.rank = line(plate, {anchor::left, {10, 0}, {220, 84}}, Text::Heading, 66);
+        racing.rank->colour = accent;
+        shape(plate, "Rule", {.size = {3, 56}}, groove, 0);
+    }
+
+    const bool onlyClock = scene.race._raceType == RaceType::Checkpoints;
+    const Place corner{anchor::topRight, {-margin - 124, -margin}, {timesWidth, onlyClock ? 112 : 180}};
+    Object& times = panel(hud, "Times", corner, surfaceHud).object();
+    const auto row = [&](float y, Text style, float size) -> Label& {
+        return line(times, {anchor::topLeft, {24, y}, {timesWidth - 40, size * 1.25f}}, style, size, anchor::left);
+    };
+    racing.currentLapTime = row(-12, Text::Readout, 40);
+    racing.bestLapTime = row(-64, Text::Body, 28);
+    racing.previousLapTime = row(-98, Text::Body, 28);
+    racing.totalTime = row(-132, Text::Body, 28);
+    addStandings(hud, racing);
+}
+
+void addDriftReadouts(const RaceScene& scene) {
+    DriftingUI& drift = scene.ui.driftUI;
+    drift.driftPanel = group(*scene.ui.racePanel, "Drift Panel");
+    drift.currentDriftPoints = banner(*drift.driftPanel, -215, 84, accent);
+    drift.driftMultiplier = banner(*drift.driftPanel, -300, 64);
+    drift.driftStatus = banner(*drift.driftPanel, -215, 84);
+
+    Object& board = panel(*drift.driftPanel, "Medals",
+                          {anchor::topRight, {-margin - 124, -margin - 192}, {timesWidth, 196}}, surfaceHud)
+                        .object();
+    drift.totalDriftPoints =
+        line(board, {anchor::topLeft, {24, -8}, {timesWidth - 40, 66}}, Text::Heading, 58, anchor::left);
+    drift.totalDriftPoints->colour = accent;
+    float y = -76;
+    for (const auto& [points, colour] : {std::pair{&drift.goldPoints, goldMedal},
+                                         {&drift.silverPoints, silverMedal},
+                                         {&drift.bronzePoints, bronzeMedal}}) {
+        picture(board, "Medal", {anchor::topLeft, {22, y}, Vec2(34)}, icon("emoji_events"), colour);
+        *points = line(board, {anchor::topLeft, {68, y}, {240, 34}}, Text::Body, 28, anchor::left);
+        y -= 36;
+    }
+}
+
+void addRaceMinimap(const RaceScene& scene, const TrackLine& track) {
+    constexpr float reach = 150, lead = 45;  // metres from the middle to the top edge, and ahead of the player
+    Object& rig = Object::create("Minimap Camera");
+    rig.add<MinimapFollowTarget>().height = 200;
+    auto& camera = rig.addChild("Lens", axis::forward * lead, euler(90, 0, 0)).add<Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = reach;
+    camera.sees = {layers::minimap};
+    camera.clear = Camera::Clear::Colour;
+    camera.background = surface.withAlpha(1);
+    camera.shadows = camera.fog = false;
+    camera.target = renderTarget(288, 252);
+    scene.cameras.minimapCamera = rig;
+    course::addMap(Object::create("Minimap"), track);
+    scene.race.playerPointer = racers::pointer(true);
+    scene.race.opponentPointer = racers::pointer(false);
+
+    Image& map = picture(*scene.ui.racePanel, "Minimap Panel", {}, {}, text.withAlpha(0.8f));
+    map.fit = Image::Fit::Cover;
+    map.cornerRadius = cornerRadius;
+    map.object().add<GUIManager>().MiniMapTexture = camera.target;
+    scene.ui.Minimappanel = map.object();
+}
+
+void addSpeedCameraPanel(const RaceScene& scene) {
+    Object& plate = shape(*scene.ui.racePanel, "Speed Camera",
+                          {anchor::topRight, {-margin - 124, -margin - 192}, {timesWidth, 84}}, accent)
+                        .object();
+    label(plate, "", {anchor::right, {-20, 0}, {270, 72}}, Text::Heading).colour = textOnAccent;
+    picture(plate, "Icon", {anchor::left, {22, 0}, Vec2(56)}, icon("photo_camera"), textOnAccent);
+    plate.add<playerSpeed_cam>();
+    plate.setActive(false);
+    scene.level.PlayerSpeedcam_panel = plate;
+}
+
+}  // namespace kerb
