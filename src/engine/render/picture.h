@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
 
@@ -10,8 +12,9 @@ struct Shot {
     int width = 512, height = 320;
     Vec3 angles{15, 215, 0};  // of the camera; the default shows a model's front and right side
     float fieldOfView = 25;
-    float zoom = 1;    // 1 just fits the model
-    bool sky = false;  // or a transparent background
+    float zoom = 1;            // 1 just fits the model
+    bool sky = false;          // or a transparent background
+    std::optional<Pose> from;  // for a view within a place, instead of the whole model from outside
 };
 
 /// A photograph waiting to be taken.

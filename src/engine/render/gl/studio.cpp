@@ -5,6 +5,7 @@
 namespace kerb::gl {
 namespace {
 
+constexpr float foreground = 30;  // metres round a given standpoint that have shadows
 constexpr int oversampling = 3;
 constexpr float margin = 1.04f;
 constexpr Vec3 sunFromCamera{42, 38, 0};  // over the photographer's left shoulder
@@ -72,17 +73,17 @@ std::vector<Pixel> expose(const Object& model, const Shot& shot, ViewPass& pass)
 
     const float tangent = std::tan(radians(shot.fieldOfView / 2));
     const Quat facing = euler(shot.angles);
-    const Pose pose{standpoint(points, facing, Vec2(float(shot.width) / float(shot.height), 1) * tangent / margin),
-                    facing};
+    const Vec2 spread = Vec2(float(shot.width) / float(shot.height), 1) * tangent / margin;
+    const Pose pose = shot.from ? *shot.from : Pose{standpoint(points, facing, spread), facing};
     const float away = distance(pose.position, bounds.centre());
 
     Camera camera;
     camera.fieldOfView = 2 * degrees(std::atan(tangent / shot.zoom));
-    camera.nearClip = std::max(away - radius, away / 50);
+    camera.nearClip = shot.from ? 1 : std::max(away - radius, away / 50);
     camera.farClip = away + 2 * radius;
     camera.clear = shot.sky ? Camera::Clear::Sky : Camera::Clear::Colour;
     camera.background = colours::clear;
-    camera.fog = false;
+    camera.fog = shot.from.has_value();
 
     Atmosphere studioLight;
     studioLight.sunAngles = sunFromCamera + Vec3(0, shot.angles.y, 0);
@@ -90,6 +91,7 @@ std::vector<Pixel> expose(const Object& model, const Shot& shot, ViewPass& pass)
     const Surface::Format format{.size = Size(shot.width, shot.height) * oversampling};
     View view(camera, pose, ownLight ? *ownLight : studioLight, studioSettings, format.size);
     view.shadows = {bounds.centre(), radius * 1.25f, view.air.sunAngles, studioSettings.shadowMapSize};
+    if (shot.from) view.shadows = {pose.position, foreground, view.air.sunAngles, studioSettings.shadowMapSize};
 
     Surface surface;
     pass.draw(view, DrawList(view, renderers, {}, {}), surface, format);

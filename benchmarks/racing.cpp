@@ -1,0 +1,89 @@
+// Whole races with an AI driver in every vehicle, the player's included.
+#include <ctime>
+
+#include "benchmark.h"
+#include "content/scenes/race/race_events.h"
+#include "engine/core/log.h"
+#include "engine/platform/preferences.h"
+#include "engine/scene/find.h"
+#include "kits/layers.h"
+#include "race/framework/hud/race_ui.h"
+#include "race/framework/standings/statistics.h"
+
+namespace kerb {
+namespace {
+
+using namespace Pelto;
+
+constexpr int laps = 3, seeds = 3;
+constexpr float patience = 400;  // seconds
+
+struct Outcome {
+    int racers = 0, finishers = 0, respawns = 0;
+    float bestLap = infinity, meanLap = 0, playersLap = 0;
+    float timesRealTime = 0;
+};
+
+Outcome race(const RaceEvent& event, const char* difficulty, int seed, const char* vehicle = "") {
+    HeadlessRun run({.engine = {.seed = std::uint64_t(seed)}});
+    log::setEnabled(false);
+    prefs::setString("AiDifficulty", difficulty);
+    prefs::setString("PlayerVehicle", vehicle);
+    prefs::setInt("Laps", laps);
+    run.loadScene(event.sceneName);
+    run.wait(0.1f);
+    RaceManager::instance->player->get<Statistics>()->AIMode();
+    RaceUI::instance->StartCountDown(0);
+
+    const std::vector<Ref<Statistics>> field = findAll<Statistics>();
+    Outcome outcome{.racers = int(field.size())};
+    std::vector<bool> passingThrough(field.size());
+    const std::clock_t before = std::clock();
+    run.waitUntil(patience, [&] {
+        for (std::size_t i = 0; i < field.size(); ++i) {
+            const bool now = field[i]->object().layer() == layers::ignoreCollision;
+            outcome.respawns += now && !passingThrough[i];
+            passingThrough[i] = now;
+        }
+        return std::ranges::all_of(field, [](const Ref<Statistics>& racer) { return racer->finishedRace; });
+    });
+    outcome.timesRealTime = time::sinceSceneLoad() * CLOCKS_PER_SEC / float(std::clock() - before);
+
+    for (const Ref<Statistics>& racer : field) {
+        const float lap = racer->totalTimeCounter / float(RaceManager::instance->totalLaps);
+        outcome.finishers += racer->finishedRace;
+        outcome.bestLap = std::min(outcome.bestLap, racer->bestLapCounter);
+        racer->isPlayer() ? outcome.playersLap = lap : outcome.meanLap += lap / float(field.size() - 1);
+    }
+    return outcome;
+}
+
+void report(std::string_view title, std::string_view variant, const Outcome& outcome) {
+    fmt::print(
+        "{:<17}{:<16} {}/{} finish, {} respawns; laps: best {:.1f} s, opponents {:.1f} s, player's vehicle {:.1f} s; "
+        "{:.0f}x real time\n",
+        title, variant, outcome.finishers, outcome.racers, outcome.respawns, outcome.bestLap, outcome.meanLap,
+        outcome.playersLap, outcome.timesRealTime);
+}
+
+const Benchmark racing("racing",
+                       "eight AI racers over three laps of each circuit, at two difficulties and on several seeds", [] {
+                           for (const RaceEvent& event : raceEvents().first(venueCount)) {
+                               for (const char* difficulty : {"Easy", "Hard"}) {
+                                   for (int seed = 1; seed <= seeds; ++seed)
+                                       report(event.title, fmt::format("{}, seed {}", difficulty, seed),
+                                              race(event, difficulty, seed));
+                               }
+                           }
+                       });
+
+const Benchmark fields("fields", "the same with the formula cars, the motorbikes and the showroom's fastest car", [] {
+    for (const RaceEvent& event : raceEvents()) {
+        if (event.type != RaceType::Circuit) continue;
+        const char* vehicle = event.entry == RaceEvent::Entry::OwnVehicle ? "Camaro Class C" : "";
+        report(event.title, vehicle, race(event, "Medium", 1, vehicle));
+    }
+});
+
+}  // namespace
+}  // namespace kerb
