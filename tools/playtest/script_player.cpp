@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/window.h"
+#include "playtest/autopilot.h"
 #include "playtest/checks.h"
 #include "playtest/monkey.h"
 
@@ -53,6 +54,7 @@ void ScriptPlayer::perform(Words& words) {
         {"key", [&] { pressKey(words); }},
         {"type", [&] { input::feed::text(words.text()), run_.frame(); }},
         {"tilt", [&] { input::feed::acceleration({words.number(), -1, 0}); }},
+        {"go", [&] { goTo(run_, words); }},
         {"place", place},
         {"pref", [&] { writePref(words); }},
         {"background", [&] { run_.setInBackground(true); }},
