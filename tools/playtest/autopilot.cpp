@@ -12,6 +12,18 @@ constexpr float patience = 60;                            // seconds
 constexpr float nearOnFoot = 0.6f, nearDriving = 6;       // metres
 constexpr float cruisingSpeed = 50, corneringSpeed = 18;  // km/h
 constexpr float deceleration = 4;                         // m/s²
+constexpr int framesPerLook = 6;
+constexpr float backOffAfter = 2, backOffUntil = 3.5f;  // seconds of being blocked
+
+Vec3 nearest(const std::string& name, Vec3 from) {
+    std::optional<Vec3> best;
+    walkScene(Search::Active, [&](const Object& object) {
+        if (object.name != name) return;
+        if (!best || distance(object.position(), from) < distance(*best, from)) best = object.position();
+    });
+    if (!best) fail("there is no object \"{}\"", name);
+    return *best;
+}
 
 void hold(bool forward, bool back, bool left, bool right) {
     for (const auto& [key, down] : {std::pair{Key::W, forward}, {Key::S, back}, {Key::A, left}, {Key::D, right}}) {
@@ -39,17 +51,23 @@ void drive(Vec3 way, Vec3 heading, float speed, float topSpeed) {
 
 void goTo(HeadlessRun& run, Words& words) {
     const Ref<Object> player = findObject("Player", Search::All);
-    const Ref<Object> followed = words.take("to") ? Ref(words.object()) : nullptr;
-    Vec3 goal = followed ? Vec3() : Vec3{words.number(), 0, words.number()};
+    const std::string sought = words.take("to") ? words.text() : "";
+    Vec3 goal = !sought.empty() ? nearest(sought, player->position()) : Vec3{words.number(), 0, words.number()};
     const float topSpeed = words.empty() ? cruisingSpeed : words.number();
 
     Vec3 last = player->position();
+    float blockedFor = 0;  // seconds
     const bool arrived = run.waitUntil(patience, [&] {
-        if (followed) goal = followed->position();
+        if (!sought.empty() && time::frameCount() % framesPerLook == 0) goal = nearest(sought, last);
         const Vec3 here = player->position(), way = flattened(goal - here);
         const float speed = distance(std::exchange(last, here), here) / time::realDelta() * kmhPerMps;
         const bool seated = bool(player->parent());
-        seated ? drive(way, player->forward(), speed, topSpeed) : walk(way);
+        blockedFor = speed < 2 || blockedFor > backOffAfter ? wrap(blockedFor + time::realDelta(), backOffUntil) : 0;
+        if (blockedFor > backOffAfter) {
+            hold(false, true, false, true);
+        } else {
+            seated ? drive(way, player->forward(), speed, topSpeed) : walk(way);
+        }
         return length(way) < (seated ? nearDriving : nearOnFoot);
     });
     hold(false, false, false, false);

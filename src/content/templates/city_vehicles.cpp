@@ -40,8 +40,8 @@ Object& addMarker(Object& root, Vec3 spot, Colour colour) {
 }
 
 /// It reaches out from the vehicle's side, on which `spot` is.
-Object& addHandle(Object& root, Vec3 spot) {
-    Object& handle = root.addChild(root.name + " Door", spot);
+Object& addHandle(Object& root, const std::string& owner, Vec3 spot) {
+    Object& handle = root.addChild(owner + " Door", spot);
     handle.tag = tags::handleTrigger;
     handle.setLayer(layers::doorTrigger);
     handle.add<BoxCollider>(Vec3(2, 2, 3.4f), Vec3(0.5f * sign(spot.x), 1, 0)).asTrigger();
@@ -59,8 +59,8 @@ void buildCityBike(Object& root, const fleet::Vehicle& vehicle) {
 
     auto& parts = root.add<BikeComponents>();
     const Vec3 left = seating::doorPoint(bike.model);
-    parts.LefthandleTrigger = addHandle(root, left).add<BikeSide>(true).object();
-    parts.RighthandleTrigger = addHandle(root, left * Vec3(-1, 1, 1)).add<BikeSide>(false).object();
+    parts.LefthandleTrigger = addHandle(root, vehicle.name, left).add<BikeSide>(true).object();
+    parts.RighthandleTrigger = addHandle(root, vehicle.name, left * Vec3(-1, 1, 1)).add<BikeSide>(false).object();
     parts.handleTriggerParticles = addMarker(root, left + axis::left * 0.3f, theme::accent);
     parts.sitPoint = root.addChild("Seat", seating::rootPoint(bike.model, vehicle.kind));
 }
@@ -79,7 +79,11 @@ void addDoor(const CityCar& car, const fleet::Vehicle& vehicle, CarRole role) {
     const Vec3 spot = seating::doorPoint(car.model);
     parts.isOpenWorldCar = role == CarRole::Parked;
     parts.door = car.model.door;
-    parts.handleTrigger = addHandle(root, spot);
+    parts.handleTrigger = addHandle(root,
+                                    role == CarRole::Own   ? vehicle.name
+                                    : parts.isOpenWorldCar ? "Parked"
+                                                           : "Traffic",
+                                    spot);
     parts.handleTriggerParticles =
         addMarker(root, spot + axis::left * 0.3f, parts.isOpenWorldCar ? theme::gem : theme::accent);
     parts.sitPoint = car.chassis->addChild("Seat", seating::rootPoint(car.model, vehicle.kind));
@@ -91,6 +95,11 @@ void addDoor(const CityCar& car, const fleet::Vehicle& vehicle, CarRole role) {
         parts.RightHandIK = holds.rightHand;
     }
     if (car.brain->IsPoliceCar) root.add<AudioSource>(carSounds::siren(), 0.2f).loop = true;
+}
+
+Template truckWithTrailer() {
+    return {"Articulated Truck",
+            [](Object& root) { addTrailer(buildCityCar(root, fleet::special(fleet::Special::Truck), CarRole::Own)); }};
 }
 
 Template ownVehicle(const fleet::Vehicle& vehicle) {

@@ -134,6 +134,7 @@ void placeVehicles(MyOpenWorldManager& manager) {
     };
     park(fleet::special(fleet::Special::Helicopter), sites::helipad);
     park(fleet::special(fleet::Special::Quad), sites::quadStand);
+    truckWithTrailer().create(sites::truckStand.position, sites::truckStand.rotation, parked);
     for (const Pose& stand : sites::bikeStands) park(fleet::showroom()[9], stand);
 }
 

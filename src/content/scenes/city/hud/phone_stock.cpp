@@ -1,7 +1,9 @@
 // What the phone has to offer, and where it delivers.
 #include "content/scenes/city/hud/city_hud.h"
 #include "content/scenes/city/hud/phone_parts.h"
+#include "content/scenes/race/race_events.h"
 #include "content/templates/city_vehicles.h"
+#include "engine/core/numbers.h"
 #include "kits/layers.h"
 #include "openworld/managers/open_world_manager.h"
 #include "openworld/phone/phone.h"
@@ -44,6 +46,24 @@ void listCarsOnCall(PlayerMobileHanlder& phone) {
     }
 }
 
+void listEvents(PlayerMobileHanlder& phone) {
+    for (const RaceEvent& event : raceEvents()) {
+        EventContactList entry{{.MissionName = event.title,
+                                .MissionFirebaseEventName = event.analyticsName,
+                                .AvatarName = "Win " + grouped(event.prize),
+                                .AvatarIcon = theme::coinSprite(),
+                                .MissionIcon = {pictureOf(event)},
+                                .IsSceneMission = true,
+                                .SceneName = event.sceneName,
+                                .LevelIndex = event.level,
+                                .IsDrifting = event.drift(),
+                                .IsCircuitRace = true}};
+        entry.IsFormulaCar = event.formula();
+        entry.EnvIndex = event.envIndex();
+        phone.EventContact_list.push_back(entry);
+    }
+}
+
 }  // namespace
 
 void stockPhone(const Context& city) {
@@ -57,6 +77,7 @@ void stockPhone(const Context& city) {
     phone.CheatProcessingDelay = 1.6f, phone.CheatSuccessFailDelay = 1.4f;
     listVehicles(phone);
     listCarsOnCall(phone);
+    listEvents(phone);
 }
 
 }  // namespace kerb::city

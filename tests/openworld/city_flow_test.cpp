@@ -1,0 +1,128 @@
+// The rules of the city that its journeys do not reach.
+#include "engine/audio/audio_source.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/find.h"
+#include "openworld/managers/game_manager.h"
+#include "openworld/managers/open_world_manager.h"
+#include "openworld/phone/phone.h"
+#include "openworld/population/ai_vehicle.h"
+#include "openworld/vehicles/drive_vehicle.h"
+#include "openworld/vehicles/vehicle_parts.h"
+#include "services/ad_breaks/ad_break_timer.h"
+#include "shell/data_handler.h"
+#include "support/fixtures.h"
+
+namespace kerb {
+namespace {
+
+class CityFlowTest : public GameTest {
+protected:
+    void enterCity() { play("scene OpenWorld_Scene\nwait 1"); }
+    void takeVehicle(const std::string& name) {
+        play("place Player \"" + name +
+             " Door\"\nuntil 1 control \"Get In\"\ntap \"Get In\"\nuntil 4 control Gas\nwait 2");
+    }
+
+    static MyOpenWorldManager& city() { return *MyOpenWorldManager::Instance; }
+    static PlayerMobileHanlder& phone() { return *PlayerMobileHanlder::Instance; }
+    static Object& player() { return *MyGameManager::instance->Player; }
+};
+
+TEST_F(CityFlowTest, ABikeChosenInTheShowroomComesWithTheFirstCar) {
+    play("pref SelectedVehicleForOpenWorld int 9");
+    enterCity();
+    EXPECT_EQ(city().currentVehicleInstance->name, "Longhorn(Clone)");
+    play("expect distance \"Meridian Door\" \"Car Start\" < 2");
+    EXPECT_TRUE(near(city().currentVehicleInstance->position(), city().bikesSpawnPoints[0]->position(), 0.3f));
+}
+
+TEST_F(CityFlowTest, ACarTakenAtOnceIsNotFrozenByItsSettling) {
+    play("scene OpenWorld_Scene\nwait 0.1");
+    takeVehicle("Meridian");
+    EXPECT_FALSE(city().currentVehicleInstance->get<RigidBody>()->kinematic());
+}
+
+TEST_F(CityFlowTest, ParkedCarsCostAVideoOnceTheFreeOnesAreUsedUp) {
+    enterCity();
+    city().allowedFreeOpenWorldCars = 1;
+    takeVehicle("Parked");
+    play("tap \"Get Out\"\nuntil 3 control Unlock\nexpect no control \"Get In\"");
+
+    // Within the buttons' cooldown, which must not throw the player straight out again.
+    play(
+        "tap Unlock\nuntil 5 text \"Reward granted\"\ntap \"Close Ad\"\nuntil 4 control Gas\nwait 3\nexpect control "
+        "Gas");
+    EXPECT_EQ(city().currentAllowedOpenWorldCarPick, 1);
+    play("tap \"Get Out\"\nuntil 3 control \"Get In\"");
+}
+
+TEST_F(CityFlowTest, GettingOutOfACarOnItsSideLeavesThePlayerAboveGround) {
+    enterCity();
+    takeVehicle("Meridian");
+    Object& car = *city().currentVehicleInstance;
+    car.setPose({car.position() + axis::up, euler(0, 0, 90)});
+    play("tap \"Get Out\"\nuntil 4 control Jump\nwait 2\nexpect height Player > 0");
+}
+
+TEST_F(CityFlowTest, ThePhoneDeliversOneVehicleAtATimeButSparesTheOneInUse) {
+    enterCity();
+    player().setPose({{-137, 0.2f, -222}, {}});
+    play("wait 0.2\ntap Phone\ntap Vehicles\ntap Cars\nwait 0.1\ntap Pepper\ntap \"Put Away\"\nwait 1");
+    const Ref<Object> first = phone().Spawned_Cars.at(0);
+    takeVehicle("Pepper");
+
+    first->setPose({{-150, 0.1f, -206.8f}, euler(0, 90, 0)});
+    play(
+        "tap Phone\ntap Vehicles\ntap Quads\nwait 0.1\ntap Quad\nuntil 5 text \"Reward granted\"\ntap \"Close "
+        "Ad\"\nwait 0.1");
+    ASSERT_EQ(phone().Spawned_Cars.size(), 2u);
+    EXPECT_TRUE(first);
+
+    const Ref<Object> second = phone().Spawned_Cars.at(1);
+    second->move(axis::up * 5.f);
+    play("tap Vehicles\ntap Cars\nwait 0.1\ntap Meridian\nwait 0.1");
+    EXPECT_FALSE(second);
+}
+
+TEST_F(CityFlowTest, NothingIsDeliveredIndoors) {
+    enterCity();
+    play("place Player House\nwait 1\ntap Phone\ntap Vehicles\nexpect text \"Go OutSide The House\"");
+    play(
+        "tap Dial\ntap 1\ntap 2\ntap 4\ntap Call\nuntil 1 text \"Get Out of the House\"\nuntil 3 text \"Cheat "
+        "Failed...\"");
+    EXPECT_FALSE(phone().Car);
+}
+
+TEST_F(CityFlowTest, PanelsHoldTheAdBreaksBackUntilTheLastHasClosed) {
+    enterCity();
+    play("tap Phone\ntap \"City Map\"\ntap \"Close map\"\nwait 0.1");
+    EXPECT_FALSE(GameplayForcedAdScript::instance->CanShowForceAd);
+    play("tap \"Put Away\"\nwait 0.1");
+    EXPECT_TRUE(GameplayForcedAdScript::instance->CanShowForceAd);
+}
+
+TEST_F(CityFlowTest, MissionsLoopNeverPayTheLastRewardAndRestartWithSoundAndMap) {
+    play("pref MasterVolume float 0.5");
+    enterCity();
+    EXPECT_EQ(audio::listenerVolume(), 0.5f);
+    city().ParkingMissions = {Object::create("First"), Object::create("Second")};
+    city().MissionCompleteRewards = {7, 9000};
+    city().AcceptMission();
+    play("wait 0.1\ntap Pause\ntap Restart\nexpect timescale 1\nwait 6.1\nexpect control Map");
+    EXPECT_EQ(audio::listenerVolume(), 0.5f);
+
+    const DataHandler& saved = *DataHandler::Instance;
+    const int coins = saved.Currency();
+    for (const int next : {1, 0, 1, 0}) {
+        city().MissionComplete();
+        EXPECT_EQ(saved.ParkingMissions(), next);
+    }
+    EXPECT_EQ(saved.Currency(), coins + 4 * 7);
+
+    city().toCityorMainmenu("Nowhere");
+    EXPECT_FALSE(city().LoadingScreen->active());
+}
+
+}  // namespace
+}  // namespace kerb
