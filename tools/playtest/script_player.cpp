@@ -10,6 +10,7 @@
 #include "engine/platform/window.h"
 #include "playtest/autopilot.h"
 #include "playtest/checks.h"
+#include "playtest/confront.h"
 #include "playtest/monkey.h"
 
 namespace kerb {
@@ -56,6 +57,7 @@ void ScriptPlayer::perform(Words& words) {
         {"tilt", [&] { input::feed::acceleration({words.number(), -1, 0}); }},
         {"go", [&] { goTo(run_, words); }},
         {"place", place},
+        {"confront", [&] { confront(words); }},
         {"pref", [&] { writePref(words); }},
         {"background", [&] { run_.setInBackground(true); }},
         {"foreground", [&] { run_.setInBackground(false); }},

@@ -2,6 +2,7 @@
 
 #include "content/templates/city_vehicles.h"
 #include "content/templates/map.h"
+#include "content/templates/seating.h"
 #include "content/templates/traffic_physics.h"
 #include "engine/core/random.h"
 #include "openworld/player_type.h"
@@ -35,6 +36,16 @@ AIVehicle& addBrain(Object& root, const fleet::Vehicle& vehicle, const fleet::Mo
     return brain;
 }
 
+/// Only the player's own cars have glass clear enough to show a passenger.
+void addSeats(const CityCar& car, const fleet::Vehicle& vehicle, CarRole role) {
+    AIVehicle& brain = *car.brain;
+    if (vehicle.kind == fleet::Kind::Car)
+        brain.WindowPoint = car.chassis->addChild("Window", seating::windowPoint(car.model));
+    if (role == CarRole::Traffic)
+        brain.DriverPoint = car.chassis->addChild("Driver's Seat", seating::rootPoint(car.model, vehicle.kind));
+    if (role == CarRole::Own) brain.DummyAi = seating::addHiddenCompanion(car.model, vehicle.kind);
+}
+
 }  // namespace
 
 CityCar buildCityCar(Object& root, const fleet::Vehicle& vehicle, CarRole role) {
@@ -57,6 +68,7 @@ CityCar buildCityCar(Object& root, const fleet::Vehicle& vehicle, CarRole role) 
     brain.VehicleIcon = addMapIcon(root, own ? "directions_car" : "", own ? rgb(0x55d2ff) : rgb(0x2f3440)).object();
 
     addDoor(car, vehicle, role);
+    addSeats(car, vehicle, role);
 
     brain.destroyGameObject = root.add<DestroyGameObject>();
     if (brain.TrafficCar) {

@@ -55,6 +55,7 @@ void buildCityBike(Object& root, const fleet::Vehicle& vehicle) {
     brain.vehicleStatus = VehicleStatus::EmptyOff;
     brain.playerType = root.get<PlayerType>();
     brain.SoundsObjectMain = bike.sounds;
+    brain.DummyAi = seating::addHiddenCompanion(bike.model, vehicle.kind);
     brain.VehicleIcon = addMapIcon(root, "two_wheeler", theme::gem).object();
 
     auto& parts = root.add<BikeComponents>();

@@ -71,6 +71,12 @@ Animator& seat(const fleet::Model& model, fleet::Kind kind, const people::Look& 
     return animator;
 }
 
+Object& addHiddenCompanion(const fleet::Model& model, fleet::Kind kind) {
+    Object& passenger = seat(model, kind, people::tommy(), Seat::Passenger).object();
+    passenger.setActive(false);
+    return passenger;
+}
+
 Animator& buildDriver(Object& root, const people::Look& look) {
     root.tag = tags::carDriver;
     root.setLayer(layers::people);

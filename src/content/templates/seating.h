@@ -27,6 +27,9 @@ Holds addHolds(const fleet::Model& model, fleet::Kind kind);
 /// controls.
 Animator& seat(const fleet::Model& model, fleet::Kind kind, const people::Look& look, Seat seat = Seat::Driver);
 
+/// The companion on the passenger's seat, to be shown while he rides along.
+Object& addHiddenCompanion(const fleet::Model& model, fleet::Kind kind);
+
 /// Builds, on `root`, a traffic driver who can get out and run: seated by the pose alone, with the root at `rootPoint`,
 /// and with a capsule tagged "CarDriver" that is a trigger and a disabled navigation agent.
 Animator& buildDriver(Object& root, const people::Look& look);

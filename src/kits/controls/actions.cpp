@@ -27,6 +27,8 @@ void bindDefaults() {
     input::bind(aim, {Q, MouseRight, PadLeftShoulder});
     input::bind(reload, {R, PadX});
     input::bind(weapons, {X, PadDown});
+    input::bind(throwBall, {B, PadLeft});
+    input::bind(drone, {V, PadRight});
 
     input::bind(gas, {W, Up, PadRightTrigger});
     input::bind(brake, {S, Down, PadLeftTrigger});

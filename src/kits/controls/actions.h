@@ -16,7 +16,7 @@ inline constexpr char putAway[] = "PutAway", call[] = "Call";
 inline std::string digit(char digit) { return {digit}; }
 // On foot
 inline constexpr char jump[] = "Jump", sprint[] = "Sprint", fire[] = "Fire", aim[] = "Aim", reload[] = "Reload";
-inline constexpr char weapons[] = "Weapons";
+inline constexpr char weapons[] = "Weapons", throwBall[] = "ThrowBall", drone[] = "Drone";
 // Driving and flying
 inline constexpr char gas[] = "Gas", brake[] = "Brake", steerLeft[] = "SteerLeft", steerRight[] = "SteerRight";
 inline constexpr char handbrake[] = "Handbrake", boost[] = "Boost", horn[] = "Horn", camera[] = "Camera";

@@ -10,7 +10,7 @@ namespace kerb {
 namespace {
 
 constexpr int crowdOnFoot = 15, crowdWhileDriving = 3;
-constexpr float noticedWithin = 40, alarmRadius = 18;  // metres
+constexpr float noticedWithin = 30, alarmRadius = 18;  // metres
 
 bool playerIsSeated() {
     const Ref entry = DriveVehicle::Instance;

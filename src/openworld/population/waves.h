@@ -54,7 +54,7 @@ private:
 /// city.
 class AheadOfPlayer : public Component {
 public:
-    float range = 16;  // metres
+    float range = 20;  // metres
 
 private:
     void onEnable() override;

@@ -10,11 +10,13 @@
 #include "openworld/managers/game_manager.h"
 #include "openworld/population/ai_vehicle.h"
 #include "openworld/vehicles/chase_camera.h"
+#include "openworld/vehicles/drive_vehicle.h"
 
 namespace kerb {
 namespace {
 
-constexpr float lungeTime = 0.2f;  // seconds
+constexpr float lungeTime = 0.2f;                   // seconds
+constexpr float cameraRise = 0.3f, cameraLift = 4;  // metres and degrees
 constexpr LayerMask obstacles = layers::scenery | LayerMask{layers::vehicle};
 
 }  // namespace
@@ -59,6 +61,17 @@ void ZavikShooterCamera::onFrame() {
     // With nothing in the way the aim is at the ray's end, not wherever it last found something.
     if (!blocked)
         CurrentTarget->setPosition(withY(hit ? hit->point : sight.at(rayLength), CurrentTarget->position().y));
+}
+
+void WindowSights::onFrame() {
+    const DriveVehicle& seat = *DriveVehicle::Instance;
+    offer->setActive(seat.m_AIVehicle && seat.m_AIVehicle->WindowPoint);
+    for (const Ref<Object>& part : shown) part->setActive(seat.InCar);
+    if (aim->enabled() == seat.InCar) return;
+    aim->setEnabled(seat.InCar);
+    const float way = seat.InCar ? 1 : -1;
+    aim->cam->TPSHeight += way * cameraRise;
+    aim->cam->TPSPitchAngle -= way * cameraLift;
 }
 
 }  // namespace kerb

@@ -39,4 +39,15 @@ private:
     Ref<Object> CurrentTarget;
 };
 
+/// Shows the crosshair and the trigger while the player sits at a car's window, and raises the camera over the roof.
+class WindowSights : public Component {
+public:
+    Ref<ZavikShooterCamera> aim;
+    Ref<Object> offer;  // the button that leads there, for cars that have a window
+    std::vector<Ref<Object>> shown;
+
+private:
+    void onFrame() override;
+};
+
 }  // namespace kerb

@@ -89,10 +89,10 @@ void WeaponSkinSelHandler::open(int weapon) {
 
 void WeaponSkinSelHandler::addTile(int skin) {
     auto& tile = *WeaponSkinSelPrefab.createUnder(Content).get<WeaponSkinSelPrefabHandler>();
-    tile.object().name = skins[weapon_][skin].SkinName;
+    tile.button->object().name = skins[weapon_][skin].SkinName;
     tile.Icon->sprite = skins[weapon_][skin].Icon;
     tile.Lock->setActive(!isSkinUnlocked(weapon_, skin));
-    tile.get<Button>()->clicked.add(*this, [this, skin] { tryOn(skin); });
+    tile.button->clicked.add(*this, [this, skin] { tryOn(skin); });
     SkinsPrefab.push_back(tile);
 }
 

@@ -50,9 +50,10 @@ private:
     Job scopeDelay_;
 };
 
-/// A tile of the skin panel. Its object has the button.
+/// A tile of the skin panel.
 class WeaponSkinSelPrefabHandler : public Component {
 public:
+    Ref<Button> button;
     Ref<Image> Icon;
     Ref<Object> Highlight, Lock;
 };

@@ -4,6 +4,7 @@
 #include "content/scenes/city/city_sites.h"
 #include "content/scenes/city/city_traffic.h"
 #include "content/scenes/city/hud/city_hud.h"
+#include "content/scenes/city/life/city_life.h"
 #include "content/scenes/services/service_objects.h"
 #include "content/sounds/city_voices.h"
 #include "content/templates/city_vehicles.h"
@@ -175,6 +176,7 @@ void buildOpenWorld() {
     buildPhone(context.phone);
     stockPhone(context);
     addMap(context);
+    addCityLife(context);
     addAdBreaks();
     holdAdBreaks(context);
 }

@@ -1,4 +1,4 @@
-#include "content/scenes/city/city_plan.h"
+#include "content/scenes/city/city_sites.h"
 #include "content/scenes/city/life/city_life.h"
 #include "content/templates/townsfolk.h"
 #include "engine/core/random.h"
@@ -11,30 +11,43 @@
 namespace kerb::city {
 namespace {
 
-// A zone reaches well beyond the pavements on which its people walk, and into its neighbours. So they appear at a
-// distance, and are behind the player by the time they go. Metres.
-constexpr float zoneSide = 136, zoneHeight = 50;
-constexpr float strollingPoints[] = {13, 24, 35, 46};  // from the junction
+// A zone reaches well beyond the ground on which its people walk, and into its neighbours. So they appear at a
+// distance or round a corner, and are behind the player by the time they go. Metres.
+constexpr float zoneOverreach = 25, streetZoneWidth = 70, zoneHeight = 50;
+constexpr float strollingMargin = 13;  // from a junction
 constexpr float aimReach = 24;
 
+constexpr int pointsAlongStreet = 10, pointsOnSquare = 8;
 constexpr int wardrobe = 24;  // different people
-constexpr int zoneBudget = 30, wandererBudget = 14;
+constexpr int zoneBudget = 45, wandererBudget = 12;
 
-void addZone(Object& zones, const Junction& junction, Random& random) {
-    Object& zone = zones.addChild(fmt::format("Zone {}", zones.childCount() + 1), junction.position);
+Object& addZone(Object& zones, std::string name, Vec3 centre, Vec2 size) {
+    Object& zone = zones.addChild(std::move(name), centre);
     auto& spawner = zone.add<PedestrianAiSpawner>();
-    spawner.detectionWidth = spawner.detectionDepth = zoneSide;
-    spawner.detectionHeight = zoneHeight;
-    spawner.spawnDelay = 0.2f;
-    for (const int street : junction.streets) {
-        const Street arm = junction.approach(street).reversed();
-        for (const float along : strollingPoints) {
-            for (const float side : {-1.f, 1.f}) {
-                const float across = side * (roadHalfWidth + pavementWidth / 2 + random.range(-0.3f, 1.2f));
-                const Pose spot = arm.at(along + random.range(-2, 2)) * Pose{{across, kerbHeight, 0}, {}};
-                zone.addChild("Point", spot.position - junction.position, spot.rotation);
-            }
+    spawner.detectionWidth = size.x, spawner.detectionHeight = zoneHeight, spawner.detectionDepth = size.y;
+    spawner.spawnDelay = 0.15f;
+    return zone;
+}
+
+void addStreetZone(Object& zones, const Street& street, Random& random) {
+    const Vec2 size{blockPitch + 2 * zoneOverreach, streetZoneWidth};
+    Object& zone = addZone(zones, fmt::format("Zone {}", zones.childCount() + 1), (street.from + street.to) / 2.f,
+                           street.from.z == street.to.z ? size : Vec2(size.y, size.x));
+    for (int i = 0; i < pointsAlongStreet; ++i) {
+        const Pose middle =
+            street.at(lerp(strollingMargin, blockPitch - strollingMargin, float(i) / (pointsAlongStreet - 1)));
+        for (const float side : {-1.f, 1.f}) {
+            const float across = side * (roadHalfWidth + pavementWidth / 2 + random.range(-0.3f, 1.2f));
+            zone.addChild("Point", middle.toWorld({across, kerbHeight, 0}) - zone.position(), middle.rotation);
         }
+    }
+}
+
+void addSquareZone(Object& zones, std::string name, const Rect& ground, Random& random) {
+    Object& zone = addZone(zones, std::move(name), onGround(ground.centre()), ground.size() + 4 * zoneOverreach);
+    for (int i = 0; i < pointsOnSquare; ++i) {
+        const Vec2 point = ground.size() * Vec2{random.range(-0.5f, 0.5f), random.range(-0.5f, 0.5f)};
+        zone.addChild("Point", {point.x, 0, point.y});
     }
 }
 
@@ -54,7 +67,9 @@ void addCrowds(const Context& city) {
     Object& zones = Object::create("Pedestrian Zones");
     zones.add<PedistrianSpawnerHandler>().maxAiCount = zoneBudget;
     Random random(7);
-    for (const Junction& junction : junctions()) addZone(zones, junction, random);
+    for (const Street& street : streets()) addStreetZone(zones, street, random);
+    addSquareZone(zones, "Park Zone", sites::parkLawn, random);
+    addSquareZone(zones, "Plaza Zone", sites::plazaSouth, random);
 
     auto& scare = city.player.camera.object().add<RaytoScareDriver>();
     scare.rayLength = aimReach;

@@ -18,8 +18,8 @@ constexpr Vec2 tileSize{270, 170};
 
 MeshPtr plinth() {
     MeshBuilder mesh;
-    mesh.paint({rgb(0x39425a), 0.3f}).cylinder({0, -0.36f, 0}, {0, -0.3f, 0}, 0.6f, 48);
-    return mesh.paint({accent, 0, 1}).torus({0, -0.3f, 0}, 0.6f, 0.008f, 48, 4).build();
+    mesh.paint({rgb(0x2a3140), 0.3f}).cylinder({0, -0.26f, 0}, {0, -0.22f, 0}, 0.42f, 48);
+    return mesh.paint({accent, 0, 1}).torus({0, -0.22f, 0}, 0.42f, 0.008f, 48, 4).build();
 }
 
 Object& addStand(WeaponSkinSelHandler& handler) {
@@ -34,14 +34,14 @@ Object& addStand(WeaponSkinSelHandler& handler) {
         handler.WeaponModelsForDisplay.at(weapon) = changer;
     }
 
-    Object& rig = stand.addChild("Gun Camera", {2, 0.42f, -0.5f});
-    rig.lookAt(standPlace + axis::down * 0.14f);
+    Object& rig = stand.addChild("Gun Camera", {1.7f, 0.16f, -0.4f});
+    rig.lookAt(standPlace + axis::down * 0.12f);
     rig.add<SelectionCameraRotation>().GunRootPos = stand;
     auto& camera = rig.add<Camera>();
     camera.depth = 10;
     camera.fieldOfView = 36, camera.farClip = 10;
     camera.clear = Camera::Clear::Colour;
-    camera.background = rgb(0x1d2433);
+    camera.background = rgb(0x62728f);
     camera.shadows = camera.fog = false;
     stand.setActive(false);
     return stand;

@@ -18,6 +18,7 @@ namespace {
 using namespace theme;
 
 constexpr Vec2 cardSize{290, 270};
+constexpr int whiteSkin = 1;
 
 void addCard(const Context& city, WeaponSelHandler& handler, Object& row, int weapon) {
     const bool gun = weapon < weapons::count;
@@ -65,6 +66,9 @@ void addWeaponPanel(const Context& city) {
     hub.WeaponSelectionPanel = sheet.root;
     hub.ShootButton = sleeve(*handler.ShootBtn);
     Button& open = iconButton(city.hud.footTools, "Weapons", slot::tool, "backpack", Style::Hud, actions::weapons);
+    open.image->sprite = {weapons::picture(slots::rifle, whiteSkin)};
+    open.image->object().setLocalScale(Vec3(1.9f));
+    open.image->object().setLocalAngles({0, 0, 30});
     open.clicked.add(handler, &WeaponSelHandler::OnWeaponSelectionButton);
 }
 

@@ -1,0 +1,24 @@
+#include "playtest/confront.h"
+
+#include "engine/scene/find.h"
+#include "kits/character/orbit_camera.h"
+#include "kits/character/player_input.h"
+
+namespace kerb {
+
+void confront(Words& words) {
+    Object& moved = words.object();
+    const std::string name = words.text();
+    const auto away = [&](const Object& other) { return distance(other.position(), moved.position()); };
+    Ref<Object> nearest;
+    walkScene(Search::Active, [&](Object& other) {
+        if (other.name != name || (other.get<Health>() && other.get<Health>()->isDead)) return;
+        if (!nearest || away(other) < away(*nearest)) nearest = other;
+    });
+    if (!nearest) fail("there is no living \"{}\"", name);
+
+    moved.setPose(nearest->pose() * Pose{axis::forward * words.number(), euler(0, 180, 0)});
+    if (const Ref input = moved.get<PlayerInput>()) input->camera->snapBehind();
+}
+
+}  // namespace kerb
