@@ -12,6 +12,7 @@
 #include "playtest/checks.h"
 #include "playtest/confront.h"
 #include "playtest/monkey.h"
+#include "playtest/racer.h"
 
 namespace kerb {
 
@@ -66,6 +67,7 @@ void ScriptPlayer::perform(Words& words) {
         {"clock", [&] { run_.device.clock += std::chrono::hours(1) * double(words.number()); }},
         {"expect", [&] { check(0, words); }},
         {"until", [&] { check(words.number(), words); }},
+        {"race", [&] { race(words); }},
         {"monkey", [&] { playLikeAMonkey(run_, words.number()); }},
         {"shot", [&] { run_.screenshot(words.text()); }},
         {"film", [&] { run_.startFilm(); }},
@@ -105,6 +107,13 @@ void ScriptPlayer::check(float patience, Words& words) {
     const Check check = readCheck(words);
     if (run_.waitUntil(patience, [&] { return faultCount() > 0 || check.holds(); })) return;
     fail("not so{}", check.actual ? "; it is " + check.actual() : "");
+}
+
+void ScriptPlayer::race(Words& words) {
+    const float grip = words.number(), patience = words.number();
+    const Check goal = words.empty() ? Check{} : readCheck(words);
+    raceByKeys(run_, grip, patience, goal.holds ? goal.holds : [] { return false; });
+    if (goal.holds && faultCount() == 0 && !goal.holds()) fail("not so by the end of the drive");
 }
 
 void ScriptPlayer::listen(float seconds) {

@@ -21,6 +21,7 @@ private:
     void pressKey(Words& words);
     void writePref(Words& words);
     void check(float patience, Words& words);
+    void race(Words& words);
     void listen(float seconds);
 
     HeadlessRun& run_;

@@ -19,7 +19,7 @@ constexpr const char* sponsors[] = {"KERBSIDE",  "GRIPWELL TYRES", "OCTANE 99", 
 constexpr float behindBarrier = 5.2f;  // from the track's edge
 constexpr float boardHeight = 7.4f;
 constexpr Vec2 boardSize{13, 2.2f};
-constexpr Vec2 seat{0.8f, 1.15f};  // along a tier, and up its slope
+constexpr Vec2 seat{1, 1.45f};  // along a tier, and up its slope
 constexpr int seatsAcross = 32, seatRows = 8, seatPixels = 16;
 
 /// A spot beyond one edge whose -z looks at the track.

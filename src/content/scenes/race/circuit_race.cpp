@@ -30,6 +30,7 @@ using Entry = RaceEvent::Entry;
 
 constexpr int firstBike = 9, sportBike = 10;
 constexpr int timeGates = 5, speedTraps = 3;                // a lap
+constexpr float boldness[] = {1, 0.92f, 0.97f, 1.05f};      // in the bends, by difficulty
 constexpr float runUp = 170;                                // metres before a time trial's line
 constexpr float slowestRival = 0.9f, fastestRival = 1.01f;  // of the player's pace
 
@@ -68,9 +69,11 @@ void enterRacers(RaceManager& race, const RaceEvent& event, const fleet::Vehicle
     // The quickest start at the front, and the player at the back with them all to pass.
     race._aiSpawnType = RaceManager::AISpawnType::Order;
     race.playerStartRank = event.racers;
+    const float handicap = entrant.kind == fleet::Kind::Motorbike ? 0.96f : 1;  // a bike is the harder to ride well
     for (int i = 0; i < gridSlots - 1; ++i) {
         const float share = lerp(fastestRival, slowestRival, float(i) / float(std::max(event.racers - 2, 1)));
-        race.opponentCars.push_back(racers::opponent(rivalOf(event, entrant, i), racers::paceOf(entrant, share), i));
+        race.opponentCars.push_back(
+            racers::opponent(rivalOf(event, entrant, i), racers::paceOf(entrant, share * handicap), i));
     }
     race.opponentBikes = race.opponentCars;  // the event decides what they ride, whatever the store says
 }
@@ -87,7 +90,7 @@ void setRules(RaceManager& race, const RaceEvent& event) {
     race.initialCheckpointTime = 21;
     race.timeLimit = true;
     race.driftTimeLimit = 75;
-    race.goldDriftPoints = 40000, race.silverDriftPoints = 18000, race.bronzeDriftPoints = 5000;
+    race.goldDriftPoints = 50000, race.silverDriftPoints = 20000, race.bronzeDriftPoints = 5000;
     race.autoStartReplay = event.drift();
     race.ghostAlpha = 0.4f;
     race.object().add<ReplayManager>();
@@ -153,7 +156,7 @@ void layCourse(const RaceScene& scene, Object& root, const RaceEvent& event, con
     race.spawnpointContainer = course::addGrid(root, line, gridSlots);
     race.checkpointContainer = addCheckpoints(root, line, event.type);
     race.timeTrialStartPoint = root.addChild("Run-up", line.at(-runUp).position, line.at(-runUp).rotation);
-    course::addBrakeZones(root, line, lerp(12, 15.5f, entrant.handling));
+    course::addBrakeZones(root, line, lerp(13.5f, 17, entrant.handling) * boldness[int(event.difficulty)]);
     course::addNitroVolumes(root, line);
     scene.cameras.cinematicCamera->get<CinematicCamera>()->CameraPositionsParent =
         course::addCameraPositions(root, line);

@@ -46,10 +46,10 @@ void addCameras(const RaceScene& scene) {
 
     cameras.playerCamera = scene.ui.PlayerCamera = addCamera("Player Camera", -1, 62);
     auto& follower = cameras.playerCamera->add<PlayerCamera>();
-    follower.distance = 5.8f, follower.height = 2.5f, follower.lookAtHeight = 1.55f;
-    follower.bikercamera_Distance = 3.7f, follower.bikercamera_Height = 2.2f;
+    follower.distance = 6.6f, follower.height = 2.7f, follower.lookAtHeight = 1.15f;
+    follower.bikercamera_Distance = 4.8f, follower.bikercamera_Height = 2.3f;
     follower.distanceMultiplier = 0.015f;
-    follower.rotationDamping = 5, follower.heightDamping = 9;
+    follower.rotationDamping = 4, follower.heightDamping = 9;
 
     const Zavik_Camera& chase = buildChaseCamera();
     chase.thisCam->farClip = raceViewDistance;

@@ -24,8 +24,9 @@ using namespace Pelto;
 // Whatever it looks like, a machine weighs what its controller's springs were made for.
 constexpr float carMass = 1250, bikeMass = 700;  // kg
 constexpr float brakingRate = 11;                // m/s²
-constexpr float wheelShare = 0.4f;               // of the drive; the rest pushes the body, and so cannot spin it
-constexpr float carLock = 17, driftLock = 22, bikeLock = 11;
+constexpr float wheelDrive = 2.6f;       // m/s² through the tyres; the rest pushes the body, and so cannot spin it
+constexpr float driftYawInertia = 1200;  // kg·m²: light, so that it swings at once
+constexpr float carLock = 17, driftLock = 18, bikeLock = 11;
 constexpr Earshot earshot{6, 70};
 
 WheelCollider& addWheel(Object& root, const Object& hub, const fleet::Vehicle& vehicle, Tyres tyres) {
@@ -33,9 +34,11 @@ WheelCollider& addWheel(Object& root, const Object& hub, const fleet::Vehicle& v
     WheelCollider& wheel = carTuning::addWheel(root, hub.name + " Collider", hub.localPosition(), vehicle);
     wheel.object().add<Wheels>();
     if (rear && hub.localPosition().x <= 0) addVehicleSound(wheel.object(), carSounds::skid(), 0, {3, 40});
-    if (tyres == Tyres::Drift && rear) {
-        // Grip that comes late and then holds: the tail swings wide in every bend, and never past catching.
-        wheel.sidewaysFriction = {1.15f, 2.1f, 3, 2.1f};
+    if (tyres == Tyres::Drift) {
+        // Grip that comes late and then holds, and mostly at the rear: the car slides through every bend, and
+        // straightens like a weathervane as soon as the steering is let go.
+        const float grip = rear ? 2.45f : 1.1f;
+        wheel.sidewaysFriction = {1.15f, grip, 3, grip, carTuning::asphaltGrip};
     }
     return wheel;
 }
@@ -43,8 +46,8 @@ WheelCollider& addWheel(Object& root, const Object& hub, const fleet::Vehicle& v
 void fitShared(RacingMachine& machine, const fleet::Vehicle& vehicle, const fleet::Model& model, Pace pace, float mass,
                int drivenWheels) {
     machine.topSpeed = pace.topSpeed;
-    machine.engineTorque = wheelShare * mass * pace.acceleration * vehicle.wheelRadius / float(drivenWheels);
-    machine.boost = (1 - wheelShare) * mass * pace.acceleration;
+    machine.engineTorque = mass * wheelDrive * vehicle.wheelRadius / float(drivenWheels);
+    machine.boost = mass * std::max(pace.acceleration - wheelDrive, 0.f);
     machine.brakeForce = mass * brakingRate;
     machine.brakeTorque = 0.25f * mass;
     machine.enableNitro = machine.enableSlipstream = true;
@@ -74,10 +77,12 @@ void fitCar(Object& root, const fleet::Vehicle& row, const fleet::Model& model, 
     car.centerOfMass = carTuning::centreOfMassOf(vehicle);
     car.maxSteerAngle = tyres == Tyres::Drift ? driftLock : carLock;
     car.maxReverseSpeed = 35;
+    car.traction = 0.95f;  // enough at the rear that it runs wide and does not spin
     car.antiRollAmount = 3000;
     car.handbrakeTourque = 2200;
     car.sidewaySlipLimit = tyres == Tyres::Drift ? 0.2f : 0.3f;
     car.steeringWheel = model.steering;
+    if (tyres == Tyres::Drift) root.get<RigidBody>()->setInertia({2 * carMass, driftYawInertia, carMass});
 
     const auto mount = [&](int index, Ref<Object>& transform, Ref<WheelCollider>& collider) {
         transform = model.wheels.at(index);
@@ -128,14 +133,14 @@ void seatRacer(Object& root, const fleet::Vehicle& vehicle, const fleet::Model& 
 }  // namespace
 
 Pace paceOf(const fleet::Vehicle& vehicle, float share) {
-    return {vehicle.topSpeed * share, lerp(4.6f, 8, vehicle.acceleration) * share};
+    return {vehicle.topSpeed * share, lerp(5.4f, 8.5f, vehicle.acceleration) * share};
 }
 
 void addStatistics(Object& root, const fleet::Vehicle& vehicle) {
     root.add<Statistics>().racerDetails = {"Racer", vehicle.name};
     auto& tracker = root.add<ProgressTracker>();
     // Near enough that a hairpin is not cut across its barrier.
-    tracker.lookAheadForTargetOffset = 8, tracker.lookAheadForTargetFactor = 0.22f;
+    tracker.lookAheadForTargetOffset = 13, tracker.lookAheadForTargetFactor = 0.1f;
     tracker.lookAheadForSpeedOffset = 10, tracker.lookAheadForSpeedFactor = 0.4f;
 }
 

@@ -59,6 +59,8 @@ void CityBike::onCreate() {
     topSpeed = bike_->bikeSetting.LimitForwardSpeed / BikeControl::dialPerMps * unitsPerMps();
 }
 
+void CityBike::onStart() { RaceManager::instance->bikeCameraCustom->follow(*bike_); }
+
 void CityBike::setDragRating(float rating) { bike_->bikeSetting.bikePower = rating; }
 float CityBike::dialSpeed() const { return bike_->speed; }
 
@@ -69,10 +71,7 @@ void CityBike::readGauges() {
 }
 
 void CityBike::followPlayer() {
-    if (BikeCamera& controls = *RaceManager::instance->bikeCameraCustom; !controls.enabled()) {
-        controls.follow(*bike_);
-        controls.setEnabled(true);
-    }
+    RaceManager::instance->bikeCameraCustom->setEnabled(true);
     motorInput = bike_->accelFwd;
     brakeInput = -bike_->accelBack;
     steerInput = bike_->steerAmount;

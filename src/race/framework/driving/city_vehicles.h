@@ -45,6 +45,7 @@ public:
 
 private:
     void onCreate() override;
+    void onStart() override;
     void readGauges() override;
     void followPlayer() override;
     void command() override;
