@@ -1,0 +1,73 @@
+#include "engine/physics/physics_scenes.h"
+#include "openworld/managers/open_world_manager.h"
+#include "openworld/vehicles/car_scene_manager.h"
+#include "openworld/vehicles/open_world_car.h"
+
+namespace kerb {
+namespace {
+
+class CarHealthTest : public GameTest {
+protected:
+    void getIn() {
+        play(R"(pref ModeCheck int 1
+                scene OpenWorld_Scene
+                wait 2.5
+                place Player "Meridian Door"
+                until 2 control "Get In"
+                tap "Get In"
+                until 4 control Gas
+                wait 1.5)");
+        car = Zavik_SceneManager::Instance()->activePlayerVehicle;
+        parked = car->object().pose();
+    }
+
+    void crash() {
+        car->object().setPose(parked);
+        car->rigid->setVelocity(car->object().forward() * 15.f);
+        Object& wall = block(parked.toWorld({0, 1, 3.6f}), {4, 2, 2}, parked.rotation);
+        wait(0.3f);
+        wall.destroy();
+    }
+
+    Ref<Zavik_CarControllerV3> car;
+    Pose parked;
+};
+
+TEST_F(CarHealthTest, TenHitsWreckTheCarAndCoinsRepairAllButItsSpeed) {
+    play("pref SelectedVehicleForOpenWorld int 0\npref Currency int 1200\npref FreeCash int 1");
+    getIn();
+    const float topSpeed = car->maxspeed;
+    crash();
+    crash();
+    play("expect text 90%\nexpect pref 0DamageStatus 135");
+
+    for (int hit = 2; hit <= 10; ++hit) {
+        wait(2);
+        crash();
+    }
+    play("expect timescale < 0.11\nexpect pref 0DamageStatus 0");
+    MyOpenWorldManager::Instance->CarReapirButtonCoinPanel->clicked();
+    play("wait 3\nexpect timescale 1\nexpect pref Currency 200\nexpect pref 0DamageStatus 150");
+    EXPECT_TRUE(car->repaired);
+    EXPECT_FALSE(MyOpenWorldManager::Instance->CarReapirPanel->activeSelf());
+    EXPECT_NEAR(car->maxspeed, topSpeed * std::pow(0.95f, 5), 0.01f);
+}
+
+TEST_F(CarHealthTest, SavedDamageNeedsTheCoinsOrAWholeVideo) {
+    play("pref 0DamageStatus float 5\npref Currency int 400\npref FreeCash int 1");
+    getIn();
+    crash();
+    play("expect pref 0DamageStatus 0");
+    MyOpenWorldManager::Instance->CarReapirButtonCoinPanel->clicked();
+    play("expect text \"Not enough coins\"\nexpect pref Currency 400");
+
+    MyOpenWorldManager::Instance->CarReapirButtonADPanel->clicked();
+    play(R"(wait 0.5
+            expect pref 0DamageStatus 0
+            until 6 text "Reward granted"
+            tap "Close Ad"
+            until 1 pref 0DamageStatus 150)");
+}
+
+}  // namespace
+}  // namespace kerb
