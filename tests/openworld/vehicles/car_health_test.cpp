@@ -1,5 +1,4 @@
 #include "engine/physics/physics_scenes.h"
-#include "openworld/managers/open_world_manager.h"
 #include "openworld/vehicles/car_scene_manager.h"
 #include "openworld/vehicles/open_world_car.h"
 
@@ -46,10 +45,9 @@ TEST_F(CarHealthTest, TenHitsWreckTheCarAndCoinsRepairAllButItsSpeed) {
         crash();
     }
     play("expect timescale < 0.11\nexpect pref 0DamageStatus 0");
-    MyOpenWorldManager::Instance->CarReapirButtonCoinPanel->clicked();
-    play("wait 3\nexpect timescale 1\nexpect pref Currency 200\nexpect pref 0DamageStatus 150");
+    play("tap \"Pay 1,000\"\nwait 3\nexpect timescale 1\nexpect pref Currency 200\nexpect pref 0DamageStatus 150");
     EXPECT_TRUE(car->repaired);
-    EXPECT_FALSE(MyOpenWorldManager::Instance->CarReapirPanel->activeSelf());
+    play("expect no text \"Car wrecked\"");
     EXPECT_NEAR(car->maxspeed, topSpeed * std::pow(0.95f, 5), 0.01f);
 }
 
@@ -58,11 +56,12 @@ TEST_F(CarHealthTest, SavedDamageNeedsTheCoinsOrAWholeVideo) {
     getIn();
     crash();
     play("expect pref 0DamageStatus 0");
-    MyOpenWorldManager::Instance->CarReapirButtonCoinPanel->clicked();
-    play("expect text \"Not enough coins\"\nexpect pref Currency 400");
-
-    MyOpenWorldManager::Instance->CarReapirButtonADPanel->clicked();
-    play(R"(wait 0.5
+    play(R"(tap "Pay 1,000"
+            expect text "Not enough coins"
+            expect pref Currency 400
+            tap Close
+            tap "Watch a video"
+            wait 0.5
             expect pref 0DamageStatus 0
             until 6 text "Reward granted"
             tap "Close Ad"

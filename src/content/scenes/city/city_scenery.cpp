@@ -1,7 +1,9 @@
 #include "content/scenes/city/city_scenery.h"
 
 #include "content/scenes/city/districts.h"
+#include "content/templates/ground.h"
 #include "engine/nav/nav_mesh.h"
+#include "engine/physics/terrain.h"
 #include "engine/render/light.h"
 #include "engine/scene/resources.h"
 
@@ -92,6 +94,20 @@ const BuiltCity& builtCity() {
     });
 }
 
+/// Tyres feel the park and the beach.
+void addSoftGround(Object& floor) {
+    floor.get<Collider>()->material = ground::terrain();
+    auto& terrain = floor.add<Terrain>();
+    terrain.layers = ground::terrainLayers();
+    terrain.area = limits;
+    const Rect park = std::ranges::find(blocks(), District::Park, &Block::district)->lot();
+    terrain.paint = [park](Vec3 point, std::span<float> weights) {
+        const Vec2 spot = onPlan(point);
+        const bool sandy = spot.x < sites::beach.max.x && spot.y < sites::beach.max.y;
+        weights[park.contains(spot) ? ground::grassLayer : sandy ? ground::sandLayer : ground::asphaltLayer] = 1;
+    };
+}
+
 MeshPtr mapMesh() {
     return resources::cached("City/Map", [] {
         MeshBuilder mesh;
@@ -137,7 +153,7 @@ Object& buildScenery() {
     air.fogStart = 220;
     air.fogEnd = viewDistance;
     const BuiltCity& city = builtCity();
-    city.outdoors.addTo(root, makeMaterial({.glow = 0}));
+    addSoftGround(*city.outdoors.addTo(root, makeMaterial({.glow = 0})).find("Ground"));
     city.indoors.addTo(root);
     root.add<NavMesh>(city.navigation);
     return root;
