@@ -1,5 +1,6 @@
 #include "app/game.h"
 #include "content/scenes/city/open_world.h"
+#include "content/scenes/highway/highway.h"
 #include "content/scenes/menu/main_menu.h"
 #include "content/scenes/race/race_events.h"
 #include "content/scenes/splash.h"
@@ -21,6 +22,7 @@ void addScenes() {
     addRaceScenes();
 
     // The highway
+    highway::addScenes();
 }
 
 }  // namespace kerb

@@ -21,6 +21,7 @@ inline constexpr Layer ignoreCollision = 12;  // racers that others drive throug
 inline constexpr Layer stuntAi = 13;
 inline constexpr Layer trafficCar = 14;
 inline constexpr Layer trafficCarVolume = 15;
+inline constexpr Layer flare = 19;  // the haloes of lamps, which an option hides
 inline constexpr Layer populationRadius = 20;
 inline constexpr Layer doorTrigger = 24;  // meets only the player
 inline constexpr Layer doorMarker = 25;   // only the camera on foot sees it

@@ -91,8 +91,8 @@ void CarWheel::ApplyMotorTorque(float torque) {
     if (car.OverTorque()) torque = 0;
 
     const float gearing = car.engineTorqueCurve.at(car.currentGear)(wheelRPMToSpeed * car.direction);
-    wheelCollider().motorTorque =
-        car.boost() * torque * (1 - car.clutchInput) * car.throttle() * gearing * car.direction;
+    wheelCollider().motorTorque = car.boost() * (1 + car.turboGain * car.turboBoost / CarController::fullTurboBoost) *
+                                  torque * (1 - car.clutchInput) * car.throttle() * gearing * car.direction;
 }
 
 void CarWheel::ApplySteering() {

@@ -16,7 +16,8 @@ int SkidMarkRing::AddSkidMark(Vec3 position, Vec3 normal, float intensity, int l
     if (intensity < 0) return noMark;
     markSection added{.pos = position + normal * groundOffset, .normal = normal, .intensity = clamp01(intensity)};
 
-    if (holds(lastIndex)) {
+    constexpr float longestSection = 30;  // metres; a wheel that has come further was put there
+    if (holds(lastIndex) && distance(added.pos, section(lastIndex).pos) < longestSection) {
         markSection& last = section(lastIndex);
         if (distance(added.pos, last.pos) < spacing) return lastIndex;
 

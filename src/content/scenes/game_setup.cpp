@@ -1,5 +1,6 @@
 #include "content/scenes/game_setup.h"
 
+#include "content/scenes/highway/highway.h"
 #include "content/templates/drivable_car.h"
 #include "content/templates/racers/racers.h"
 #include "engine/physics/physics.h"
@@ -24,6 +25,9 @@ void setUpLayers() {
     for (const Layer passing : {layers::ignoreCollision, layers::stuntAi}) {
         for (const Layer racer : {layers::vehicle, passing}) physics::setLayersCollide(passing, racer, false);
     }
+    for (Layer other = 0; other < 32; ++other) {
+        physics::setLayersCollide(layers::trafficCarVolume, other, other == layers::trafficCar);
+    }
 }
 
 void addResources() {
@@ -34,6 +38,7 @@ void addResources() {
     racers::addAssets();
 
     // The highway
+    highway::addAssets();
 }
 
 }  // namespace

@@ -54,6 +54,8 @@ public:
 
     /// Starts afresh from where the object is.
     void placeAtObject();
+    /// Moves the object and every pose that is remembered of it.
+    void carry(Vec3 offset);
     /// Takes over whatever the game has done to the object's pose.
     void adoptMoves();
     /// Puts the object `fraction` of the way through the last step. Bodies above it come first.

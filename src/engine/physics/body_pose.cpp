@@ -21,6 +21,15 @@ void Body::placeAtObject() {
     wake();
 }
 
+void Body::carry(Vec3 offset) {
+    adoptMoves();
+    Object& object = settings.object();
+    object.move(offset);
+    for (Pose* pose : {&previous_, &current_, &sighted_}) pose->position += offset;
+    shown_ = object.pose();
+    shownVersion_ = object.poseVersion();
+}
+
 void Body::adoptMoves() {
     const Object& object = settings.object();
     if (std::exchange(shownVersion_, object.poseVersion()) == object.poseVersion()) return;

@@ -113,6 +113,8 @@ void RigidBody::moveTo(Vec3 position) {
     wake();
 }
 
+void RigidBody::shift(Vec3 offset) { live() ? body_->carry(offset) : object().move(offset); }
+
 void RigidBody::turnTo(Quat rotation) {
     if (!isFinite(rotation)) return reportFault(object().path(), "a rotation that is not finite");
     body_->wantedRotation = glm::normalize(rotation);

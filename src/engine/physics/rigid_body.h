@@ -68,6 +68,8 @@ public:
     /// Arrives with the next step, interpolated on the way.
     void moveTo(Vec3 position);
     void turnTo(Quat rotation);
+    /// Moves it at once, without a break in its motion: for when the whole world is moved.
+    void shift(Vec3 offset);
 
 private:
     friend class physics::Body;

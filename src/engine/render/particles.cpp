@@ -90,6 +90,12 @@ void ParticleSystem::onLateFrame() {
     running_ = looping || clock_ - beganAt_ < duration;
 }
 
+void ParticleSystem::shift(Vec3 offset) {
+    if (followsObject) return;
+    for (Particle& particle : particles_) particle.position += offset;
+    if (lastPosition_) *lastPosition_ += offset;
+}
+
 void ParticleSystem::spawn(int count, float period) {
     if (count <= 0) return;
     if (int(particles_.size()) + count > maxParticles || clock_ >= lastDeath_) {

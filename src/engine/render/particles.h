@@ -44,6 +44,8 @@ public:
     void stop();
     void clear();
     void emit(int count);
+    /// Moves the particles that were left in the world, for when the whole world is moved.
+    void shift(Vec3 offset);
     /// Emitting, or with particles still alive.
     bool playing() const;
     int particleCount() const;

@@ -2,6 +2,8 @@
 
 #include "content/scenes/menu/menu_parts.h"
 #include "content/sounds/music.h"
+#include "engine/scene/scenes.h"
+#include "highway/game_flow.h"
 #include "shell/cash_manager.h"
 
 namespace kerb {
@@ -24,6 +26,12 @@ void buildMainMenu() {
     menu::addShowroomPanel(screen, controller);
     menu::addDialogs(dialogs, controller);
     controller.loadingPanel = theme::loadingPanel(dialogs);
+
+    // A player who asked for the highway's next level is only passing through.
+    if (*Mivo_GamePlayHandler::Mivo_Levelbasedsystem) {
+        controller.callAfter(0, [] { scenes::load("HighwayMenu"); });
+        controller.loadingPanel->setActive(true);
+    }
 }
 
 }  // namespace kerb

@@ -142,7 +142,6 @@ Object& addBlobShadow(Object& parent, const fleet::Vehicle& vehicle) {
     Object& shadow = parent.addChild("Shadow", {0, 0.05f, 0}, euler(90, 0, 0));
     shadow.setLocalScale({vehicle.size.x + 0.5f, vehicle.size.z + 0.5f, 1});
     shadow.add<MeshRenderer>(square, shade).castsShadow = false;
-    shadow.add<Zavik_ShadowRotConst_Mivo>();
     return shadow;
 }
 

@@ -143,7 +143,7 @@ HighwayCar buildHighwayCar(Object& root, const fleet::Vehicle& vehicle) {
     HighwayCar car{buildBody(root, vehicle, fleet::Detail::Full)};
     car.controller = addController<Zavik_CarControllerV3_Mivo, Zavik_WheelCollider_Mivo>(car, vehicle);
     root.addChild("TPS Camera", {0, vehicle.size.y + 1.5f, -vehicle.size.z / 2 - 4.4f}).add<Zavik_TPSCamera_Mivo>();
-    carFittings::addBlobShadow(root, vehicle);
+    carFittings::addBlobShadow(root, vehicle).add<Zavik_ShadowRotConst_Mivo>();
     addDriver(car, vehicle);
     car.mirrors = carFittings::addMirror(root, car.model);
     car.mirrors->setActive(false);

@@ -1,0 +1,135 @@
+// The highway, played by a driver who has only the keys.
+#include "benchmark.h"
+#include "engine/core/log.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/scene/find.h"
+#include "highway/game_flow.h"
+#include "highway/menu.h"
+#include "highway/player.h"
+#include "highway/road_pool.h"
+#include "highway_driver.h"
+#include "playtest/scratch_folder.h"
+
+namespace kerb {
+namespace {
+
+using Flow = Mivo_GamePlayHandler;
+
+/// The game on a fresh store, and so with the free car as it comes.
+struct Outing {
+    ScratchFolder data;
+    HeadlessRun run{{.engine = {.dataFolder = data.path()}}};
+    HighwayDriver driver;
+
+    Outing() {
+        log::setEnabled(false);
+        run.loadScene("HighwayMenu");
+    }
+
+    void start(int index) {
+        const RaceSelection& level =
+            Race_EnvSelection::instance->Race.at(*Mivo_MainMenuHandler::Mivo_levelindex = index);
+        run.loadScene(highwayScenes[int(level.environment)]);
+        const bool hurried =
+            level.TopSpeed > 0 || level.timeWithKm > 0 || level.racetype == RaceSelection::RaceType::timetrial;
+        driver = {};
+        driver.topSpeed = level.shootCars > 0 ? 120 : hurried ? 170 : 125;
+        driver.brushesPast = level.CloseCalls > 0;
+        driver.shoots = level.shootCars > 0;
+        run.waitUntil(5, [] { return Flow::Instance()->gameStarted; });
+    }
+
+    bool driveUntil(float seconds, const std::function<bool()>& done) {
+        return run.waitUntil(seconds, [&] { return driver.drive(), done(); });
+    }
+};
+
+void playEveryLevel() {
+    constexpr int mostTries = 10;
+    Outing outing;
+    fmt::print("level  tries  seconds     km  near  shot  score\n");
+    for (int index = 0; index <= Race_EnvSelection::lastLevel; ++index) {
+        int tries = 0;
+        do {
+            outing.start(index);
+            outing.driveUntil(300, [] { return !Flow::Instance()->gameplayCanvas->enabled(); });
+        } while (++tries < mostTries && !Flow::Instance()->isComplete);
+
+        const Mivo_PlayerHandler& car = *Flow::Instance()->player;
+        fmt::print("{:5}{:7}{:9.0f}{:7.2f}{:6}{:6}{:7.0f}  {}\n", index + 1, tries, car.timeWithKM(), car.distance,
+                   car.nearMisses, car.trafficDestroyed, car.score,
+                   Flow::Instance()->isComplete ? "complete" : "NOT COMPLETE");
+    }
+    fmt::print("{} faults\n", faultCount());
+}
+
+/// Metres of unbroken road in front of the camera; 0 when there is none just behind it.
+float roadAhead(const Mivo_RoadPooling& pool, float cameraZ) {
+    constexpr float pieceLength = 100;
+    std::vector<float> starts;
+    for (const Ref<Object>& piece : pool.roads) starts.push_back(piece->position().z);
+    std::ranges::sort(starts);
+    if (starts.front() > cameraZ - 20) return 0;
+    const auto last = std::ranges::adjacent_find(starts, [](float a, float b) { return b - a != pieceLength; });
+    return (last == starts.end() ? starts.back() : *last) + pieceLength - cameraZ;
+}
+
+/// A police chase that cannot be lost.
+void driveForHalfAnHour() {
+    Outing outing;
+    *Mivo_MainMenuHandler::isPoliceChase = true;
+    outing.start(2);
+    Mivo_PlayerHandler& car = *Flow::Instance()->player;
+    Mivo_RoadPooling& pool = *findFirst<Mivo_RoadPooling>();
+    const Object& camera = Camera::main()->object();
+
+    float lastZ = camera.position().z, lastStep = 0;
+    pool.worldShifted.add([&](Vec3 shift) { lastZ += shift.z; });
+    fmt::print("minutes     km  objects      MB  sim ms  least road m  camera jolt mm: median  99.9%\n");
+    for (int minutes = 3; minutes <= 30; minutes += 3) {
+        float leastRoad = infinity;
+        std::vector<float> jolts;
+        outing.run.stats = {};
+        outing.driveUntil(180, [&] {
+            car.bombHealth = Mivo_PlayerHandler::fullGauge;
+            const float z = camera.position().z, step = z - std::exchange(lastZ, z);
+            jolts.push_back(1000 * std::abs(step - std::exchange(lastStep, step)));
+            leastRoad = std::min(leastRoad, roadAhead(pool, z));
+            return false;
+        });
+        int objects = 0;
+        walkScene(Search::All, [&](Object&) { ++objects; });
+        std::ranges::sort(jolts);
+        fmt::print("{:7}{:7.1f}{:9}{:8.1f}{:8.2f}{:14.0f}{:24.1f}{:7.1f}\n", minutes, car.distance, objects,
+                   residentMegabytes(), outing.run.stats.meanSimulationMs(), leastRoad, jolts[jolts.size() / 2],
+                   jolts[jolts.size() * 999 / 1000]);
+    }
+    fmt::print("{} faults\n", faultCount());
+}
+
+/// One frame a second over a whole loop of the road, in the densest traffic of each weather.
+void drawEveryWeather() {
+    Outing outing;
+    for (const int index : {11, 10, 14}) {
+        outing.start(index);
+        const float loadMs = outing.run.stats.loadMs;
+        outing.run.draw();  // compiles the shaders
+        outing.run.stats = {};
+        for (int second = 0; second < 80 && Flow::Instance()->gameplayCanvas->enabled(); ++second) {
+            outing.driveUntil(1, [] { return false; });
+            outing.run.draw();
+        }
+        const FrameStats& stats = outing.run.stats;
+        fmt::print(
+            "level {}: {} frames, {:.1f} ms on average, at most {} calls and {} triangles; loaded in {:.0f} ms\n",
+            index + 1, stats.framesDrawn, stats.meanDrawingMs(), stats.drawCalls, stats.triangles, loadMs);
+    }
+}
+
+const Benchmark levels("hwy-levels", "a driver plays each of the highway's levels", playEveryLevel);
+const Benchmark endurance("hwy-long", "objects, memory and smoothness over 30 minutes of highway", driveForHalfAnHour);
+const Benchmark drawing("hwy-drawing", "the cost of a frame in each highway scene", drawEveryWeather);
+
+}  // namespace
+}  // namespace kerb

@@ -1,0 +1,131 @@
+// The three scenes that are driven. They differ only in their weather.
+#include "content/scenes/highway/highway.h"
+
+#include "content/scenes/highway/levels.h"
+#include "content/scenes/highway/menu_scene.h"
+#include "content/scenes/highway/panels.h"
+#include "content/scenes/highway/vehicles.h"
+#include "content/sounds/car_sounds.h"
+#include "content/sounds/synth.h"
+#include "content/templates/effects.h"
+#include "engine/render/camera.h"
+#include "engine/render/particles.h"
+#include "engine/scene/scenes.h"
+#include "highway/car_camera.h"
+#include "highway/game_flow.h"
+#include "highway/menu.h"
+#include "highway/options.h"
+#include "highway/road_pool.h"
+#include "highway/threats.h"
+#include "highway/traffic_pool.h"
+#include "kits/layers.h"
+#include "kits/tags.h"
+#include "vehicle/car_settings.h"
+#include "vehicle/shared_asset.h"
+
+namespace kerb::highway {
+namespace {
+
+using Flow = Mivo_GamePlayHandler;
+
+constexpr int chaseTraffic = 12;
+constexpr Vec3 startingPlace{lanes[2], 0.05f, 57};
+
+void addLoop(Object& object, ClipPtr clip, float volume) {
+    auto& source = object.add<AudioSource>(std::move(clip), volume);
+    source.loop = source.playOnEnable = true;
+}
+
+/// It keeps up with the camera and slants towards it, as rain seems to from a fast car.
+void addRain(Object& camera) {
+    Object& rain = effects::rain().createUnder(camera);
+    rain.setLocalPose({{0, 3, 15}, euler(22, 180, 0)});
+    ParticleSystem& drops = *rain.get<ParticleSystem>();
+    drops.followsObject = true;
+    drops.drag = drops.gravity = drops.coneAngle = 0;
+    drops.speed = {32, 42};
+    drops.area = {22, 13, 10};
+    drops.rate = 1100;
+    drops.stretch = 0.035f;
+    drops.size = {0.014f, 0.026f};
+    drops.startColour.a = drops.endColour.a = 0.45f;
+    addLoop(rain,
+            loopingSound("Rain", 3, [](Track& track) { track.hiss({.lowPass = 6000, .highPass = 900, .decay = 0}); }),
+            0.2f);
+}
+
+Mivo_CarCamera& buildCamera(Weather weather) {
+    Object& root = Object::create("Main Camera");
+    root.tag = tags::mainCamera;
+    auto& lens = root.add<Camera>();
+    lens.sees = layers::visible;
+    lens.fieldOfView = 50;
+    lens.farClip = weather == Weather::rain ? 480 : viewDistance;
+    root.add<Mivo_ImageEffects>();
+    if (weather == Weather::rain) addRain(root);
+
+    // C belongs to the button on screen.
+    requiredAsset<CustomZavikSettings>().changeCameraKB = Key::V;
+    auto& camera = root.add<Mivo_CarCamera>();
+    camera.rushFOV = 16;
+    return camera;
+}
+
+void addRoad(int firstPiece, Weather weather, bool twoWay) {
+    auto& pool = Object::create("Road Pool").add<Mivo_RoadPooling>();
+    pool.roadWidth = barrierX - 1.6f;
+    pool.roadAmountInPool = 1;
+    pool.asphaltLayer = layers::ground;
+    for (int i = 0; i < pieceCount; ++i) pool.roadObjects.push_back({roadPiece(firstPiece + i, weather, twoWay)});
+}
+
+void addTraffic(int count, Weather weather) {
+    auto& pool = Object::create("Traffic Pool").add<Mivo_TrafficPooling>();
+    pool.lines.assign(lanes.begin(), lanes.end());
+    for (int i = 0; i < count; ++i) pool.trafficCars.push_back({trafficCar(i, weather != Weather::sunny)});
+}
+
+Object& addPursuer() {
+    Object& police = Object::create("Police Car", startingPlace + axis::back * 30.f);
+    police.setActive(false);
+    buildPoliceCar(police);
+    police.add<PolicePursuer>();
+    addLoop(police, carSounds::siren(), 0.22f);
+    return police;
+}
+
+void buildHighway(Weather weather) {
+    const int levelIndex = *Mivo_MainMenuHandler::Mivo_levelindex;
+    const RaceSelection& level = addLevelTable().Race.at(levelIndex);
+    const bool chase = *Mivo_MainMenuHandler::isPoliceChase;
+
+    auto& flow = Object::create("Game Flow").add<Flow>();
+    flow.dayOrNight = std::array{Flow::DayOrNight::Day, Flow::DayOrNight::Rainy, Flow::DayOrNight::Night}[int(weather)];
+    flow.spawnLocation = startingPlace;
+    flow.minimumSpeed = 36;
+    flow.Mivo_camera = buildCamera(weather);
+    flow.PoliceCar = addPursuer();
+
+    addWeather(Object::create("Weather"), weather);
+    addRoad(firstPieceOf(levelIndex), weather, !chase && level.racetype == RaceSelection::RaceType::twoway);
+    addTraffic(chase ? chaseTraffic : level.TrafficCars, weather);
+
+    Object& panels = theme::canvas("Panels", theme::order::panels);
+    auto& options = panels.add<Mivo_OptionsHandler>();
+    auto& controls = addHud(flow, options, chase ? "Stay above 80 km/h, or be busted" : level.Mission_Statement);
+    addResults(panels, flow);
+    addPauseMenu(panels, options, controls);
+    giveClickSounds(panels);
+    flow.loadingPanel = theme::loadingPanel(panels);
+}
+
+}  // namespace
+
+void addScenes() {
+    scenes::add("HighwayMenu", buildMenu);
+    for (const Weather weather : {Weather::sunny, Weather::rain, Weather::night}) {
+        scenes::add(highwayScenes[int(weather)], [weather] { buildHighway(weather); });
+    }
+}
+
+}  // namespace kerb::highway

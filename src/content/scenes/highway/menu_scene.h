@@ -1,0 +1,7 @@
+#pragma once
+
+namespace kerb::highway {
+
+void buildMenu();
+
+}  // namespace kerb::highway
