@@ -31,7 +31,7 @@ Routine ChallengePlay::begin() {
     vehicle().setKinematic(true);
     vehicle().object().setPose(PlayerVehiclePos->pose());
     for (const Ref<Object>& clutter : objectsToBeOff) {
-        if (clutter) clutter->setActive(false);
+        if (clutter && !vehicle().object().isWithin(*clutter)) clutter->setActive(false);
     }
     // TODO(missions): isDisableMiniMap -> MissionHandler's MiniMap group
     if (isParkingMission) OpenWorldManager->disableNitroButtons();

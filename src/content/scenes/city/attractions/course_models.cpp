@@ -1,0 +1,204 @@
+#include "content/models/fleet.h"
+#include "content/scenes/city/attractions/courses.h"
+#include "content/scenes/city/districts.h"
+#include "content/theme/theme.h"
+#include "engine/render/picture.h"
+#include "engine/scene/resources.h"
+
+namespace kerb::city {
+namespace {
+
+constexpr Colour hazardRed = rgb(0xd8402f), gateBlue = rgb(0x1f9fe0), ink = rgb(0x1c2028);
+constexpr float gateHeight = 5.6f;  // metres clear
+
+void addProp(MeshBuilder& mesh, const Prop& prop, const Pose& pose, float scale = 1) {
+    const auto frame = mesh.at(pose.position, pose.rotation, Vec3(scale));
+    mesh.add(*prop.mesh);
+}
+
+void lineWithCones(MeshBuilder& mesh, const Course& course, const std::vector<Pose>& line) {
+    const int count = int(line.size());
+    for (int i = 0; i < count; ++i) {
+        for (const float side : {-1.f, 1.f}) {
+            const Vec3 edge = line[i].toWorld({side * course.halfWidthAt(i, count), 0, 0});
+            addProp(mesh, props::trafficCone(), {edge}, 1.25f);
+            if (i == 0) continue;
+            const Vec3 last = line[i - 1].toWorld({side * course.halfWidthAt(i - 1, count), 0, 0});
+            mesh.paint(i % 2 ? hazardRed : palette::whitewash)
+                .beam(last + axis::up * 0.7f, edge + axis::up * 0.7f, {0.03f, 0.1f});
+        }
+    }
+    for (const float x : {-1.f, 1.f}) addProp(mesh, props::stripedBarrier(), line.back() * Pose{{x, 0, 0.6f}});
+}
+
+void raiseDeck(MeshBuilder& mesh, const Course& course, const std::vector<Pose>& line) {
+    constexpr int posesPerTrestle = 6;
+    constexpr float kerb = 0.45f, depth = 0.5f;
+    const float half = course.width / 2;
+    for (int i = 0; i + 1 < int(line.size()); ++i) {
+        const auto strip = [&](Colour colour, Vec2 left, Vec2 right) {
+            const Vec3 a(left, 0), b(right, 0);
+            mesh.paint(colour).quad(line[i].toWorld(a), line[i + 1].toWorld(a), line[i + 1].toWorld(b),
+                                    line[i].toWorld(b));
+        };
+        const Colour edge = i % 2 ? hazardRed : palette::whitewash;
+        strip(palette::timber.shaded(i % 2 ? 1.12f : 1.02f), {kerb - half, 0}, {half - kerb, 0});
+        strip(edge, {-half, 0}, {kerb - half, 0});
+        strip(edge, {half - kerb, 0}, {half, 0});
+        strip(edge, {-half, -depth}, {-half, 0});
+        strip(edge, {half, 0}, {half, -depth});
+        strip(palette::ironwork, {half, -depth}, {-half, -depth});
+
+        if (i % posesPerTrestle != 0) continue;
+        const Vec3 left = line[i].toWorld({0.4f - half, -depth, 0}), right = line[i].toWorld({half - 0.4f, -depth, 0});
+        mesh.paint(palette::amberPaint);
+        for (const auto& [top, across] : {std::pair(left, right), std::pair(right, left)})
+            mesh.cylinder(withY(top, -1), top, 0.22f, 5).cylinder(withY(across, 0), top, 0.09f, 4);
+    }
+    for (const Pose& end : {line.front(), line.back()}) {
+        for (const float x : {-2.f, 0.f, 2.f}) addProp(mesh, props::stripedBarrier(), end * Pose{{x, 0, 0}});
+    }
+}
+
+/// Boards across the street that is not to be taken, high enough for the traffic to pass beneath.
+void signBends(MeshBuilder& mesh, const Course& course) {
+    for (std::size_t i = 1; i + 1 < course.corners.size(); ++i) {
+        const Vec3 corner = course.corners[i], in = corner - course.corners[i - 1];
+        const bool right = signedAngle(in, course.corners[i + 1] - corner) > 0;
+        const auto frame = mesh.at(corner + normalised(in) * (roadHalfWidth + 1), lookRotation(in));
+        mesh.paint(palette::ironwork).bothSides([&] { mesh.block({roadHalfWidth + 0.5f, 0, 0.2f}, {0.3f, 6, 0.3f}); });
+        mesh.paint({.colour = theme::accent, .glow = 0.6f}).box({0, 4.9f, 0.2f}, {2 * roadHalfWidth + 1, 2.4f, 0.2f});
+        lettering(mesh.paint(ink), right ? "> > > > >" : "< < < < <", {0, 4.9f, 0}, {15, 1.8f});
+    }
+}
+
+void raiseGate(MeshBuilder& mesh, float width, Colour colour, std::string_view text) {
+    const float board = clamp(width / 8, 1, 1.7f);
+    mesh.paint({.colour = colour, .glow = 0.5f}).bothSides([&] {
+        mesh.cylinder({width / 2 + 0.3f, -0.4f, 0}, {width / 2 + 0.3f, gateHeight, 0}, 0.3f);
+    });
+    mesh.bevelledBox({0, gateHeight + board / 2, 0}, {width + 1.4f, board, 0.6f}, 0.12f);
+    lettering(mesh.paint({.colour = colours::white, .glow = 0.6f}), text, {0, gateHeight + board / 2, -0.34f},
+              {width - 0.5f, board * 0.62f});
+}
+
+void chequer(MeshBuilder& mesh, float width) {
+    const int columns = int(width / 0.8f);
+    const float side = width / float(columns);
+    for (int cell = 0; cell < 2 * columns; ++cell) {
+        const float x = (float(cell / 2) + 0.5f) * side - width / 2, row = float(cell % 2);
+        mesh.paint((cell / 2 + cell) % 2 ? ink : colours::white).floor({x, 0.07f, row * side}, Vec2(side));
+        mesh.panel({x, gateHeight - (row + 0.5f) * 0.45f, 0}, {side, 0.45f});
+    }
+}
+
+void markBay(MeshBuilder& mesh) {
+    constexpr Vec2 size{3.6f, 6.4f};
+    mesh.paint({.colour = rgb(0x2fa85a), .glow = 0.5f}).floor({0, 0.07f, 0}, size);
+    mesh.paint({.colour = colours::white, .glow = 0.5f}).floor({0, 0.08f, size.y / 2}, {size.x, 0.2f});
+    mesh.bothSides([&] { mesh.floor({size.x / 2, 0.08f, 0}, {0.2f, size.y}); });
+    signBoard(mesh, "P", {0, 3.2f, 4.9f}, Vec2(1.7f), rgb(0x1f5fae));
+    mesh.paint(palette::ironwork).cylinder({0, 0, 5}, {0, 3.2f, 5}, 0.06f, 5);
+    const auto flat = mesh.at({0, 0.09f, 0}, euler(90, 0, 0));
+    lettering(mesh.paint({.colour = colours::white, .glow = 0.5f}), "P", {}, {2, 2.6f});
+}
+
+/// The ground that a course stands on, and for one in the streets the blocks between them.
+MeshPtr tableFor(const Course& course) {
+    Bounds extent;
+    for (const Vec3 corner : course.corners) extent.include(corner);
+    const Rect table = Rect{onPlan(extent.min), onPlan(extent.max)}.inset(-course.width);
+    const bool onBeach = table.max.y < -ringRoad, inStreets = course.kind == MissionType::TimeAttackTrigger;
+    MeshBuilder mesh;
+    mesh.paint(onBeach ? palette::sand : palette::asphalt.shaded(1.2f))
+        .box(withY(extent.centre(), -1), {table.size().x, 2, table.size().y});
+    Random random(3);
+    for (const Block& block : blocks()) {
+        if (!inStreets || !table.contains(block.kerb.centre())) continue;
+        const Vec3 middle = onGround(block.kerb.centre());
+        mesh.paint(palette::grass).block(middle, {block.kerb.size().x - 8, 1, block.kerb.size().y - 8});
+        for (const Vec3 plot : {Vec3(-18, 0, -18), Vec3(18, 0, -18), Vec3(-18, 0, 18), Vec3(18, 0, 18)}) {
+            const float height = random.range(8, 18) * (block.district == District::Towers ? 3 : 1);
+            mesh.paint(lerp(palette::whitewash, palette::brickPaving, random.value()))
+                .block(middle + plot, {26, height, 26});
+        }
+    }
+    return mesh.build();
+}
+
+}  // namespace
+
+MeshPtr courseMesh(const Course& course) {
+    return resources::cached("Course/" + course.name, [&] {
+        MeshBuilder mesh;
+        switch (course.kind) {
+            case MissionType::ParkingTrigger: lineWithCones(mesh, course, course.centreLine()); break;
+            case MissionType::TrialChallengeTrigger: raiseDeck(mesh, course, course.centreLine()); break;
+            default: signBends(mesh, course);
+        }
+        return mesh.build();
+    });
+}
+
+MeshPtr deckMesh(const Course& course) {
+    const Vec3 edge = axis::right * (course.width / 2);
+    std::vector<MeshBuilder::Ring> sections;
+    for (const Pose& pose : course.centreLine())
+        sections.push_back({pose.toWorld(-edge), pose.position, pose.toWorld(edge)});
+    return MeshBuilder().loft(sections, Shading::Smooth, false).build();
+}
+
+MeshPtr ribbonMesh(const Course& course, float width, float lift, float repeat) {
+    const std::vector<Pose> line = course.centreLine();
+    const Vec3 left(-width / 2, lift, 0), right(width / 2, lift, 0);
+    const float step = Course::pitch / repeat;
+    MeshBuilder mesh;
+    for (int i = 0, finish = course.stages().back(); i < finish; ++i) {
+        mesh.quad(line[i].toWorld(left), line[i + 1].toWorld(left), line[i + 1].toWorld(right), line[i].toWorld(right),
+                  {{0, float(i) * step}, {1, float(i + 1) * step}});
+    }
+    return mesh.build();
+}
+
+MeshPtr checkpointMesh(float width) {
+    MeshBuilder mesh;
+    raiseGate(mesh, width, gateBlue, "Checkpoint");
+    return mesh.build();
+}
+
+MeshPtr finishMesh(const Course& course) {
+    MeshBuilder mesh;
+    if (course.kind == MissionType::ParkingTrigger) {
+        markBay(mesh);
+    } else {
+        raiseGate(mesh, course.width, hazardRed, "Finish");
+        chequer(mesh, course.width);
+    }
+    return mesh.build();
+}
+
+Sprite pictureOf(const Course& course) {
+    const auto model = [course](Object& root) {
+        const std::vector<Pose> line = course.centreLine();
+        const bool inStreets = course.kind == MissionType::TimeAttackTrigger;
+        const auto stand = [&](MeshPtr mesh, const Pose& pose = {}) -> MeshRenderer& {
+            return root.addChild("Piece", pose.position, pose.rotation).add<MeshRenderer>(std::move(mesh));
+        };
+        stand(tableFor(course));
+        stand(courseMesh(course));
+        stand(ribbonMesh(course, inStreets ? 18 : 1.4f, inStreets ? 3 : 0.1f)).tint = theme::accent;
+        const std::vector<int> stages = course.stages();
+        for (const int stage : std::span(stages).subspan(1)) {
+            MeshRenderer& gate =
+                stand(stage == stages.back() ? finishMesh(course) : checkpointMesh(course.width), line[stage]);
+            if (inStreets) gate.object().setLocalScale({2, 4.5f, 8});
+        }
+        const fleet::Vehicle& car = fleet::showroom().front();
+        stand(fleet::solidMesh(car), line[stages.front()]).tint = car.paint;
+    };
+    return {resources::cached("Course picture/" + course.name, [&] {
+        return photograph(model, {.width = 768, .height = 432, .angles = {36, 24, 0}, .zoom = 1.2f, .sky = true});
+    })};
+}
+
+}  // namespace kerb::city
