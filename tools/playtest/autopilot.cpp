@@ -1,8 +1,11 @@
 #include "playtest/autopilot.h"
 
+#include "content/scenes/city/attractions/courses.h"
 #include "engine/input/input.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/scene/find.h"
+#include "openworld/missions/side_missions.h"
 #include "playtest/headless_run.h"
 
 namespace kerb {
@@ -47,7 +50,45 @@ void drive(Vec3 way, Vec3 heading, float speed, float topSpeed) {
     hold(speed<wanted, speed> wanted + 6, angle < -3, angle > 3);
 }
 
+/// The most, in m/s, from which a vehicle at pose `index` can still slow for every bend ahead.
+float safeSpeed(const std::vector<Pose>& line, int index, float sidewaysGrip) {
+    constexpr int lookAhead = 40;  // poses
+    float limit = infinity;
+    for (int i = std::max(index, 1); i < std::min(index + lookAhead, int(line.size()) - 1); ++i) {
+        const float bend =
+            radians(angleBetween(line[i - 1].rotation, line[i + 1].rotation)) / (2 * city::Course::pitch);
+        const float room = city::Course::pitch * float(std::max(i - index - 1, 0));
+        limit = std::min(limit, std::sqrt(sidewaysGrip / std::max(bend, 1e-4f) + 2 * deceleration * room));
+    }
+    return limit;
+}
+
 }  // namespace
+
+void followCourse(HeadlessRun& run, Words& words) {
+    const std::string name = words.text();
+    const auto course = std::ranges::find(city::courses(), name, &city::Course::name);
+    if (course == city::courses().end()) fail("there is no course \"{}\"", name);
+    const float topSpeed = words.number() / kmhPerMps, duration = words.empty() ? 3 * patience : words.number();
+    const float sidewaysGrip = course->width / 2;  // m/s²: the narrower the way, the more care
+
+    const std::vector<Pose> line = course->centreLine();
+    const Ref<RigidBody> vehicle = findObject("Player", Search::All)->parent()->getInParent<RigidBody>();
+    const Ref<CountdownScript> fuel = findObject(name)->get<CountdownScript>();
+    run.waitUntil(duration, [&] {
+        const Vec3 here = vehicle->position();
+        const auto gap = [&](const Pose& pose) { return distance(pose.position, here); };
+        const int index = int(std::ranges::min_element(line, {}, gap) - line.begin());
+        const float speed = vehicle->speed(), wanted = std::min(topSpeed, safeSpeed(line, index, sidewaysGrip));
+        const Vec3 aim = line[std::min(index + 2 + int(speed / 5), int(line.size()) - 1)].position;
+        // It lets go of the wheel a little early, by how fast it is turning already.
+        const float angle = signedAngle(flattened(vehicle->object().forward()), flattened(aim - here)) -
+                            0.2f * degrees(vehicle->angularVelocity().y);
+        hold(speed<wanted, speed> wanted + 1.5f, angle < -1.5f, angle > 1.5f);
+        return !fuel->CanCount;
+    });
+    hold(false, false, false, false);
+}
 
 void goTo(HeadlessRun& run, Words& words) {
     const Ref<Object> player = findObject("Player", Search::All);

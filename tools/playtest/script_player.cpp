@@ -56,6 +56,7 @@ void ScriptPlayer::perform(Words& words) {
         {"key", [&] { pressKey(words); }},
         {"type", [&] { input::feed::text(words.text()), run_.frame(); }},
         {"tilt", [&] { input::feed::acceleration({words.number(), -1, 0}); }},
+        {"follow", [&] { followCourse(run_, words); }},
         {"go", [&] { goTo(run_, words); }},
         {"place", place},
         {"confront", [&] { confront(words); }},

@@ -3,13 +3,17 @@
 #include "content/templates/city_vehicles.h"
 #include "content/templates/map.h"
 #include "content/templates/seating.h"
+#include "content/templates/ramps.h"
 #include "content/templates/traffic_physics.h"
+#include "content/templates/wrecks.h"
 #include "engine/core/random.h"
+#include "kits/character/health.h"
 #include "openworld/player_type.h"
 #include "openworld/population/ai_vehicle.h"
 #include "openworld/population/traffic_manager.h"
 #include "openworld/vehicles/open_world_car.h"
 #include "openworld/vehicles/vehicle_control.h"
+#include "openworld/vehicles/wrecks.h"
 
 namespace kerb {
 namespace {
@@ -69,6 +73,10 @@ CityCar buildCityCar(Object& root, const fleet::Vehicle& vehicle, CarRole role) 
 
     addDoor(car, vehicle, role);
     addSeats(car, vehicle, role);
+
+    makeDestructible(root, vehicle, car.model).TrafficCar = brain.TrafficCar;
+    root.get<Health>()->damaged.add(brain, [&brain](const Damage&) { brain.OnDamageReceived(); });
+    addStunts(root);
 
     brain.destroyGameObject = root.add<DestroyGameObject>();
     if (brain.TrafficCar) {

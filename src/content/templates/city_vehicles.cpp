@@ -5,7 +5,9 @@
 #include "content/templates/helicopter.h"
 #include "content/templates/map.h"
 #include "content/templates/motorbike.h"
+#include "content/templates/ramps.h"
 #include "content/templates/seating.h"
+#include "content/templates/wrecks.h"
 #include "content/theme/theme.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/resources.h"
@@ -50,6 +52,8 @@ Object& addHandle(Object& root, const std::string& owner, Vec3 spot) {
 
 void buildCityBike(Object& root, const fleet::Vehicle& vehicle) {
     const Motorbike bike = buildMotorbike(root, vehicle);
+    makeDestructible(root, vehicle, bike.model);
+    addStunts(root);
     auto& brain = root.add<AIVehicle>();
     brain.isbike = true;
     brain.vehicleStatus = VehicleStatus::EmptyOff;

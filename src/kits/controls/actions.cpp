@@ -36,6 +36,8 @@ void bindDefaults() {
     input::bind(steerRight, {D, Right, LeftStickRight});
     input::bind(handbrake, {Space, PadA});
     input::bind(boost, {LeftShift, PadX});
+    input::bind(superBoost, {Q, PadLeftShoulder});
+    input::bind(stunt, {T, PadDown});
     input::bind(horn, {H, PadLeftStick});
     input::bind(camera, {C, PadRightStick});
     input::bind(respawn, {R, PadLeft});

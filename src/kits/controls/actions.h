@@ -20,6 +20,7 @@ inline constexpr char weapons[] = "Weapons", throwBall[] = "ThrowBall", drone[] 
 // Driving and flying
 inline constexpr char gas[] = "Gas", brake[] = "Brake", steerLeft[] = "SteerLeft", steerRight[] = "SteerRight";
 inline constexpr char handbrake[] = "Handbrake", boost[] = "Boost", horn[] = "Horn", camera[] = "Camera";
+inline constexpr char superBoost[] = "SuperBoost", stunt[] = "Stunt";
 inline constexpr char respawn[] = "Respawn", drift[] = "Drift", climb[] = "Climb", descend[] = "Descend";
 
 /// Sets up the one table of keys, and the axes "Horizontal", "Vertical", "Look X" and "Look Y".

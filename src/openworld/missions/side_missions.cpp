@@ -99,8 +99,9 @@ void CountdownScript::RefillFuel(float percent) {
     currentTime = clamp(currentTime + percent / 100 * totalTime, 0, totalTime);
     showFuel();
     const MyOpenWorldManager& manager = *get<ChallengePlay>()->OpenWorldManager;
-    // A rider does not see the car's HUD.
-    currentNotification.show(fuelNotificationPrefab, manager.isDrivingCar ? manager.ZavikCanvas : fuelBar->parent());
+    const Ref<Object> carHud = manager.ZavikCanvas;
+    currentNotification.show(fuelNotificationPrefab,
+                             manager.isDrivingCar ? carHud : carHud->parent());  // a rider has none
 }
 
 void CountdownScript::UpdateCheckpointStatus(int checkpointIndex) {

@@ -40,7 +40,7 @@ void OnCarDestroy::onStart() {
     }
     if (!IsBike && !CarBodyPosition) CarBodyPosition = object().find("Chassis")->child(0);
     if (!IsBike && !ParticlePoint) ParticlePoint = object().find("Raycast (Front)");
-    if (!ParticlePoint) return;
+    if (!ParticlePoint || !MyGameManager::instance) return;
 
     Object& smoke = MyGameManager::instance->SmokeParticle.createUnder(ParticlePoint);
     smoke.setActive(false);

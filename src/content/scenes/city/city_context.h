@@ -24,7 +24,7 @@ inline constexpr theme::Place action{.size = Vec2(140)};
 inline constexpr theme::Place status{.size = {400, 56}};
 inline constexpr theme::Place notice{.size = {880, 76}};
 /// Not a slot: over the steering, where the manager slides it. The right one's place comes with `addNitroButton`.
-inline constexpr theme::Place leftNitro{theme::anchor::bottomLeft, {52, 380}, Vec2(140)};
+inline constexpr theme::Place leftNitro{theme::anchor::bottomLeft, {52, 380}, Vec2(104)};
 }  // namespace slot
 
 /// The HUD. Its slots line their visible children up and never overlap each other or the controls.

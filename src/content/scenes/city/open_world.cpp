@@ -1,5 +1,6 @@
 #include "content/scenes/city/open_world.h"
 
+#include "content/scenes/city/attractions/attractions.h"
 #include "content/scenes/city/city_scenery.h"
 #include "content/scenes/city/city_sites.h"
 #include "content/scenes/city/city_traffic.h"
@@ -179,6 +180,7 @@ void buildOpenWorld() {
     addCityLife(context);
     addAdBreaks();
     holdAdBreaks(context);
+    addAttractions(context);
 }
 
 }  // namespace kerb

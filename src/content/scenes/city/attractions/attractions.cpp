@@ -23,13 +23,13 @@ MeshPtr beaconMesh() {
 
 }  // namespace
 
-void addAttractions(MyGameManager& hub, MyOpenWorldManager& manager) {
-    hub.SmokeParticle = effects::engineSmoke();
-    hub.DestroyedCar = wreckOf(fleet::showroom().front());
-    addDrivingExtras(hub, manager);
-    addSideMissions(manager, addStuntSites());
-    addSpeedCameras(manager);
-    addPickups(hub, manager);
+void addAttractions(const Context& city) {
+    city.hub.SmokeParticle = effects::engineSmoke();
+    city.hub.DestroyedCar = wreckOf(fleet::showroom().front());
+    addDrivingExtras(city);
+    addSideMissions(city, addStuntSites());
+    addSpeedCameras(city.manager);
+    addPickups(city.hub, city.manager);
     addLandmarks();
 }
 

@@ -1,22 +1,23 @@
 // What there is to do in the streets, besides the contacts' missions.
 #pragma once
 
+#include <span>
+
+#include "content/scenes/city/city_context.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/template.h"
 
 namespace kerb {
 
 class CountdownScript;
-class MyGameManager;
-class MyOpenWorldManager;
 
 namespace city {
 
-/// Adds all that follows, once the managers know the player, the cameras and the HUDs.
-void addAttractions(MyGameManager& hub, MyOpenWorldManager& manager);
+/// Adds all that follows.
+void addAttractions(const Context& city);
 
 /// The missions and their offers. Each hides `stuntSites`.
-void addSideMissions(MyOpenWorldManager& manager, Object& stuntSites);
+void addSideMissions(const Context& city, Object& stuntSites);
 Object& addStuntSites();
 void addSpeedCameras(MyOpenWorldManager& manager);
 void addPickups(MyGameManager& hub, MyOpenWorldManager& manager);
@@ -24,11 +25,11 @@ void addPickups(MyGameManager& hub, MyOpenWorldManager& manager);
 void addLandmarks();
 
 /// The nitro, stunt and speed-camera pieces of the car's and the bike's HUDs.
-void addDrivingExtras(MyGameManager& hub, MyOpenWorldManager& manager);
-/// Builds the hidden fuel bar and checkpoint counter, and returns what hands them to a mission.
-std::function<void(CountdownScript&)> addFuelGauge();
+void addDrivingExtras(const Context& city);
+/// The hidden fuel bar and checkpoint counter, which the missions share.
+void addFuelGauge(const Hud& hud, std::span<const Ref<CountdownScript>> missions);
 /// A line of news with its sign, for a `PassingNotice`.
-Template noticeTemplate(std::string text, std::string iconName, Colour colour);
+Template noticeTemplate(std::string text, std::string sign, Colour colour);
 
 /// A new child that draws a small thing, without a shadow and only within `sight` metres.
 MeshRenderer& addTrinket(Object& parent, std::string name, MeshPtr mesh, float sight, Vec3 position = {});

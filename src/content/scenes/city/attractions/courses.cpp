@@ -38,7 +38,7 @@ const std::vector<Course>& courses() {
     using enum MissionType;
     // clang-format off
     static const std::vector<Course> all{
-        {ParkingTrigger, "Town Car Park", 7, 8, 2, 45,
+        {ParkingTrigger, "Last Free Bay", 7, 8, 2, 45,
          paved({{122, -80}, {181, -80}, {181, -59}, {140, -59}, {140, -42}})},
         {ParkingTrigger, "Dock Slalom", 6.4f, 8, 2, 35,
          paved({{250, -290}, {250, -274}, {242, -262}, {258, -245}, {246, -232}, {246, -215}})},

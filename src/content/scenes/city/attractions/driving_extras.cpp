@@ -2,6 +2,7 @@
 #include "content/scenes/city/attractions/attractions.h"
 #include "content/sounds/car_sounds.h"
 #include "content/templates/driving_buttons.h"
+#include "content/templates/map.h"
 #include "engine/render/camera.h"
 #include "engine/render/particles.h"
 #include "engine/time/tween.h"

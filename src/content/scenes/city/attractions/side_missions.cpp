@@ -18,7 +18,6 @@
 #include "kits/layers.h"
 #include "openworld/vehicles/bike_camera.h"
 #include "openworld/vehicles/chase_camera.h"
-#include "openworld/vehicles/driver_system.h"
 #include "shell/utilities/motion.h"
 
 namespace kerb::city {
@@ -95,7 +94,8 @@ void addGuides(Object& mission, const Course& course) {
 }
 
 /// The cones of a parking lane, or the ground beneath a trial. The streets have none.
-Object& addCrashZones(Object& mission, const Course& course, const std::vector<Pose>& line) {
+Object& addCrashZones(Object& mission, const Course& course) {
+    const std::vector<Pose> line = course.centreLine();
     Object& zones = mission.addChild("Crash Zones");
     const auto addZone = [&](Vec3 centre, Quat rotation, Vec3 size) {
         Object& zone = zones.addChild("Crash Zone", centre, rotation);
@@ -129,7 +129,7 @@ void addGateVolume(Object& gate, const Course& course) {
 }
 
 /// Returns the volume that ends the mission, which counts as the last checkpoint.
-Object& addFinish(Object& mission, const Course& course, const Pose& pose, Object& crashZones) {
+Object& addFinish(Object& mission, const Course& course, const Pose& pose, const Context& city) {
     Object& root = mission.addChild("Finish", pose.position, pose.rotation);
     root.add<MeshRenderer>(finishMesh(course));
     root.add<RigidBody>().setKinematic(true);  // so that it hears of the volume below it
@@ -143,13 +143,12 @@ Object& addFinish(Object& mission, const Course& course, const Pose& pose, Objec
         addGateVolume(volume, course);
     }
 
-    MyOpenWorldManager& manager = *mission.get<ChallengePlay>()->OpenWorldManager;
     auto& finish = root.add<LevelCompleteOpenWorld>();
-    finish.OpenWorldManager = manager;
+    finish.OpenWorldManager = city.manager;
     finish.countdownScript = mission.get<CountdownScript>();
-    finish.FailTriggerObject = crashZones;
-    finish.Zavik_camera = GameControlDriverSystem::manager->zavik_Camera->object();
-    finish.BikeCam = manager.bikeCamera->object();
+    finish.FailTriggerObject = addCrashZones(mission, course);
+    finish.Zavik_camera = city.carCamera.object();
+    finish.BikeCam = city.bikeCamera.object();
     finish.Confetti =
         root.addChild("Confetti", {0, 0.5f, parking ? 2 : 4}).add<EffectSwitch>(effects::confetti()).object();
     finish.Confetti->setActive(false);
@@ -163,7 +162,7 @@ Object& addFinish(Object& mission, const Course& course, const Pose& pose, Objec
     return volume;
 }
 
-Object& addMission(Object& parent, const Course& course, MyOpenWorldManager& manager) {
+Object& addMission(Object& parent, const Course& course, const Context& city) {
     const std::vector<Pose> line = course.centreLine();
     const std::vector<int> stages = course.stages();
     Object& mission = parent.addChild(course.name);
@@ -177,7 +176,7 @@ Object& addMission(Object& parent, const Course& course, MyOpenWorldManager& man
     addGuides(mission, course);
 
     auto& challenge = mission.add<ChallengePlay>();
-    challenge.OpenWorldManager = manager;
+    challenge.OpenWorldManager = city.manager;
     challenge.isParkingMission = challenge.isDisableMiniMap = course.kind == ParkingTrigger;
     const Pose start = line[stages.front()];
     challenge.PlayerVehiclePos = mission.addChild("Start", start.position + axis::up * 0.03f, start.rotation);
@@ -200,8 +199,7 @@ Object& addMission(Object& parent, const Course& course, MyOpenWorldManager& man
         checkpoint.countdownScript = fuel;
         fuel.AllCheckpoints.push_back(gate);
     }
-    fuel.AllCheckpoints.push_back(
-        addFinish(mission, course, line[stages.back()], addCrashZones(mission, course, line)));
+    fuel.AllCheckpoints.push_back(addFinish(mission, course, line[stages.back()], city));
     return mission;
 }
 
@@ -218,7 +216,9 @@ std::vector<Ref<Object>> carsOn(const Course& course) {
 
 }  // namespace
 
-void addSideMissions(MyOpenWorldManager& manager, Object& stuntSites) {
+void addSideMissions(const Context& city, Object& stuntSites) {
+    MyOpenWorldManager& manager = city.manager;
+    manager.ButtonsToActivateOrClose.push_back(city.hud.actions);
     manager.MissionCompleteRewards = {250, 300, 400, 500, 1000};
     for (int kind = 0; kind < int(offers.size()); ++kind) {
         manager.Main_Mission_Names.push_back(offers[kind].title);
@@ -227,11 +227,9 @@ void addSideMissions(MyOpenWorldManager& manager, Object& stuntSites) {
     }
     manager.mission_sprites[int(StuntCrashTrigger)].Mission_Sprites = {stuntPicture()};
 
-    Object& root = Object::create("Side Missions");
-    const auto fitFuelGauge = addFuelGauge();
+    Object& root = Object::create("Courses");
     for (const Course& course : courses()) {
-        Object& mission = addMission(root, course, manager);
-        fitFuelGauge(*mission.get<CountdownScript>());
+        Object& mission = addMission(root, course, city);
         std::vector<Ref<Object>>& inTheWay = mission.get<ChallengePlay>()->objectsToBeOff = carsOn(course);
         inTheWay.push_back(stuntSites);
 
@@ -241,6 +239,7 @@ void addSideMissions(MyOpenWorldManager& manager, Object& stuntSites) {
                                                 : manager.TimeAttackMissions)
             .push_back(mission);
     }
+    addFuelGauge(city.hud, root.getAllInChildren<CountdownScript>(Search::All));
 }
 
 }  // namespace kerb::city

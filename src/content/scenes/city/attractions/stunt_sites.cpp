@@ -7,6 +7,7 @@
 #include "content/theme/theme.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/resources.h"
+#include "openworld/managers/open_world_manager.h"
 #include "openworld/missions/side_missions.h"
 #include "openworld/missions/stunt_ramps.h"
 

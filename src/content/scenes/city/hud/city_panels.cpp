@@ -57,6 +57,9 @@ Object& addPause(const Context& city, std::string name, std::vector<Choice> choi
 void addMissionOffer(const Context& city) {
     Manager& manager = city.manager;
     const Dialog offer = dialog(city.hud.panels, "Mission Offer", "", {900, 800});
+    // The pedals stay within reach, for whoever would rather drive on.
+    offer.root.get<Image>()->colour = colours::clear;
+    offer.root.get<Image>()->blocksTouches = false;
     manager.MissionsPanel = offer.root;
     manager.MainMissionName = offer.title;
     manager.MissionImage = picture(offer.body, "Picture", {anchor::top, {}, {828, 490}}, {});
