@@ -4,6 +4,7 @@
 #include "benchmark.h"
 #include "content/models/fleet.h"
 #include "content/scenes/city/attractions/courses.h"
+#include "engine/core/log.h"
 #include "engine/scene/find.h"
 #include "openworld/missions/side_missions.h"
 #include "playtest/script_player.h"
@@ -27,6 +28,7 @@ Kind kindOf(const city::Course& course) {
 }
 
 std::string attempt(const city::Course& course, int number, int vehicle) {
+    log::setEnabled(false);
     HeadlessRun run({});
     const Kind kind = kindOf(course);
     ScriptPlayer(run).play(fmt::format(R"(
@@ -40,7 +42,7 @@ std::string attempt(const city::Course& course, int number, int vehicle) {
         key F press
         until 4 control Gas
         wait 1.2
-        place "{3}" "{4}"
+        place Player "{4}"
         until 2 control Accept
         tap Accept
         wait 0.5
