@@ -54,7 +54,7 @@ TEST_F(CityFlowTest, ParkedCarsCostAVideoOnceTheFreeOnesAreUsedUp) {
         "tap Unlock\nuntil 5 text \"Reward granted\"\ntap \"Close Ad\"\nuntil 4 control Gas\nwait 3\nexpect control "
         "Gas");
     EXPECT_EQ(city().currentAllowedOpenWorldCarPick, 1);
-    play("tap \"Get Out\"\nuntil 3 control \"Get In\"");
+    play("tap \"Get Out\"\nuntil 4 control \"Get In\"");
 }
 
 TEST_F(CityFlowTest, GettingOutOfACarOnItsSideLeavesThePlayerAboveGround) {

@@ -53,6 +53,7 @@ Object& addBikeControls(Object& parent, BikeCamera& camera) {
     const DrivingButtons buttons = addDrivingButtons(root);
     Button& nitro = addNitroButton(root);
     addReadouts(root, camera.BikeUI);
+    camera.keyGate = buttons.gas;
 
     watch(camera, {&buttons.left, &buttons.right}, [&camera, buttons] {
         // A stick presses these too, but steers more finely by its axis.

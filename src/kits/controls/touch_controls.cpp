@@ -2,6 +2,7 @@
 
 #include "engine/core/run_state.h"
 #include "engine/input/input.h"
+#include "engine/platform/device.h"
 #include "engine/ui/ui_system.h"
 
 namespace kerb {
@@ -78,7 +79,8 @@ void LookPad::onCreate() {
 
 Vec2 LookPad::value() const {
     const Vec2 stick(input::rawAxis("Look X"), input::rawAxis("Look Y"));
-    const Vec2 drag = dragFrame_ == time::frameCount() ? drag_ : Vec2();
+    Vec2 drag = dragFrame_ == time::frameCount() ? drag_ : Vec2();
+    if (device().cursorLocked()) drag = Vec2(input::axis("Mouse X"), input::axis("Mouse Y")) / sensitivity;
     return (drag + stick * stickSpeed * time::realDelta()) * sensitivity;
 }
 

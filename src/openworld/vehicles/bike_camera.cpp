@@ -5,7 +5,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/graphics.h"
+#include "engine/ui/ui_system.h"
 #include "kits/controls/actions.h"
 #include "openworld/vehicles/bike_control.h"
 #include "openworld/vehicles/bike_parts.h"
@@ -86,6 +86,11 @@ void BikeCamera::onFrame() {
     if (readsKeys && input::pressed(actions::respawn)) RestBike();
     if (readsKeys && input::pressed(Key::E)) PoliceLightSwitch();
     if (readsKeys && input::pressed(actions::camera)) CameraSwitch();
+}
+
+void BikeCamera::onFrame() {
+    if (!target) return;
+    readKeys();
     restTime = moveTowards(restTime, 0, time::delta());
     showReadouts();
 

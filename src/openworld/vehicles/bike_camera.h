@@ -6,6 +6,7 @@ namespace kerb {
 
 class Animator;
 class BikeControl;
+class Control;
 class Image;
 class Label;
 class RigidBody;
@@ -28,6 +29,7 @@ public:
     Ref<Zavik_Camera> BikeUsingZavikCam;
     Ref<Animator> tommyPrisonAnimator;  // a passenger, who leans with the steering
     BikeUIClass BikeUI;
+    Ref<Control> keyGate;  // while a menu covers this control, the keys are the menu's
     Ref<Object> StuntBtnBike;
     /// Whether speed may show and hide the stunt button: in the city, outside missions.
     std::function<bool()> offersStunts;
@@ -60,6 +62,7 @@ private:
     void onFrame() override;
     void onDisable() override;
 
+    void readKeys();
     void ride(float vertical, float horizontal, bool handbrake);
     void showReadouts();
 

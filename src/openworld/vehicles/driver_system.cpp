@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/singleton.h"
+#include "engine/ui/controls.h"
 #include "kits/character/character_motor.h"
 #include "openworld/managers/game_manager.h"
 #include "openworld/managers/open_world_manager.h"
@@ -22,7 +23,10 @@ constexpr float cooldown = 3;  // seconds
 
 void GameControlDriverSystem::onCreate() { claimInstance(manager, *this); }
 
-void GameControlDriverSystem::onFrame() { drivingTimer = moveTowards(drivingTimer, 0, time::delta()); }
+void GameControlDriverSystem::onFrame() {
+    drivingTimer = moveTowards(drivingTimer, 0, time::delta());
+    for (const auto& button : {getInVehicle, getOutVehicle}) button->get<Button>()->interactable = drivingTimer == 0;
+}
 
 void GameControlDriverSystem::GetInVehicle() {
     if (drivingTimer > 0 || !MyGameManager::instance->Player->get<CharacterMotor>()->grounded()) return;

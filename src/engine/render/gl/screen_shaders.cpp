@@ -91,8 +91,8 @@ vec4 smoothed(vec2 at) {
     vec2 size = abs(along);
     along *= min(0.7 / (min(size.x, size.y) + 1e-4), 2.2 / (max(size.x, size.y) + 1e-4));
     along *= texel.xy * saturate(max(size.x, size.y) * 25.0 - 0.5);
-    return 0.3 * (texture(picture, at + along * 0.35) + texture(picture, at - along * 0.35)) +
-           0.2 * (texture(picture, at + along) + texture(picture, at - along));
+    // Two taps, each between texels, reach as far as four would.
+    return 0.5 * (texture(picture, at + along * 0.55) + texture(picture, at - along * 0.55));
 }
 
 void main() {

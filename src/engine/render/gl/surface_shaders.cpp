@@ -122,9 +122,8 @@ out vec4 result;
 
 #if SHADOWED
 float sunShare() {
-    vec3 a = vec3(0.95, 0.45, 0.0) * shadow.y, b = vec3(-a.y, a.x, 0.0);
-    float seen = 0.25 * (texture(shadowMap, shadowPoint + a) + texture(shadowMap, shadowPoint - a) +
-                         texture(shadowMap, shadowPoint + b) + texture(shadowMap, shadowPoint - b));
+    vec3 aside = vec3(0.5, 0.5, 0.0) * shadow.y;
+    float seen = 0.5 * (texture(shadowMap, shadowPoint + aside) + texture(shadowMap, shadowPoint - aside));
     vec2 offCentre = shadowPoint.xy * 2.0 - 1.0;
     return 1.0 - (1.0 - seen) * shadow.z * saturate(3.5 - 3.5 * dot(offCentre, offCentre));
 }
