@@ -29,7 +29,9 @@ SpeedPlate addSpeedPlate(Object& parent) {
     Label& speed = label(plate, "0 KM/H", {anchor::topLeft, {22, -4}, {190, 68}}, Text::Readout, anchor::left);
     speed.size = 56;
     speed.wraps = false;
-    return {plate, speed, bar(plate, "Speed Bar", {anchor::bottom, {0, 12}, {356, 10}})};
+    Image& level = bar(plate, "Speed Bar", {anchor::bottom, {0, 12}, {356, 10}});
+    level.fillAmount = 0;
+    return {plate, speed, level};
 }
 
 }  // namespace kerb

@@ -79,9 +79,8 @@ void BikeCamera::PoliceLightSwitch() {
 
 void BikeCamera::onStart() { zooms_ = scenes::activeName() != SceneNameToCheck || SceneNameToCheck.empty(); }
 
-void BikeCamera::onFrame() {
-    if (!target) return;
-    audio::rideIn(target);
+void BikeCamera::readKeys() {
+    if (keyGate && !ui::reachable(*keyGate)) return ride(0, 0, false);
     ride(input::rawAxis("Vertical"), input::rawAxis("Horizontal"), input::held(actions::handbrake));
     if (readsKeys && input::pressed(actions::respawn)) RestBike();
     if (readsKeys && input::pressed(Key::E)) PoliceLightSwitch();
@@ -90,6 +89,7 @@ void BikeCamera::onFrame() {
 
 void BikeCamera::onFrame() {
     if (!target) return;
+    audio::rideIn(target);
     readKeys();
     restTime = moveTowards(restTime, 0, time::delta());
     showReadouts();

@@ -104,7 +104,7 @@ void addRepair(const Context& city) {
     const Dialog repair = dialog(city.hud.panels, "Repair Panel", "Car wrecked", {1000, 600});
     manager.CarReapirPanel = repair.root;
     picture(repair.body, "Sign", {anchor::top, {0, -10}, Vec2(170)}, icon("build"), accent);
-    label(repair.body, "It will go no further like this. Repair it?", {anchor::top, {0, -200}, {900, 70}});
+    label(repair.body, "That was one knock too many. Repair it?", {anchor::top, {0, -200}, {900, 70}});
     const auto buttons = addChoices(repair, manager, 455,
                                     {{"Pay 1,000", "toll"}, {"Watch a video", "smart_display", {}, actions::confirm}});
     manager.CarReapirButtonCoinPanel = buttons.front();
