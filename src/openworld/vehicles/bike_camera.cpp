@@ -80,7 +80,7 @@ void BikeCamera::PoliceLightSwitch() {
 void BikeCamera::onStart() { zooms_ = scenes::activeName() != SceneNameToCheck || SceneNameToCheck.empty(); }
 
 void BikeCamera::readKeys() {
-    if (keyGate && !ui::reachable(*keyGate)) return ride(0, 0, false);
+    if (keyGate && keyGate->live() && !ui::reachable(*keyGate)) return ride(0, 0, false);
     ride(input::rawAxis("Vertical"), input::rawAxis("Horizontal"), input::held(actions::handbrake));
     if (readsKeys && input::pressed(actions::respawn)) RestBike();
     if (readsKeys && input::pressed(Key::E)) PoliceLightSwitch();
