@@ -29,7 +29,7 @@ namespace {
 
 // Metres.
 constexpr float lungeReach = 3.2f, armsLength = 0.85f;
-constexpr float seenWithin = 100;
+constexpr float seenWithin = 80;
 
 constexpr float cashLingers = 45;  // seconds
 

@@ -23,7 +23,7 @@ OrbitCamera::Framing OrbitCamera::wantedFraming() const {
         case State::Scope: return {-1.1f, 0.1f, 1.6f, 0, 13};
         default:
             return besideShoulder ? Framing{3.5f, 0.65f, 1.62f, 1, usualFieldOfView}
-                                  : Framing{3.7f, 0, 1.5f, 8, usualFieldOfView};
+                                  : Framing{3.7f, 0.4f, 1.5f, 8, usualFieldOfView};
     }
 }
 

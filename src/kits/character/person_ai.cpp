@@ -19,6 +19,7 @@ constexpr float fastestStroll = 2.5f, fastestRun = 6.5f;
 constexpr float waypointReach = 0.9f, fleeDistance = 14;
 constexpr float strikingRange = 1.15f;
 constexpr float burstSeconds = 0.45f, reactionSeconds = 0.7f;
+constexpr float sidestepSpeed = 1.8f, footingTolerance = 0.3f;
 constexpr float heelDistance = 2.4f;  // at which a companion waits
 
 }  // namespace
@@ -30,6 +31,7 @@ void PersonAi::onCreate() {
     arsenal_ = get<Arsenal>();
     health_ = get<Health>();
     health_->damaged.add(*this, &PersonAi::retaliate);
+    sidestep_ = dice().range(-1, 1);
     nextLook_ = time::now() + dice().range(0, lookInterval);
 }
 
@@ -158,12 +160,20 @@ void PersonAi::shoot(Health& target, float range, float preferredRange, float in
     // Once it has stopped to shoot it lets the target draw off a little before following.
     if (!seesTarget_ || range > preferredRange * (arsenal_->raised() ? 1.4f : 1))
         return goTo(target.position(), chaseSpeed);
-    standFacing(target.position() - position());
+    // Between bursts it steps sideways, which spreads a squad out round its target.
+    const Vec3 line = target.position() - position();
+    standFacing(line);
+    if (time::now() < sidestepUntil_) {
+        const Vec3 step = normalised(cross(axis::up, line)) * sidestep_;
+        if (nav::nearestPoint(position() + step, footingTolerance)) motor_->wantedVelocity = step * sidestepSpeed;
+    }
     arsenal_->aimAt(target.aimPoint());
     if (time::now() < nextAttack_ || motor_->reeling()) return;
     arsenal_->gun()->spread = inaccuracy;
     arsenal_->fireAt(target.aimPoint());
-    if (time::now() > nextAttack_ + burstSeconds) nextAttack_ = time::now() + dice().range(1, 2.2f);
+    if (time::now() <= nextAttack_ + burstSeconds) return;
+    nextAttack_ = time::now() + dice().range(1, 2.2f);
+    sidestepUntil_ = nextAttack_ - 0.3f;
 }
 
 // The companion

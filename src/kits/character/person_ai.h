@@ -64,6 +64,7 @@ private:
     Vec3 refuge_;
     bool seesTarget_ = false;
     float nextLook_ = 0, nextAttack_ = 0, restUntil_ = 0, giveUpAt_ = 0;
+    float sidestep_ = 0, sidestepUntil_ = 0;  // the first is -1..1, to the right
 };
 
 /// The melee AI.

@@ -36,7 +36,10 @@ Vec3 overOpenGround(Vec3 point) {
 
 // The helicopter
 
-void DroneFollow::onStart() { target = hub().Player; }
+void DroneFollow::onStart() {
+    target = hub().Player;
+    offset = euler(0, headingOf(position() - target->position()), 0) * offset;
+}
 
 void DroneFollow::onFrame() {
     if (!target) return;

@@ -17,35 +17,34 @@ constexpr float zoneOverreach = 25, streetZoneWidth = 70, zoneHeight = 50;
 constexpr float strollingMargin = 13;  // from a junction
 constexpr float aimReach = 24;
 
-constexpr int pointsAlongStreet = 10, pointsOnSquare = 8;
-constexpr int wardrobe = 24;  // different people
-constexpr int zoneBudget = 45, wandererBudget = 12;
+constexpr int pointsInZone = 7;  // and so as many people
+constexpr int wardrobe = 24;     // different people
+constexpr int zoneBudget = 48, wandererBudget = 12;
 
 Object& addZone(Object& zones, std::string name, Vec3 centre, Vec2 size) {
     Object& zone = zones.addChild(std::move(name), centre);
     auto& spawner = zone.add<PedestrianAiSpawner>();
     spawner.detectionWidth = size.x, spawner.detectionHeight = zoneHeight, spawner.detectionDepth = size.y;
-    spawner.spawnDelay = 0.15f;
+    spawner.spawnDelay = 0.3f;
     return zone;
 }
 
-void addStreetZone(Object& zones, const Street& street, Random& random) {
+/// For the pavement on the right of `street`. One zone for both would have its people for ever crossing the road.
+void addPavementZone(Object& zones, const Street& street, Random& random) {
     const Vec2 size{blockPitch + 2 * zoneOverreach, streetZoneWidth};
     Object& zone = addZone(zones, fmt::format("Zone {}", zones.childCount() + 1), (street.from + street.to) / 2.f,
                            street.from.z == street.to.z ? size : Vec2(size.y, size.x));
-    for (int i = 0; i < pointsAlongStreet; ++i) {
+    for (int i = 0; i < pointsInZone; ++i) {
         const Pose middle =
-            street.at(lerp(strollingMargin, blockPitch - strollingMargin, float(i) / (pointsAlongStreet - 1)));
-        for (const float side : {-1.f, 1.f}) {
-            const float across = side * (roadHalfWidth + pavementWidth / 2 + random.range(-0.3f, 1.2f));
-            zone.addChild("Point", middle.toWorld({across, kerbHeight, 0}) - zone.position(), middle.rotation);
-        }
+            street.at(lerp(strollingMargin, blockPitch - strollingMargin, float(i) / (pointsInZone - 1)));
+        const float across = roadHalfWidth + pavementWidth / 2 + random.range(-0.3f, 1.2f);
+        zone.addChild("Point", middle.toWorld({across, kerbHeight, 0}) - zone.position(), middle.rotation);
     }
 }
 
 void addSquareZone(Object& zones, std::string name, const Rect& ground, Random& random) {
     Object& zone = addZone(zones, std::move(name), onGround(ground.centre()), ground.size() + 4 * zoneOverreach);
-    for (int i = 0; i < pointsOnSquare; ++i) {
+    for (int i = 0; i < pointsInZone; ++i) {
         const Vec2 point = ground.size() * Vec2{random.range(-0.5f, 0.5f), random.range(-0.5f, 0.5f)};
         zone.addChild("Point", {point.x, 0, point.y});
     }
@@ -67,7 +66,10 @@ void addCrowds(const Context& city) {
     Object& zones = Object::create("Pedestrian Zones");
     zones.add<PedistrianSpawnerHandler>().maxAiCount = zoneBudget;
     Random random(7);
-    for (const Street& street : streets()) addStreetZone(zones, street, random);
+    for (const Street& street : streets()) {
+        addPavementZone(zones, street, random);
+        addPavementZone(zones, street.reversed(), random);
+    }
     addSquareZone(zones, "Park Zone", sites::parkLawn, random);
     addSquareZone(zones, "Plaza Zone", sites::plazaSouth, random);
 

@@ -91,6 +91,7 @@ void addDrone(const Context& city) {
     drone.characterRigidbody = city.player.body;
     drone.droneCameraImage = addViewfinder(controls.root);
     drone.heightSlider = addDroneSlider(controls.buttons, "Climb", 250, -1, 1);
+    drone.heightSlider->released.add(drone, [&drone](const PointerEvent&) { drone.heightSlider->setValue(0); });
     drone.zoomSlider = addDroneSlider(controls.buttons, "Zoom", 80, 18, 60);
 
     drone.UIBtns = {city.hud.actions, sleeve(*city.phone.MobileMainbtn),

@@ -89,7 +89,7 @@ Template policeHelicopter() {
                 auto& flight = root.add<DroneFollow>();
                 flight.SpawnPoint = root.addChild("Left Skid", {-1.6f, -0.4f, 0.5f});
                 flight.SpawnPoint_2 = root.addChild("Right Skid", {1.6f, -0.4f, 0.5f});
-                flight.offset = {0, 4.5f, 8.5f};
+                flight.offset = {0, 3.2f, 9};
                 flight.followSpeed = 8;
                 flight.rotationSpeed = 70;
             }};
