@@ -6,6 +6,8 @@
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_system.h"
+#include "kits/character/health.h"
+#include "playtest/confront.h"
 #include "playtest/fingers.h"
 
 namespace kerb {
@@ -67,6 +69,9 @@ Check readCheck(Words& words) {
     if (kind == "timescale") return comparison(words, [] { return fmt::format("{}", time::scale()); });
     if (kind == "control") return {[name = words.rest()] { return canTouch(name); }};
     if (kind == "object") return {[name = words.rest()] { return bool(findObject(name)); }};
+    if (kind == "dead") return {[name = words.rest()] { return anyDead(name); }};
+    if (kind == "health")
+        return comparison(words, [health = words.object().get<Health>()] { return fixed(health->current(), 1); });
     if (kind == "height")
         return comparison(words, [object = Ref(words.object())] { return fixed(object->position().y, 2); });
     if (kind == "distance") {

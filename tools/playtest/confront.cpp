@@ -21,4 +21,9 @@ void confront(Words& words) {
     if (const Ref input = moved.get<PlayerInput>()) input->camera->snapBehind();
 }
 
+bool anyDead(const std::string& name) {
+    return std::ranges::any_of(Health::all(),
+                               [&](const Ref<Health>& one) { return one->isDead && one->object().name == name; });
+}
+
 }  // namespace kerb

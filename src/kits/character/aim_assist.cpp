@@ -10,6 +10,7 @@ namespace {
 constexpr float bodyRadius = 0.7f;        // metres: close by, a body is wider than any tolerance
 constexpr float bystanderPenalty = 2.5f;  // the hostile are preferred by this factor
 constexpr float degreesPerMetre = 0.15f;  // and the near by this much
+constexpr float armsReach = 2.5f;         // metres
 
 }  // namespace
 
@@ -32,6 +33,16 @@ Aim assistAim(const Ray& sight, float range, float tolerance, Object& shooter) {
     if (best) return {best->aimPoint(), best};
     const auto hit = physics::raycast(sight.origin, sight.direction, range, shotFilter(shooter));
     return {sight.at(hit ? std::max(hit->distance, 2.f) : range)};
+}
+
+Ref<Health> enemyAtHand(const Object& shooter) {
+    Ref<Health> nearest;
+    float within = armsReach;
+    for (const Ref<Health>& other : Health::all()) {
+        const float range = distance(other->position(), shooter.position());
+        if (range < within && other->side == Side::Hostile && !other->isDead) nearest = other, within = range;
+    }
+    return nearest;
 }
 
 }  // namespace kerb

@@ -14,4 +14,7 @@ struct Aim {
 /// where the line ends. Thumbs are worse at height than at direction, so height counts half.
 Aim assistAim(const Ray& sight, float range, float tolerance, Object& shooter);
 
+/// The nearest living enemy who is close enough to strike the shooter, on whatever side.
+Ref<Health> enemyAtHand(const Object& shooter);
+
 }  // namespace kerb

@@ -86,7 +86,9 @@ void PlayerInput::onFrame() {
 void PlayerInput::useGun(Gun& gun) {
     const View view = camera->state();
     const float tolerance = view == View::Scope ? scopeTolerance : view == View::Aiming ? aimTolerance : hipTolerance;
-    const Aim aim = assistAim(camera->aimRay(), gun.range, tolerance, object());
+    Aim aim = assistAim(camera->aimRay(), gun.range, tolerance, object());
+    // A thumb on the trigger cannot also turn the view to whoever has come up behind.
+    if (const Ref enemy = view == View::Following ? enemyAtHand(object()) : nullptr) aim = {enemy->aimPoint(), enemy};
     aimTarget_ = aim.target;
 
     const bool firing = held(shootButton) || triggerFor_ > 0;

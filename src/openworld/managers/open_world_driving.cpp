@@ -1,5 +1,6 @@
 // What the city's manager does for whoever drives: control choices, locked cars, notices and the police.
 #include "engine/audio/audio_source.h"
+#include "engine/nav/nav_mesh.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/time/tween.h"
 #include "openworld/managers/open_world_manager.h"
@@ -19,7 +20,7 @@ using Steering = Settings::MobileController;
 
 constexpr float nitroAboveArrows = 380, nitroAboveWheel = 520;  // canvas units
 constexpr float nitroSlideTime = 0.25f, lowHealthTime = 5;      // seconds
-constexpr float policeDistance = 20;                            // metres behind the player
+constexpr float policeDistance = 20, policeDrop = 0.15f;        // metres behind the player
 
 }  // namespace
 
@@ -124,8 +125,11 @@ void MyOpenWorldManager::showPoliceMessage(std::string message) {
 void MyOpenWorldManager::RelocateCarToPlayer() {
     const Object& chased = *PoliceCarAIController->player;
     const Vec3 target = withY(chased.position(), PoliceCar->position().y);
-    PoliceCar->setPosition(target - flattened(chased.forward()) * policeDistance);
-    PoliceCar->lookAt(target);
+    const Vec3 behind = target - flattened(chased.forward()) * policeDistance;
+    // Never inside a building, nor at a depth that it has fallen to.
+    const auto ground = nav::nearestPoint(flattened(behind), policeDistance);
+    PoliceCar->setPosition(ground ? *ground + axis::up * policeDrop : behind);
+    PoliceCar->lookAt(withY(target, PoliceCar->position().y));
     PoliceCar->setActive(true);
     // It goes on the way that it now faces, not the way that it was going.
     RigidBody& body = *PoliceCar->get<RigidBody>();

@@ -75,8 +75,9 @@ void DriverHandler::SpawnPolice() {
 }
 
 Vec3 DriverHandler::GetRandomPointInXZ(Vec3 around) const {
-    const Vec3 point =
-        around + Vec3{dice().range(-flightRange, flightRange), 0, dice().range(-flightRange, flightRange)};
+    const Vec3 way{dice().range(-flightRange, flightRange), 0, dice().range(-flightRange, flightRange)};
+    const bool throughCar = dot(way, MyCar ? MyCar->right() : Vec3()) > 0;  // which paths know nothing of
+    const Vec3 point = around + (throughCar ? -way : way);
     return nav::nearestPoint(point, flightRange).value_or(point);
 }
 

@@ -6,6 +6,7 @@
 #include "kits/tags.h"
 #include "openworld/managers/game_manager.h"
 #include "openworld/population/ai_vehicle.h"
+#include "openworld/population/hit_and_run.h"
 #include "openworld/population/pedestrians.h"
 #include "openworld/population/voices.h"
 #include "openworld/population/waves.h"
@@ -87,12 +88,19 @@ void PedistrianAiHandler::OnMyDeathSpawnAnother() {
 }
 
 void PedistrianAiHandler::onContactEnter(const Contact& contact) {
+    Health& health = AiMeleeController->health();
+    if (health.isDead) return;
+    // Nobody can tell a zone's people from the wanderers, so the law does not either.
+    if (knocksDown(contact.other)) {
+        if (Myspawner) reportHitAndRun();
+        return health.set(0);
+    }
     const Object& other = contact.otherObject();
     if (!other.hasTag(tags::car)) return;
     const Ref brain = other.get<AIVehicle>();
     const Ref body = other.get<RigidBody>();
     if (brain && brain->vehicleStatus == VehicleStatus::EmptyOff) return;
-    if (!body || body->speed() >= fatalCarSpeed) AiMeleeController->health().set(0);
+    if (!body || body->speed() >= fatalCarSpeed) health.set(0);
 }
 
 }  // namespace kerb

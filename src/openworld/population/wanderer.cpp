@@ -6,22 +6,18 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "kits/character/health.h"
-#include "kits/tags.h"
 #include "openworld/managers/game_manager.h"
-#include "openworld/managers/open_world_manager.h"
-#include "openworld/player_type.h"
+#include "openworld/population/hit_and_run.h"
 #include "openworld/population/traffic_manager.h"
-#include "shell/data_handler.h"
 
 namespace kerb {
 namespace {
 
 // Metres a second.
-constexpr float idleSpeed = 0.1f, knockDownSpeed = 5, fastestFling = 16, flightSpeed = 4.4f;
+constexpr float idleSpeed = 0.1f, fastestFling = 16, flightSpeed = 4.4f;
 
 constexpr float bodyLingers = 10;  // seconds
 constexpr float flingLift = 0.4f;  // of the vehicle's speed: up over the bonnet
-constexpr int killsToCount = 30;
 
 }  // namespace
 
@@ -62,17 +58,11 @@ std::optional<Vec3> AICharacterControl::GetRandomTargetPoint() const {
 
 void AICharacterControl::onContactEnter(const Contact& contact) { meet(contact.other); }
 
-/// A bike answers to "Player" itself, and a car through a trigger that stands just proud of it.
 void AICharacterControl::meet(const Collider& other) {
-    const Ref body = other.body();
-    const Ref type = other.getInParent<PlayerType>();
-    if (fallen_ || !body || !type || !(other.hasTag(tags::player) || body->hasTag(tags::player))) return;
-    if (type->_playerType != PlayerTypeEnum::Vehicle && type->_playerType != PlayerTypeEnum::Bike) return;
-    if (body->speed() <= knockDownSpeed) return;
-
-    fall(clampLength(body->velocity() + axis::up * (flingLift * body->speed()), fastestFling));
-    if (DataHandler::Instance) DataHandler::Instance->Kill30Civillians.raise(killsToCount);
-    if (MyOpenWorldManager::Instance) MyOpenWorldManager::Instance->RegisterNPCHit();
+    if (fallen_ || !knocksDown(other)) return;
+    const RigidBody& vehicle = *other.body();
+    fall(clampLength(vehicle.velocity() + axis::up * (flingLift * vehicle.speed()), fastestFling));
+    reportHitAndRun();
 }
 
 void AICharacterControl::fall(Vec3 velocity) {

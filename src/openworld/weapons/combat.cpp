@@ -15,8 +15,8 @@
 namespace kerb {
 namespace {
 
-constexpr float lungeTime = 0.2f;                   // seconds
-constexpr float cameraRise = 0.3f, cameraLift = 4;  // metres and degrees
+constexpr float lungeTime = 0.2f;                    // seconds
+constexpr float cameraRise = 0.15f, cameraLift = 2;  // metres and degrees
 constexpr LayerMask obstacles = layers::scenery | LayerMask{layers::vehicle};
 
 }  // namespace

@@ -118,7 +118,8 @@ void addPolice(const Context& city) {
     addMapIcon(chase.object(), "local_police", policeBlue, true);
     chase.object().setActive(false);
     chase.myOpenWorldManager = city.manager;
-    chase.maximumSpeed = 90;
+    chase.maximumSpeed = 60;
+    chase.followDistance = 5;  // about its length: it comes into view, bumps and veers off
     chase.obstacleLayer = {layers::standard};
     chase.ThingsToClose = {sleeve(*city.phone.MobileMainbtn)};
     chase.Stars = addStars(city.hud);
