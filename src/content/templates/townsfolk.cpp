@@ -12,6 +12,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
+#include "engine/time/tween.h"
 #include "kits/layers.h"
 #include "kits/tags.h"
 #include "openworld/managers/scene_triggers.h"
@@ -29,9 +30,9 @@ namespace {
 
 // Metres.
 constexpr float lungeReach = 3.2f, armsLength = 0.85f;
-constexpr float seenWithin = 80;
+constexpr float seenWithin = 80, cashFall = 1.2f;
 
-constexpr float cashLingers = 45;  // seconds
+constexpr float cashLingers = 45, cashFallTime = 0.9f;  // seconds
 
 PedistrianAiHandler& addReactions(PersonAi& mind, const people::Look& look) {
     auto& handler = mind.object().add<PedistrianAiHandler>();
@@ -158,14 +159,22 @@ Template ally(const people::Look& look, int slot) {
 Template cashBundle() {
     return {"Cash", [](Object& root) {
                 root.setLayer(layers::trigger);
-                root.add<SphereCollider>(0.8f, Vec3(0, 0.7f, 0)).asTrigger();
+                Collider& reach = root.add<SphereCollider>(0.8f, Vec3(0, 0.7f, 0)).asTrigger();
+                reach.setEnabled(false);
                 Object& notes = root.addChild("Notes", {0, 0.6f, 0});
                 notes.add<MeshRenderer>(resources::cached("Banknotes", banknotes));
                 notes.add<rotationScript>().rotation = {0, 120, 0};
                 auto& pickup = root.add<MyEvents>();
                 pickup.Tag = tags::player, pickup.Tag_1 = tags::car;
                 pickup.IsCash = true;
-                pickup.whenEnabled.add(root, [&root] { root.destroy(cashLingers); });
+                // It is seen to drop before it can be taken.
+                pickup.whenEnabled.add(root, [&root, &notes, &reach] {
+                    root.destroy(cashLingers);
+                    notes.move(axis::up * cashFall);
+                    tween::move(notes, notes.position() + axis::down * cashFall, cashFallTime)
+                        .ease(Ease::OutBounce)
+                        .onComplete(reach, [&reach] { reach.setEnabled(true); });
+                });
                 pickup.whenEntered.add(notes, [&notes] { effects::sparkle().create(notes.position()); });
             }};
 }

@@ -1,0 +1,226 @@
+#include "content/scenes/city/city_sites.h"
+#include "content/templates/townsfolk.h"
+#include "engine/physics/physics_scenes.h"
+#include "engine/scene/find.h"
+#include "kits/tags.h"
+#include "openworld/managers/game_manager.h"
+#include "openworld/managers/open_world_manager.h"
+#include "openworld/population/ai_vehicle.h"
+#include "openworld/population/companion.h"
+#include "openworld/population/drivers.h"
+#include "openworld/population/pedestrians.h"
+#include "openworld/population/police_chase.h"
+#include "openworld/population/population_spawner.h"
+#include "openworld/population/traffic_manager.h"
+#include "openworld/population/wanderer.h"
+#include "openworld/population/waves.h"
+#include "shell/data_handler.h"
+
+namespace kerb {
+namespace {
+
+/// The real city, with the player on the beach, where no zone reaches.
+class CityLife : public GameTest {
+protected:
+    CityLife() {
+        play("scene OpenWorld_Scene\nwait 0.1");
+        player().setPosition(city::onGround(city::sites::beach.centre()) + axis::back * 3.f);
+        player().setAngles({0, 90, 0});
+        player().get<Health>()->maximum = 1e6;
+        hub().RefilPlayerHealth();
+        findFirst<CreateAI>()->createHumans = false;
+        wait(0.1f);
+    }
+
+    static MyGameManager& hub() { return *MyGameManager::instance; }
+    static Object& player() { return *hub().Player; }
+
+    static std::vector<Ref<Health>> living(const std::string& kind) {
+        std::vector<Ref<Health>> all = Health::all();
+        std::erase_if(all,
+                      [&](const Ref<Health>& one) { return one->isDead || one->object().name != kind + "(Clone)"; });
+        return all;
+    }
+
+    PedestrianAiSpawner& addZoneRoundPlayer(int points) {
+        const Construction construction;
+        Object& zone = Object::create("Test Zone", player().position());
+        for (int i = 0; i < points; ++i) zone.addChild("Point", {4 + 1.5f * float(i), 0, 3});
+        auto& spawner = zone.add<PedestrianAiSpawner>();
+        spawner.spawnDelay = 0.05f;
+        return spawner;
+    }
+};
+
+TEST_F(CityLife, ZonesShareOneBudgetAndGiveItBack) {
+    PedistrianSpawnerHandler& budget = *PedistrianSpawnerHandler::instance;
+    budget.maxAiCount = 20;
+    Object& small = addZoneRoundPlayer(4).object();
+    wait(0.5f);
+    EXPECT_EQ(living("Pedestrian").size(), 4) << "a zone runs out of points";
+    living("Pedestrian").front()->set(0);
+    EXPECT_EQ(living("Pedestrian").size(), 4) << "the dead are replaced";
+
+    addZoneRoundPlayer(20);
+    addZoneRoundPlayer(20);
+    wait(1.5f);
+    EXPECT_EQ(budget.GetCurrentAiCount(), 20);
+    small.move(axis::up * 50.f);
+    wait(0.5f);
+    EXPECT_EQ(living("Pedestrian").size(), 20) << "those that waited take the places that came free";
+
+    player().move(axis::right * 10.f);
+    wait(0.1f);
+    EXPECT_EQ(budget.GetCurrentAiCount(), 0);
+    EXPECT_TRUE(living("Pedestrian").empty());
+}
+
+TEST_F(CityLife, OnlyThoseWhoFaceTheGunAnswerIt) {
+    play("tap Weapons\ntap Rifle\nwait 0.5\ntap Aim\nwait 0.5");
+    const Vec3 inSights = withY(hub().PlayerCamera->get<OrbitCamera>()->aimRay().at(5), player().position().y);
+    Object& someone = townsfolk::pedestrian(0).create(inSights, player().rotation());
+    const Ref handler = someone.get<PedistrianAiHandler>();
+    wait(0.3f);
+    EXPECT_FALSE(handler->isDetected);
+
+    someone.rotate({0, 180, 0});
+    wait(0.5f);
+    EXPECT_TRUE(handler->isDetected);
+    EXPECT_NE(handler->isScared, bool(someone.get<PersonAi>()->target())) << "it gives in or fights, never both";
+}
+
+TEST_F(CityLife, AFastBikeKnocksAWandererDownWhosePlaceIsThenFree) {
+    ++AIContoller::manager->currentHumans;
+    const Ref wanderer = townsfolk::wanderer(0).create(player().position() + axis::right * 10.f);
+    const auto strikeAt = [&](float speed) {
+        Object& bike = Object::create("Bike", wanderer->position() + Vec3(-0.9f, 1, 0));
+        bike.tag = tags::player;
+        bike.add<PlayerType>(PlayerTypeEnum::Bike);
+        bike.add<SphereCollider>(0.5f).asTrigger();
+        auto& body = bike.add<RigidBody>();
+        body.useGravity = false;
+        body.setVelocity(axis::right * speed);
+        wait(0.2f);
+        bike.destroy();
+    };
+    strikeAt(4.9f);
+    EXPECT_EQ(DataHandler::Instance->Kill30Civillians(), 0);
+    strikeAt(5.5f);
+    EXPECT_EQ(DataHandler::Instance->Kill30Civillians(), 1);
+    EXPECT_TRUE(MyOpenWorldManager::Instance->PoliceCar->active());
+
+    for (const auto& other : living("Wanderer")) other->get<DestroyGameObject>()->despawn();
+    wait(10.1f);
+    EXPECT_FALSE(wanderer);
+    EXPECT_EQ(AIContoller::manager->currentHumans, 0);
+}
+
+TEST_F(CityLife, AWaveLastsUntilAllHaveComeAndFallen) {
+    hub().mobileAiSpawner->SpawnZombieWave(2);
+    wait(2.2f);
+    living("Zombie").at(0)->set(0);
+    EXPECT_TRUE(hub().IsAiWaveActive) << "one is still to come";
+    wait(0.5f);
+    living("Zombie").at(0)->object().move(axis::right * 130.f);
+    wait(0.5f);
+    EXPECT_FALSE(hub().IsAiWaveActive) << "a straggler dies of distance";
+
+    hub().mobileAiSpawner->SpawnHeli();
+    EXPECT_TRUE(hub().IsAiWaveActive);
+    wait(17);
+    EXPECT_FALSE(findFirst<DroneFollow>());
+    const auto officers = living("Officer");
+    ASSERT_EQ(officers.size(), 12);
+    for (const Ref<Health>& officer : officers) {
+        EXPECT_TRUE(hub().IsAiWaveActive);
+        officer->set(0);
+    }
+    EXPECT_FALSE(hub().IsAiWaveActive);
+}
+
+TEST_F(CityLife, APoliceDriverComesBackAsAnOfficerWhoIsOfNoWave) {
+    play("place Player \"Plaza Zone\"\nwait 3");
+    const Ref driver = findFirst<DriverHandler>();
+    const Ref car = driver->MyCar->get<AIVehicle>();
+    driver->IsPolice = true;
+    car->AIBrake = false;
+    car->OnDamageReceived();
+    EXPECT_FALSE(driver->isOut) << "not while it is moving";
+    car->AIBrake = true;
+    car->OnDamageReceived();
+    EXPECT_EQ(car->vehicleStatus, VehicleStatus::EmptyOn);
+
+    player().setPosition(driver->position() + axis::up * 3.f);
+    hub().mobileAiSpawner->SpawnZombieWave(1);
+    wait(3.6f);
+    EXPECT_FALSE(driver);
+    living("Officer").at(0)->set(0);
+    EXPECT_TRUE(hub().IsAiWaveActive);
+}
+
+TEST_F(CityLife, TheCompanionRidesAlongAndHisDeathFailsTheMission) {
+    play("place Player \"Meridian Door\"");
+    const Ref tommy = townsfolk::companion().create(player().position() + axis::left * 3.f);
+    for (int ride = 0; ride < 2; ++ride) {
+        play("until 4 control \"Get In\"\ntap \"Get In\"\nuntil 4 object Passenger");
+        EXPECT_FALSE(tommy->active());
+        play("wait 0.5\ntap \"Get Out\"\nuntil 4 object Tommy(Clone)\nwait 3\nexpect no object Passenger");
+        EXPECT_LT(distance(tommy->position(), player().position()), 5);
+    }
+    tommy->get<Health>()->set(0);
+    EXPECT_TRUE(hub().PlayerDeadBlackScreen->active());
+}
+
+TEST_F(CityLife, TheTestDriverLapsItsBlock) {
+    const Ref driver = findFirst<TestCarController>();
+    int reached = 0;
+    for (int second = 0; second < 55; ++second) {
+        const int before = driver->currentWaypointIndex;
+        wait(1);
+        reached += driver->currentWaypointIndex != before;
+    }
+    EXPECT_GE(reached, std::ssize(driver->waypoints));
+}
+
+using Pursuit = EngineTest;
+
+TEST_F(Pursuit, TheRammerShovesThePlayerWhomTheFollowerKeepsInSight) {
+    const auto addBall = [](std::string name, Vec3 position) -> Object& {
+        Object& ball = Object::create(std::move(name), position);
+        ball.add<SphereCollider>(1);
+        ball.add<RigidBody>(100).useGravity = false;
+        return ball;
+    };
+    Object& player = addBall("Player", {0, 0, 10});
+    player.tag = tags::player;
+    addBall("Rammer", {}).add<RelentlessPoliceChase>().player = player;
+    auto& follower = Object::create("Follower").add<CompanionScript>();
+    follower.target = follower.object();
+    follower.smoothSpeed = 1, follower.offset = {0, 2, 0};
+    wait(0.8f);
+    EXPECT_GT(player.get<RigidBody>()->velocity().z, 9);
+    EXPECT_TRUE(near(follower.position(), player.position() + follower.offset, 0.3f));
+}
+
+using WandererMotor = EngineTest;
+
+TEST_F(WandererMotor, RunsJumpsAndCrouchesInAPlayersHands) {
+    vastGround();
+    Ref<CapsuleCollider> capsule;
+    const Ref runner = Template("Runner", [&](Object& root) {
+                           root.add<RigidBody>(70).lockRotation = Locks::all();
+                           capsule = root.add<CapsuleCollider>(0.3f, 1.8f, Vec3(0, 0.9f, 0));
+                           people::build(root, people::citizen(0), moves::wanderer());
+                           root.add<ThirdPersonCharacter>().m_GroundCheckDistance = 0.2f;
+                           root.add<ThirdPersonUserControl>();
+                       }).create({});
+    play("key D down\nwait 2\nkey D up\nwait 0.6");
+    EXPECT_GT(runner->position().x, 5);
+    play(
+        "key Space press\nuntil 0.5 height Runner(Clone) > 2\nuntil 2 height Runner(Clone) < 0.05\nkey C down\nwait "
+        "0.2");
+    EXPECT_FLOAT_EQ(capsule->height, 0.9f);
+}
+
+}  // namespace
+}  // namespace kerb
