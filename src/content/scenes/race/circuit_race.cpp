@@ -19,6 +19,7 @@
 #include "race/framework/race_tags.h"
 #include "race/framework/replay/replay_manager.h"
 #include "race/framework/scoring/course_volumes.h"
+#include "race/modes/drag_tables.h"
 #include "race/modes/speed_camera.h"
 #include "shell/data_handler.h"
 
@@ -58,6 +59,15 @@ const fleet::Vehicle& rivalOf(const RaceEvent& event, const fleet::Vehicle& entr
     return *cars.at(index);
 }
 
+/// Cars and engines at random, so that nobody knows from the grid who will be quick at the traps.
+void drawLots(RaceManager& race, const fleet::Vehicle& entrant) {
+    race._aiSpawnType = RaceManager::AISpawnType::Randomized;
+    race.allowDuplicateRacers = true;
+    const float top = entrant.topSpeed;
+    race.object().add<AI_SpeedController>().AllBicycle_AISpecs = {
+        {450, 0.92f * top}, {550, 0.97f * top}, {650, 1.02f * top}};
+}
+
 void enterRacers(RaceManager& race, const RaceEvent& event, const fleet::Vehicle& entrant) {
     const bool onMachine = event.entry == Entry::TrackCar || event.formula();
     auto& loader = race.object().add<DataLoader>();
@@ -76,6 +86,7 @@ void enterRacers(RaceManager& race, const RaceEvent& event, const fleet::Vehicle
             racers::opponent(rivalOf(event, entrant, i), racers::paceOf(entrant, share * handicap), i));
     }
     race.opponentBikes = race.opponentCars;  // the event decides what they ride, whatever the store says
+    if (event.type == RaceType::SpeedTrap) drawLots(race, entrant);
 }
 
 void setRules(RaceManager& race, const RaceEvent& event) {

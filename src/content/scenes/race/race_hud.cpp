@@ -39,6 +39,24 @@ Label& banner(Object& parent, float y, float size, Colour colour = text) {
     return words;
 }
 
+/// Shows the plate beside it only as strongly as there is a text to stand on it.
+class Backing : public Component {
+public:
+    Ref<Label> words;
+
+private:
+    void onLateFrame() override { get<Image>()->colour.a = words->text.empty() ? 0 : surfaceHud.a * words->colour.a; }
+};
+
+/// A banner that stays readable against a bright sky or a crowd.
+Label& backedBanner(Object& parent, float y, Vec2 size, Colour colour = text) {
+    Object& plate = shape(parent, "Backing", {anchor::top, {0, y}, size}, surfaceHud.withAlpha(0), fullyRound).object();
+    Label& words = line(plate, {.size = {-48, 0}, .stretch = {1, 1}}, Text::Title, size.y * 0.8f);
+    words.colour = colour;
+    plate.add<Backing>().words = words;
+    return words;
+}
+
 void addStandings(Object& parent, RacingUI& racing) {
     // It hangs from the minimap's lower left corner.
     Object& list = stack(parent, "Standings", {anchor::topLeft, {0, -10}, {300, 0}}, 1, 2);
@@ -62,7 +80,7 @@ void addRaceMessages(const RaceScene& scene) {
     RacingUI& racing = scene.ui.racingUI;
     racing.countdown = banner(panel, -150, 240, accent);
     racing.finishedText = banner(panel, -150, 140);
-    racing.raceInfo = banner(panel, -140, 68);
+    racing.raceInfo = backedBanner(panel, -136, {620, 76});
     racing.wrongwayText = banner(panel, -330, 100, bad);
     racing.wrongwayText->object().add<TextAlpha>().fadeSpeed = 4;
     racing.wrongwayImage =
@@ -107,9 +125,10 @@ void addRaceReadouts(const RaceScene& scene) {
 void addDriftReadouts(const RaceScene& scene) {
     DriftingUI& drift = scene.ui.driftUI;
     drift.driftPanel = group(*scene.ui.racePanel, "Drift Panel");
-    drift.currentDriftPoints = banner(*drift.driftPanel, -215, 84, accent);
-    drift.driftMultiplier = banner(*drift.driftPanel, -300, 64);
-    drift.driftStatus = banner(*drift.driftPanel, -215, 84);
+    drift.currentDriftPoints = backedBanner(*drift.driftPanel, -222, {460, 92}, accent);
+    drift.driftMultiplier = backedBanner(*drift.driftPanel, -222, {150, 92});
+    drift.driftMultiplier->object().parent()->get<UiRect>()->anchoredPosition.x = -315;
+    drift.driftStatus = backedBanner(*drift.driftPanel, -324, {420, 72});
 
     Object& board = panel(*drift.driftPanel, "Medals",
                           {anchor::topRight, {-margin - 124, -margin - 192}, {timesWidth, 196}}, surfaceHud)

@@ -176,7 +176,7 @@ fleet::Model buildMachine(Object& root, const fleet::Vehicle& vehicle, Pace pace
 }
 
 Template opponent(const fleet::Vehicle& vehicle, Pace pace, int variant) {
-    constexpr Colour teams[] = {rgb(0x1f6fe0), rgb(0xf5c414), rgb(0x1f9e58), rgb(0xf26a16),
+    constexpr Colour teams[] = {rgb(0x2e323b), rgb(0xf5c414), rgb(0x1f9e58), rgb(0xf26a16),
                                 rgb(0x8a4fe0), rgb(0xf3f3f0), rgb(0x22c8d8), rgb(0xe23d96)};
     const Colour team = teams[variant % std::size(teams)];
     return {fmt::format("Rival {}", variant + 1), [&vehicle, pace, variant, team](Object& root) {

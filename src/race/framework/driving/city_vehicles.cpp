@@ -32,9 +32,11 @@ void CityCar::setDragRating(float rating) { topSpeed = car_->maxspeed = rating; 
 float CityCar::dialSpeed() const { return car_->speed; }
 
 void CityCar::readGauges() {
-    currentGear = car_->currentGear + 1;
+    const Ref<NitroCustom> nitro = NitroCustom::instance;
+    if (nitro) nitroCapacity = nitro->level();
+    // Nitro lifts the top speed so far that first gear covers it, which would look silly on the dial.
+    if (!nitro || !nitro->isNitro) currentGear = car_->currentGear + 1;
     reversing = car_->direction < 0;
-    if (NitroCustom::instance) nitroCapacity = NitroCustom::instance->level();
     if (const auto scorer = get<DriftPointController>()) scorer->drifting = car_->driftingNow;
 }
 

@@ -32,7 +32,7 @@ void GhostVehicle::onPhysicsStep() {
     if (record) vehicleState.push_back(VehicleState::of(vehicle));
     if (!play) return;
     if (++CurrentFrame >= int(vehicleState.size()) - 1) return object().destroy();
-    vehicleState[CurrentFrame].applyTo(vehicle, true);
+    vehicleState[CurrentFrame].SetVehicleStateFromReplayFrame(vehicle, true);
     vehicle.controllable = true;
 }
 

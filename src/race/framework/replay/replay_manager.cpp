@@ -43,7 +43,7 @@ void ReplayManager::play() {
     if (CurrentFrame >= TotalFrames - 1) RestartReplay();
     for (const Racer& racer : racers) {
         if (!racer.vehicle || CurrentFrame >= int(racer.vehicleState.size())) continue;
-        racer.vehicleState[CurrentFrame].applyTo(*racer.vehicle, PlaybackSpeed == 1);
+        racer.vehicleState[CurrentFrame].SetVehicleStateFromReplayFrame(*racer.vehicle, PlaybackSpeed == 1);
     }
     ReplayPercent = float(CurrentFrame) / float(TotalFrames);
 }

@@ -23,7 +23,7 @@ VehicleState VehicleState::of(const RaceVehicle& vehicle) {
             .chassisRot = vehicle.chassis ? vehicle.chassis->localRotation() : Quat()};
 }
 
-void VehicleState::applyTo(RaceVehicle& vehicle, bool normalSpeed) const {
+void VehicleState::SetVehicleStateFromReplayFrame(RaceVehicle& vehicle, bool normalSpeed) const {
     RigidBody& body = *vehicle.get<RigidBody>();
     body.setKinematic(!normalSpeed);
     if (normalSpeed && distance(vehicle.position(), Position) < longestMove) {

@@ -16,7 +16,7 @@ struct VehicleState {
 
     static VehicleState of(const RaceVehicle& vehicle);
     /// At normal speed the body stays alive, so that wheels turn and smoke; at any other it is carried.
-    void applyTo(RaceVehicle& vehicle, bool normalSpeed) const;
+    void SetVehicleStateFromReplayFrame(RaceVehicle& vehicle, bool normalSpeed) const;
 };
 
 }  // namespace kerb::Pelto

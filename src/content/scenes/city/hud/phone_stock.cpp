@@ -50,7 +50,7 @@ void listEvents(PlayerMobileHanlder& phone) {
     for (const RaceEvent& event : raceEvents()) {
         EventContactList entry{{.MissionName = event.title,
                                 .MissionFirebaseEventName = event.analyticsName,
-                                .AvatarName = "Win " + grouped(event.prize),
+                                .AvatarName = event.prize > 0 ? "Win " + grouped(event.prize) : "Beat your best",
                                 .AvatarIcon = theme::coinSprite(),
                                 .MissionIcon = {pictureOf(event)},
                                 .IsSceneMission = true,

@@ -1,0 +1,182 @@
+#include "engine/physics/rigid_body.h"
+#include "kits/layers.h"
+#include "race/framework/driving/race_vehicle.h"
+#include "race/framework/level/game_manager.h"
+#include "race/framework/replay/ghost_vehicle.h"
+#include "race/framework/replay/replay_manager.h"
+#include "race/framework/scoring/drift_point_controller.h"
+#include "race/framework/standings/waypoint_circuit.h"
+#include "race/race_test.h"
+#include "shell/data_handler.h"
+
+namespace kerb::Pelto {
+namespace {
+
+TEST(RaceTime, IsCutToHundredthsAndNeverRoundedUp) {
+    for (const auto& [seconds, text] :
+         {std::pair{0.f, "00:00:00"}, {59.999f, "00:59:99"}, {75.5f, "01:15:50"}, {3600.f, "60:00:00"}}) {
+        EXPECT_EQ(RaceManager::FormatTime(seconds), text);
+    }
+}
+
+TEST_F(EngineTest, ARouteWrapsBothWaysAndPassesThroughItsNodes) {
+    Object& square = Object::create("Route");
+    for (const Vec3 corner : {Vec3(0, 0, 0), {0, 0, 10}, {10, 0, 10}, {10, 0, 0}}) square.addChild("Node", corner);
+    auto& route = square.add<WaypointCircuit>();
+    route.AddWaypointsFromChildren();
+
+    EXPECT_FLOAT_EQ(route.Length(), 40);
+    EXPECT_TRUE(near(route.GetRoutePosition(0), {}));
+    EXPECT_TRUE(near(route.GetRoutePosition(-10), {10, 0, 0}));
+    EXPECT_TRUE(near(route.GetRoutePosition(45), {-1.25f, 0, 5}));
+}
+
+TEST_F(RaceTest, StoredSettingsAreHeldToWhatTheSceneHas) {
+    prefs::setString("PlayerVehicle", "No Such Car");
+    prefs::setInt("Opponents", 99);
+    prefs::setInt("Laps", 0);
+    prefs::setString("AiDifficulty", "medium");
+    load("Race_Desert");
+
+    EXPECT_EQ(player().racerDetails.vehicleName, "Meridian");
+    EXPECT_EQ(RankManager::instance->totalRacers, 8);
+    EXPECT_EQ(race().totalLaps, 1);
+    EXPECT_EQ(race().aiDifficulty, AiDifficulty::Easy);
+}
+
+TEST_F(RaceTest, TheKnockedOutRankLastInTheOrderTheyWent) {
+    start("Race_Checkpoints");
+    wait(3);
+    Statistics &leader = placed(1), &second = placed(2);
+    race().KnockoutRacer(leader);
+    race().KnockoutRacer(second);
+    wait(1);
+
+    EXPECT_EQ(RankManager::instance->racerRanks.size(), 4u);
+    EXPECT_EQ(leader.rank, 4);
+    EXPECT_EQ(second.rank, 3);
+    EXPECT_EQ(&race().GetLastPlace(), &player());
+}
+
+TEST_F(RaceTest, APauseReturnsAKnockedOutPlayerToTheFailPanel) {
+    start("Race_Knockout");
+    race().KnockoutRacer(player());
+    race().PauseRace();
+    race().PauseRace();
+    EXPECT_EQ(race()._raceState, RaceState::KnockedOut);
+    EXPECT_TRUE(ui().failRacePanel->active());
+}
+
+TEST_F(RaceTest, UnderACountdownALapIsTheTimeDrivenAndEliminationsEndWithThePlayersRace) {
+    start("Race_Elimination");
+    wait(5);
+    player().NewLap();
+    EXPECT_NEAR(prefs::getFloat("BestTimeFloatRace_Elimination"), 5, 0.05f);
+
+    race().eliminationCounter = 1;
+    player().FinishRace();
+    wait(2);
+    EXPECT_EQ(RankManager::instance->currentRacers, 6);
+}
+
+TEST_F(RaceTest, TheFirstOverTheLineIsPaidAsTheWinnerAndDoublesOnlyOnce) {
+    start("Race_Desert");
+    ASSERT_EQ(player().rank, 8);
+    player().FinishRace();
+    EXPECT_EQ(DataHandler::Instance->Currency(), 500 + 1500);
+    for (int i = 0; i < 2; ++i) {
+        GameManager::instance->Double_the_reward();
+        frame();
+    }
+    EXPECT_EQ(DataHandler::Instance->Currency(), 500 + 3000);
+}
+
+TEST_F(RaceTest, TheNextLevelStaysInsideTheTable) {
+    load("Race_Desert");
+    ui().LevelArray = {0, 1, 2};
+    DataHandler::Instance->CurrentLevel.set(2);
+    GameManager::instance->Nextbtn();
+    EXPECT_EQ(DataHandler::Instance->CurrentLevel(), 2);
+}
+
+TEST_F(RaceTest, WaitingMessagesShowLastFirst) {
+    start("Race_Desert");
+    for (const char* message : {"first", "second", "third"}) ui().ShowRaceInfo(message);
+    for (const char* expected : {"first", "third", "second", ""}) {
+        EXPECT_EQ(ui().racingUI.raceInfo->text, expected);
+        wait(2.7f);
+    }
+}
+
+TEST_F(RaceTest, TheGhostDrivesTheBestLapAndOnlyItPassesThroughOthers) {
+    start("Race_TimeTrial");
+    std::vector<int> ghostSteps;
+    for (const float lap : {2.f, 3.f, 1.f}) {
+        wait(lap);
+        player().NewLap();
+        ghostSteps.push_back(int(race().activeGhostCar->get<GhostVehicle>()->vehicleState.size()));
+    }
+    EXPECT_NEAR(ghostSteps[0], 100, 2);
+    EXPECT_EQ(ghostSteps[1], ghostSteps[0]);
+    EXPECT_NEAR(ghostSteps[2], 50, 2);
+
+    frame();
+    EXPECT_EQ(race().activeGhostCar->layer(), layers::ignoreCollision);
+    EXPECT_EQ(race().player->layer(), layers::vehicle);
+    EXPECT_FALSE(race().activeGhostCar->get<Statistics>());
+    wait(1.2f);
+    EXPECT_FALSE(race().activeGhostCar);
+}
+
+TEST_F(RaceTest, AReplayLoopsAndRewindingStopsAtItsStart) {
+    start("Race_Desert");
+    wait(2);
+    player().FinishRace();
+    wait(3.1f);
+    ReplayManager& replay = *ReplayManager::instance;
+    replay.ViewReplay();
+    wait(2.5f);
+    EXPECT_NEAR(replay.CurrentFrame, 25, 5);
+
+    replay.AdjustPlaybackSpeed(-40);
+    wait(0.1f);
+    EXPECT_EQ(replay.PlaybackSpeed, 1);
+    EXPECT_GE(replay.CurrentFrame, 0);
+}
+
+/// Holds a car in a slide, at speed, on the spot.
+class Slide : public Component {
+public:
+    bool sliding = true;
+
+private:
+    void onLateFrame() override {
+        get<DriftPointController>()->drifting = sliding;
+        get<RigidBody>()->setVelocity(axis::forward * 15.f);
+        object().setPose({axis::up * 50.f});
+    }
+};
+
+TEST_F(RaceTest, ADriftMultipliesAndIsBankedThreeSecondsAfterItEnds) {
+    start("Race_Drift");
+    race().player->get<RaceVehicle>()->setEnabled(false);
+    const DriftPointController& score = *race().player->get<DriftPointController>();
+    auto& slide = race().player->add<Slide>();
+    wait(12);
+    slide.sliding = false;
+    wait(2.8f);
+    EXPECT_EQ(score.driftMultiplier, 3);
+    EXPECT_EQ(score.totalDriftPoints, 0);
+    wait(0.4f);
+    EXPECT_NEAR(score.totalDriftPoints, 3 * 6000, 60);
+
+    // The drift that is open at the flag still counts for the medal.
+    race().silverDriftPoints = 18500;
+    slide.sliding = true;
+    wait(2);
+    player().FinishRace();
+    EXPECT_EQ(DataHandler::Instance->Currency(), 500 + race().coinsFor(2));
+}
+
+}  // namespace
+}  // namespace kerb::Pelto
