@@ -86,7 +86,8 @@ void CarWheel::ApplyMotorTorque(float torque) {
         const float slip = std::abs(wheelCollider().rpm()) < tcsMinimumRPM ? 0 : forwardSlip();
         const float correction = torque * slip * car.TCSStrength;
         car.TCSAct = slip > tcsSlip;
-        torque += car.TCSAct ? -clamp(correction, 0, car.engineTorque) : clamp(correction, -car.engineTorque, 0);
+        // It may cut all the torque that this wheel was given but no more, or nitro would drive the car backwards.
+        torque += car.TCSAct ? -clamp(correction, 0, torque) : clamp(correction, -torque, 0);
     }
     if (car.OverTorque()) torque = 0;
 

@@ -24,6 +24,7 @@ TEST_F(RaceTest, NitroGivesTheCarItsOwnValuesBackHoweverItIsPressed) {
     wait(2.05f);
     nitro.onButtonUp();
     EXPECT_EQ(nitro.Nitro_value, 200);
+    EXPECT_GT(car.forwardVelocity(), 8);
     EXPECT_EQ(car.maxspeed, topSpeed);
     EXPECT_EQ(car.engineTorque, torque);
 
