@@ -1,6 +1,5 @@
 #include <fstream>
 
-#include "content/scenes/services/service_objects.h"
 #include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/find.h"
@@ -143,9 +142,7 @@ class AdBreakTest : public AdsTest {
 protected:
     void SetUp() override {
         launch(R"({"Min_Ads_Interval": 1, "Forced_Ads_Interval": 5})");
-        play("tap Close");  // the calendar
-        const Construction construction;
-        addAdBreaks();
+        play("scene OpenWorld_Scene");
     }
 
     int coins() { return DataHandler::Instance->Currency(); }

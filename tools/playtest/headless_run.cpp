@@ -11,6 +11,13 @@
 #include "engine/video/video_encoder.h"
 
 namespace kerb {
+namespace {
+
+// Films ship with the game, and must stay small.
+constexpr int framesPerFilmFrame = 3;
+constexpr float filmQuality = 0.5f;
+
+}  // namespace
 
 HeadlessRun::HeadlessRun(Options options) : options_(std::move(options)) { launch(); }
 
@@ -53,7 +60,7 @@ void HeadlessRun::frame() {
         stats.simulationMs.push_back(spent);
     }
     if (options_.drawsEveryFrame) draw();
-    if (film_ && time::frameCount() % 2 == 0) film_->add(capture());
+    if (film_ && time::frameCount() % framesPerFilmFrame == 0) film_->add(capture());
 }
 
 void HeadlessRun::wait(float seconds) {
@@ -90,8 +97,8 @@ void HeadlessRun::screenshot(const std::filesystem::path& file) {
 
 void HeadlessRun::startFilm() {
     const Vec2 size = options_.engine.screenSize;
-    film_ = std::make_unique<VideoEncoder>(
-        VideoEncoder::Format{int(size.x), int(size.y), int(std::lround(0.5f / frameLength))});
+    const int rate = int(std::lround(1 / (frameLength * framesPerFilmFrame)));
+    film_ = std::make_unique<VideoEncoder>(VideoEncoder::Format{int(size.x), int(size.y), rate, filmQuality});
 }
 
 void HeadlessRun::saveFilm(const std::filesystem::path& file) {

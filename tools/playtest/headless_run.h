@@ -43,7 +43,7 @@ public:
     void draw();
     Texture capture();
     void screenshot(const std::filesystem::path& file);
-    /// Films every other frame from now until `saveFilm`.
+    /// Films from now until `saveFilm`.
     void startFilm();
     void saveFilm(const std::filesystem::path& file);
 

@@ -34,7 +34,7 @@ void addCarOffer(Object& parent, GameplayForcedAdScript& timer) {
     panel.forcedAdCarDescription = "Watch one video and this class C car is yours.";
     panel.vehicleUnlockSuccessMessage = "Unlocked! It is waiting in your garage.";
     panel.descriptionText = label(offer.body, "", {anchor::top, {}, {900, 70}});
-    panel.carImage = picture(offer.body, "Car", {anchor::centre, {0, 0}, {520, 325}}, {});
+    panel.carImage = picture(offer.body, "Car", {anchor::centre, {0, -20}, {430, 270}}, {});
     for (const std::string& name : panel.carNames) {
         const auto vehicle = std::ranges::find(fleet::showroom(), name, &fleet::Vehicle::name);
         if (vehicle == fleet::showroom().end()) throw Fault("the showroom has no " + name);
