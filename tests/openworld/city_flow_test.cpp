@@ -1,14 +1,11 @@
 // The rules of the city that its journeys do not reach.
 #include "engine/audio/audio_source.h"
-#include "engine/physics/physics.h"
+#include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/scene/find.h"
+#include "engine/ui/ui_system.h"
 #include "openworld/managers/game_manager.h"
 #include "openworld/managers/open_world_manager.h"
 #include "openworld/phone/phone.h"
-#include "openworld/population/ai_vehicle.h"
-#include "openworld/vehicles/drive_vehicle.h"
-#include "openworld/vehicles/vehicle_parts.h"
 #include "services/ad_breaks/ad_break_timer.h"
 #include "shell/data_handler.h"
 #include "support/fixtures.h"
@@ -28,6 +25,38 @@ protected:
     static PlayerMobileHanlder& phone() { return *PlayerMobileHanlder::Instance; }
     static Object& player() { return *MyGameManager::instance->Player; }
 };
+
+void expectControlsKeepApart(const char* when) {
+    std::vector<Ref<Control>> controls = ui::visibleControls();
+    std::erase_if(controls,
+                  [](const auto& control) { return !ui::reachable(*control) || control->object().name == "Look"; });
+    for (const Ref<Control>& one : controls) {
+        for (const Ref<Control>& other : controls) {
+            if (one == other) break;
+            SCOPED_TRACE(fmt::format("{} and {}, {}", one->object().name, other->object().name, when));
+            // Most are round, so their corners may meet.
+            EXPECT_FALSE(
+                one->get<UiRect>()->screenRect().inset(12).overlaps(other->get<UiRect>()->screenRect().inset(12)));
+            for (const Key key : input::keysOf(one->shortcut))
+                EXPECT_EQ(std::ranges::count(input::keysOf(other->shortcut), key), 0);
+        }
+    }
+}
+
+TEST_F(CityFlowTest, NoTwoControlsShareAPlaceOrAKey) {
+    enterCity();
+    expectControlsKeepApart("on foot");
+    play("tap Weapons\ntap Rifle\nplace Player HeliTrigger\nuntil 1 control Fly");
+    expectControlsKeepApart("armed, at a door");
+    play("tap Fly\nwait 0.1");
+    expectControlsKeepApart("flying");
+    play("tap \"Leave Helicopter\"");
+    for (const char* vehicle : {"Meridian", "Stinger"}) {
+        takeVehicle(vehicle);
+        expectControlsKeepApart(vehicle);
+        play("tap \"Get Out\"\nwait 3");
+    }
+}
 
 TEST_F(CityFlowTest, ABikeChosenInTheShowroomComesWithTheFirstCar) {
     play("pref SelectedVehicleForOpenWorld int 9");
