@@ -18,7 +18,7 @@ protected:
     void enterCity() { play("scene OpenWorld_Scene\nwait 1"); }
     void takeVehicle(const std::string& name) {
         play("place Player \"" + name +
-             " Door\"\nuntil 1 control \"Get In\"\ntap \"Get In\"\nuntil 4 control Gas\nwait 2");
+             " Door\"\nwait 0.1\nuntil 1 control \"Get In\"\ntap \"Get In\"\nuntil 4 control Gas\nwait 2");
     }
 
     static MyOpenWorldManager& city() { return *MyOpenWorldManager::Instance; }
@@ -50,7 +50,7 @@ TEST_F(CityFlowTest, NoTwoControlsShareAPlaceOrAKey) {
     expectControlsKeepApart("armed, at a door");
     play("tap Fly\nwait 0.1");
     expectControlsKeepApart("flying");
-    play("tap \"Leave Helicopter\"");
+    play("tap \"Leave Helicopter\"\nwait 0.5");
     for (const char* vehicle : {"Meridian", "Stinger"}) {
         takeVehicle(vehicle);
         expectControlsKeepApart(vehicle);

@@ -78,7 +78,8 @@ void DriveVehicle::leaveDoor() {
     Zavik_SceneManager::Instance()->MyCustomActiveVehicle = {};
     if (isPlayerGetInVehicle) return;
     showGadgetButtons(true);
-    *GameControlDriverSystem::driving = false;  // or a press that came too late would take the next vehicle passed
+    // A press that came too late is forgotten, or it would take the next vehicle passed.
+    if (std::exchange(*GameControlDriverSystem::driving, false)) GameControlDriverSystem::manager->drivingTimer = 0;
 }
 
 void DriveVehicle::showGadgetButtons(bool shown) {
