@@ -34,7 +34,7 @@ struct Outing {
         const bool hurried =
             level.TopSpeed > 0 || level.timeWithKm > 0 || level.racetype == RaceSelection::RaceType::timetrial;
         driver = {};
-        driver.topSpeed = level.shootCars > 0 ? 120 : hurried ? 170 : 125;
+        driver.topSpeed = level.shootCars > 0 ? 120 : hurried ? 170 : 110;
         driver.brushesPast = level.CloseCalls > 0;
         driver.shoots = level.shootCars > 0;
         run.waitUntil(5, [] { return Flow::Instance()->gameStarted; });
@@ -85,25 +85,28 @@ void driveForHalfAnHour() {
     const Object& camera = Camera::main()->object();
 
     float lastZ = camera.position().z, lastStep = 0;
-    pool.worldShifted.add([&](Vec3 shift) { lastZ += shift.z; });
-    fmt::print("minutes     km  objects      MB  sim ms  least road m  camera jolt mm: median  99.9%\n");
+    bool shifted = false;
+    pool.worldShifted.add([&](Vec3 shift) { lastZ += shift.z, shifted = true; });
+    fmt::print("minutes     km  objects      MB  sim ms  least road m  camera jolt mm: median  as the world shifts\n");
     for (int minutes = 3; minutes <= 30; minutes += 3) {
         float leastRoad = infinity;
+        float worstShift = 0;
         std::vector<float> jolts;
         outing.run.stats = {};
         outing.driveUntil(180, [&] {
             car.bombHealth = Mivo_PlayerHandler::fullGauge;
             const float z = camera.position().z, step = z - std::exchange(lastZ, z);
             jolts.push_back(1000 * std::abs(step - std::exchange(lastStep, step)));
+            if (std::exchange(shifted, false)) worstShift = std::max(worstShift, jolts.back());
             leastRoad = std::min(leastRoad, roadAhead(pool, z));
             return false;
         });
         int objects = 0;
         walkScene(Search::All, [&](Object&) { ++objects; });
         std::ranges::sort(jolts);
-        fmt::print("{:7}{:7.1f}{:9}{:8.1f}{:8.2f}{:14.0f}{:24.1f}{:7.1f}\n", minutes, car.distance, objects,
+        fmt::print("{:7}{:7.1f}{:9}{:8.1f}{:8.2f}{:14.0f}{:24.1f}{:21.1f}\n", minutes, car.distance, objects,
                    residentMegabytes(), outing.run.stats.meanSimulationMs(), leastRoad, jolts[jolts.size() / 2],
-                   jolts[jolts.size() * 999 / 1000]);
+                   worstShift);
     }
     fmt::print("{} faults\n", faultCount());
 }

@@ -17,8 +17,8 @@ void Mivo_BarrierCollisionProtector::onTriggerStay(Collider& other) {
     constexpr float push = 100;  // m/s²
     if (!other.hasTag(tags::player)) return;
     RigidBody& playerRigid = *other.body();
-    playerRigid.addLocalForce(axis::right * (collisionSide == CollisionSide::Left ? push : -push),
-                              ForceMode::Acceleration);
+    // Straight across the road: along the axis of a car that is turned into the barrier, it would drive the car on.
+    playerRigid.addForce(axis::right * (collisionSide == CollisionSide::Left ? push : -push), ForceMode::Acceleration);
     playerRigid.setVelocity(playerRigid.velocity() * Vec3(0, 1, 1));
     playerRigid.setAngularVelocity(playerRigid.angularVelocity() * Vec3(1, 0, 0));
 }
@@ -46,7 +46,7 @@ void Mivo_LensFlare::onStart() {
 
 void Mivo_LensFlare::onFrame() {
     if (!parentLight || !flare) return;
-    flare->tint = parentLight->colour.withAlpha(parentLight->intensity);
+    flare->tint = parentLight->colour.withAlpha(std::sqrt(clamp01(parentLight->intensity)));
     flare->glow = parentLight->intensity;
 }
 

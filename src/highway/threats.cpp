@@ -11,7 +11,7 @@ namespace kerb {
 namespace {
 
 constexpr float closestGap = 5.2f, widestGap = 7;  // metres between the two cars' middles
-constexpr Vec3 roomForPursuer{0, 1.9f, -6.2f};     // how far the chase view draws back, to show both
+constexpr Vec3 roomForPursuer{0, 1.7f, -7.4f};     // how far the chase view draws back, to show both
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include "highway/game_flow.h"
 #include "highway/menu.h"
 #include "highway/options.h"
+#include "highway/player.h"
 #include "highway/road_pool.h"
 #include "highway/threats.h"
 #include "highway/traffic_pool.h"
@@ -28,7 +29,7 @@ namespace {
 
 using Flow = Mivo_GamePlayHandler;
 
-constexpr int chaseTraffic = 12;
+constexpr int chaseTraffic = 14;
 constexpr Vec3 startingPlace{lanes[2], 0.05f, 57};
 
 void addLoop(Object& object, ClipPtr clip, float volume) {
@@ -39,16 +40,16 @@ void addLoop(Object& object, ClipPtr clip, float volume) {
 /// It keeps up with the camera and slants towards it, as rain seems to from a fast car.
 void addRain(Object& camera) {
     Object& rain = effects::rain().createUnder(camera);
-    rain.setLocalPose({{0, 3, 15}, euler(22, 180, 0)});
+    rain.setLocalPose({{0, 4, 14}, euler(30, 180, 0)});
     ParticleSystem& drops = *rain.get<ParticleSystem>();
     drops.followsObject = true;
     drops.drag = drops.gravity = drops.coneAngle = 0;
     drops.speed = {32, 42};
-    drops.area = {22, 13, 10};
-    drops.rate = 1100;
+    drops.area = {20, 11, 10};
+    drops.rate = 2000;
     drops.stretch = 0.035f;
-    drops.size = {0.014f, 0.026f};
-    drops.startColour.a = drops.endColour.a = 0.45f;
+    drops.size = {0.025f, 0.045f};
+    drops.startColour.a = drops.endColour.a = 0.6f;
     addLoop(rain,
             loopingSound("Rain", 3, [](Track& track) { track.hiss({.lowPass = 6000, .highPass = 900, .decay = 0}); }),
             0.2f);
@@ -62,7 +63,10 @@ Mivo_CarCamera& buildCamera(Weather weather) {
     lens.fieldOfView = 50;
     lens.farClip = weather == Weather::rain ? 480 : viewDistance;
     root.add<Mivo_ImageEffects>();
-    if (weather == Weather::rain) addRain(root);
+    if (weather == Weather::rain) {
+        addRain(root);
+        Mivo_PlayerHandler::OnPlayerSpawned->add(root, [](Mivo_PlayerHandler& player) { addSpray(player.object()); });
+    }
 
     // C belongs to the button on screen.
     requiredAsset<CustomZavikSettings>().changeCameraKB = Key::V;
@@ -82,7 +86,7 @@ void addRoad(int firstPiece, Weather weather, bool twoWay) {
 void addTraffic(int count, Weather weather) {
     auto& pool = Object::create("Traffic Pool").add<Mivo_TrafficPooling>();
     pool.lines.assign(lanes.begin(), lanes.end());
-    for (int i = 0; i < count; ++i) pool.trafficCars.push_back({trafficCar(i, weather != Weather::sunny)});
+    for (int i = 0; i < count; ++i) pool.trafficCars.push_back({trafficCar(i, weather)});
 }
 
 Object& addPursuer() {

@@ -10,6 +10,7 @@
 #include "highway/score_display.h"
 #include "kits/controls/actions.h"
 #include "vehicle/dashboard.h"
+#include "vehicle/touch_controls.h"
 
 namespace kerb::highway {
 namespace {
@@ -18,6 +19,7 @@ using namespace theme;
 using Flow = Mivo_GamePlayHandler;
 
 constexpr float columnWidth = 430, gap = 10;
+constexpr Colour backing = surface.withAlpha(0.72f);
 constexpr float gaugeTop = -196;  // below the mirror
 
 /// States the task, and counts down the seconds until the player has the car.
@@ -53,7 +55,7 @@ void addBriefing(Object& hud, const std::string& task) {
 void addObjectives(Object& hud, Flow& flow) {
     Object& list = stack(hud, "Objectives", {anchor::topLeft, {margin, -margin}, {columnWidth, 0}}, 1, gap);
     const auto add = [&](const char* sign, Ref<Object>& row, Ref<Label>& words, Ref<Image>& progress) {
-        row = panel(list, "Objective", {.size = {columnWidth, 76}}, surfaceHud).object();
+        row = shape(list, "Objective", {.size = {columnWidth, 76}}, backing).object();
         row->setActive(false);
         picture(*row, "Icon", {anchor::left, {14, 0}, Vec2(48)}, icon(sign), accent);
         words = label(*row, "", {anchor::topLeft, {74, -6}, {columnWidth - 90, 42}}, Text::Readout, anchor::left);
@@ -74,7 +76,7 @@ void addObjectives(Object& hud, Flow& flow) {
 
 /// A plate with a word on its left and a number on its right. Returns the number.
 Label& addReading(Object& parent, const std::string& caption, const Place& place, Colour colour = text) {
-    Object& plate = panel(parent, caption, place, surfaceHud).object();
+    Object& plate = shape(parent, caption, place, backing).object();
     const float height = place.size.y;
     Label& word =
         label(plate, caption, {anchor::left, {20, 0}, {place.size.x * 0.55f, height}}, Text::Heading, anchor::left);
@@ -88,7 +90,7 @@ Label& addReading(Object& parent, const std::string& caption, const Place& place
 }
 
 Slider& addGauge(Object& hud, const std::string& name, const char* sign, Colour colour) {
-    Object& plate = shape(hud, name, {anchor::top, {0, gaugeTop}, {560, 56}}, surfaceHud, fullyRound).object();
+    Object& plate = shape(hud, name, {anchor::top, {0, gaugeTop}, {560, 56}}, backing, fullyRound).object();
     plate.setActive(false);
     picture(plate, "Icon", {anchor::left, {18, 0}, Vec2(40)}, icon(sign), colour);
     label(plate, name, {anchor::left, {66, 0}, {96, 50}}, Text::Heading, anchor::left).size = 38;
@@ -161,12 +163,16 @@ Zavik_MobileButtons_Mivo& addHud(Flow& flow, Mivo_OptionsHandler& options, const
     Zavik_MobileButtons_Mivo& controls = addHighwayControls(hud);
     addObjectives(hud, flow);
     addReadouts(hud);
-    addDashboard(hud);
+    // The gear lever is seldom wanted on a highway, so it comes out with the drawer of switches.
+    controls.gearButton->setActive(false);
+    addDashboard(hud).object().find("Dashboard")->get<Button>()->clicked.add([lever = controls.gearButton] {
+        lever->setActive(!lever->activeSelf());
+    });
     addPopUps(hud);
     addBriefing(hud, briefing);
 
     flow.shootbtn = addFireButton(hud, flow, "Fire", {anchor::bottomLeft, {320, 300}, Vec2(170)}, actions::fire);
-    flow.shootbtn1 = addFireButton(hud, flow, "Fire Right", {anchor::bottomRight, {-236, 420}, Vec2(150)});
+    flow.shootbtn1 = addFireButton(hud, flow, "Fire Right", {anchor::bottomRight, {-236, 400}, Vec2(136)});
 
     const auto corner = [](int slot) {
         return Place{anchor::topRight, {-margin - float(slot) * (touchTarget + gap), gap - margin}, Vec2(touchTarget)};

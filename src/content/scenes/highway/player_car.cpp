@@ -107,6 +107,8 @@ void addRoadblock(Object& root, const fleet::Vehicle& vehicle) {
 void buildPlayerCar(Object& root, const fleet::Vehicle& vehicle) {
     const HighwayCar car = buildHighwayCar(root, vehicle);
     root.tag = tags::player;
+    const Vec3 toLeftLamp(car.model.leftTailLamp.x, 0, 0);
+    addHaloes(*car.lights->find(car.model.brakeLamps->object().name), {toLeftLamp, -toLeftLamp}, 1.1f);
     addGuns(car);
     addBomb(car, vehicle);
     addMods(root, car, vehicle);

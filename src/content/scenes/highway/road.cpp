@@ -101,7 +101,7 @@ MeshPtr lampPools(Weather weather) {
     MeshBuilder mesh;
     forEachLamp([&](float side, float z) {
         if (weather == Weather::night) {
-            mesh.paint(lampLight.shaded(0.4f)).floor({side * (lampReach - 1.6f), 0.02f, z}, {15, 26});
+            mesh.paint(lampLight.shaded(0.5f)).floor({side * (lampReach - 2), 0.02f, z}, {19, 34});
         } else {
             mesh.paint(lampLight.shaded(0.4f)).floor({side * (lampReach - 0.6f), 0.02f, z - 9}, {1.8f, 24});
         }
@@ -209,7 +209,7 @@ void addWeather(Object& root, Weather weather) {
     } else if (weather == Weather::night) {
         air.sunAngles = {24, 200, 0};
         air.sunlight = rgb(0x2c3858);
-        air.skyAmbient = rgb(0x46527c), air.groundAmbient = rgb(0x34303c);
+        air.skyAmbient = rgb(0x56628e), air.groundAmbient = rgb(0x4a4450);
         air.zenith = rgb(0x060a20), air.horizon = rgb(0x252d55), air.clouds = rgb(0x232a48);
         air.cloudCover = 0.25f;
         air.stars = 1;

@@ -1,8 +1,8 @@
 // The traffic and the police.
-#include "content/scenes/highway/road.h"
 #include "content/scenes/highway/vehicles.h"
 #include "content/sounds/car_sounds.h"
 #include "content/templates/cars/car_fittings.h"
+#include "content/templates/effect_layers.h"
 #include "content/templates/effects.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -30,16 +30,17 @@ Light& lighting(Ref<MeshRenderer> lens, Light& lamp) {
 }
 
 /// One light for a pair of lamps.
-Light& addPair(Object& body, Vec3 leftLamp, Colour colour, float haloSize) {
+Light& addLampPair(Object& parent, Vec3 leftLamp, Colour colour, float haloSize) {
     const Vec3 toLeft(leftLamp.x, 0, 0);
-    return addLamp(body, leftLamp - toLeft, colour, {toLeft, -toLeft}, haloSize);
+    return addLamp(parent, leftLamp - toLeft, colour, {toLeft, -toLeft}, haloSize);
 }
 
 void addTrafficLamps(Mivo_TrafficCar& car, const fleet::Model& model, bool afterDark) {
     Object& body = *model.body;
-    Light& head = lighting(model.headLamps, addPair(body, model.leftHeadLamp, headLamp, afterDark ? 1.7f : 0));
+    Light& head = lighting(model.headLamps, addLampPair(body, model.leftHeadLamp, headLamp, afterDark ? 1.7f : 0));
     car.headLights = {head};
-    car.brakeLights = {lighting(model.brakeLamps, addPair(body, model.leftTailLamp, tailLamp, afterDark ? 1.5f : 0))};
+    car.brakeLights = {
+        lighting(model.brakeLamps, addLampPair(body, model.leftTailLamp, tailLamp, afterDark ? 1.5f : 0))};
     // A signal must be seen from far behind, even by day.
     car.signalLights = {
         lighting(model.leftIndicators, addLamp(body, model.leftTailLamp, indicator, {Vec3()}, 1.2f)),
@@ -61,7 +62,8 @@ const fleet::Vehicle& trafficModel(int index) {
     return *models[index % models.size()];
 }
 
-void buildTrafficCar(Object& root, int index, bool afterDark) {
+void buildTrafficCar(Object& root, int index, Weather weather) {
+    const bool afterDark = weather != Weather::sunny;
     const fleet::Vehicle& vehicle = trafficModel(index);
     const bool heavy = vehicle.mass > 3000;
     auto& car = root.add<Mivo_TrafficCar>();
@@ -82,19 +84,24 @@ void buildTrafficCar(Object& root, int index, bool afterDark) {
     car.bodyCollider = root.add<BoxCollider>(box.size() - Vec3(0.12f, 0, 0.1f), box.centre());
     car.bodyCollider->material =
         resources::cached("Highway/Bodywork", [] { return std::make_shared<const PhysicsMaterial>("Traffic", 0.1f); });
+    if (weather == Weather::rain) addSpray(root);
     root.add<Health>();
     root.add<TrafficTarget>().deathEffect = effects::explosion();
 }
 
 }  // namespace
 
-Light& addLamp(Object& parent, Vec3 position, Colour colour, std::initializer_list<Vec3> spots, float haloSize) {
-    auto& light = parent.addChild("Lamp", position).add<Light>();
-    light.colour = colour;
-    light.intensity = 0;
-    light.illuminates = false;
-    if (haloSize <= 0) return light;
+void addSpray(Object& car) {
+    Object& behind = car.addChild("Spray", {0, 0.2f, car.get<Collider>()->localBounds().min.z}, euler(-4, 180, 0));
+    ParticleSystem& mist = effects::addSmoke(behind, rgb(0xdfe6ee, 0.22f));
+    mist.followsObject = true;
+    mist.rate = 36, mist.maxParticles = 16;
+    mist.area = {1.8f, 0.1f, 0.2f};
+    mist.lifetime = {0.3f, 0.4f}, mist.speed = {6, 9}, mist.size = {0.35f, 0.5f};
+    mist.growth = 2.4f, mist.drag = mist.gravity = 0;
+}
 
+void addHaloes(Object& light, std::initializer_list<Vec3> spots, float size) {
     // The camera looks along the road, so a halo need only face up it and down it.
     const MeshPtr halo = resources::cached("Highway/Halo Mesh", [] {
         MeshBuilder mesh;
@@ -103,20 +110,28 @@ Light& addLamp(Object& parent, Vec3 position, Colour colour, std::initializer_li
         return mesh.panel(axis::back * 0.1f, {1, 1}).build();
     });
     for (const Vec3 spot : spots) {
-        Object& flare = light.object().addChild("Flare", spot);
+        Object& flare = light.addChild("Flare", spot);
         flare.setLayer(layers::flare);
-        flare.setLocalScale({haloSize, haloSize * 0.8f, 1});
+        flare.setLocalScale({size, size * 0.8f, 1});
         auto& renderer = flare.add<MeshRenderer>(halo, haloMaterial());
         renderer.castsShadow = false;
         renderer.onlyWhileGlowing = true;
         renderer.glow = 0;
         flare.add<Mivo_LensFlare>();
     }
+}
+
+Light& addLamp(Object& parent, Vec3 position, Colour colour, std::initializer_list<Vec3> spots, float haloSize) {
+    auto& light = parent.addChild("Lamp", position).add<Light>();
+    light.colour = colour;
+    light.intensity = 0;
+    light.illuminates = false;
+    if (haloSize > 0) addHaloes(light.object(), spots, haloSize);
     return light;
 }
 
-Template trafficCar(int index, bool afterDark) {
-    return {"Traffic " + trafficModel(index).name, [=](Object& root) { buildTrafficCar(root, index, afterDark); }};
+Template trafficCar(int index, Weather weather) {
+    return {"Traffic " + trafficModel(index).name, [=](Object& root) { buildTrafficCar(root, index, weather); }};
 }
 
 Template siren() {

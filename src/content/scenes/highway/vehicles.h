@@ -2,7 +2,7 @@
 #pragma once
 
 #include "content/models/fleet.h"
-#include "engine/scene/template.h"
+#include "content/scenes/highway/road.h"
 
 namespace kerb {
 
@@ -11,14 +11,18 @@ class Light;
 namespace highway {
 
 Template playerCar(const fleet::Vehicle& vehicle);
-/// Any `index` from 0 gives a model and a paint; neighbours differ. After dark, its lamps have haloes.
-Template trafficCar(int index, bool afterDark);
+/// Any `index` from 0 gives a model and a paint; neighbours differ.
+Template trafficCar(int index, Weather weather);
 /// The bar of lights that a player can buy.
 Template siren();
 /// A police car with its lights going, for show: it has no body.
 void buildPoliceCar(Object& root);
 
-/// A light that lights nothing, but has a halo at each of `spots`, which are in its own frame.
+/// The mist that a car's tyres throw up from a wet road.
+void addSpray(Object& car);
+/// Gives a light a halo at each of `spots`, which are in its own frame.
+void addHaloes(Object& light, std::initializer_list<Vec3> spots, float size);
+/// A light that lights nothing, but has such haloes.
 Light& addLamp(Object& parent, Vec3 position, Colour colour, std::initializer_list<Vec3> spots, float haloSize);
 
 }  // namespace highway

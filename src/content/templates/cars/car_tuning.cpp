@@ -110,14 +110,14 @@ void tune(Zavik_CarControllerV3& car, const fleet::Vehicle& vehicle) {
 
 void tune(Zavik_CarControllerV3_Mivo& car, const fleet::Vehicle& vehicle) {
     tuneShared(car, vehicle);
-    // Lanes are changed, not corners turned.
-    car.steerAngle = 14;
-    car.highspeedsteerAngle = lerp(4.5f, 6, vehicle.handling);
+    // The car limits its own heading, so a generous lock only makes it start and end a lane change sooner.
+    car.steerAngle = 24;
+    car.highspeedsteerAngle = lerp(13, 18, vehicle.handling);
     car.highspeedsteerAngleAtspeed = 120;
     car.steerHelperAngularVelStrength = 0.8f;
     car.highwaySteeringHelper = lerp(4, 7, vehicle.handling);
     car.highwayBrakingHelper = lerp(2, 4, vehicle.braking);
-    car.chassisHorizontalLean *= 3;
+    car.chassisHorizontalLean *= 1.5f;
 }
 
 }  // namespace kerb::carTuning

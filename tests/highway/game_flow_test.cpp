@@ -1,0 +1,99 @@
+#include "engine/audio/audio_source.h"
+#include "highway/assets.h"
+#include "highway/on_the_highway.h"
+#include "shell/data_handler.h"
+
+namespace kerb {
+namespace {
+
+using HighwayFlowTest = OnTheHighway;
+
+int coins() { return DataHandler::Instance->Currency(); }
+
+TEST_F(HighwayFlowTest, PaysTheRewardOnceAndOpensOnlyTheNextLevel) {
+    struct Case {
+        int completed, played, completedAfter;
+    };
+    for (const auto [completed, played, completedAfter] : {Case{0, 0, 1}, {5, 2, 5}, {13, 13, 14}, {14, 14, 14}}) {
+        prefs::setInt(levelsCompletedKey, completed);
+        const int before = coins();
+        start({.levelReward = 700, .Drive_mint = 1}, played);
+        wait(2);
+        EXPECT_EQ(coins() - before, 700);
+        EXPECT_EQ(prefs::getInt(levelsCompletedKey), completedAfter);
+    }
+    EXPECT_EQ(DataHandler::Instance->Win10TimesHighwayRaceMode(), 2);
+}
+
+TEST_F(HighwayFlowTest, ALevelOfSpeedOrShootingWaitsForItsObjective) {
+    start({.shootCars = 1});
+    cruise(100, 2);
+    EXPECT_TRUE(flow().gameplayCanvas->enabled()) << "a time limit of 0 is none";
+
+    start({.TopSpeed = 150});
+    cruise(140, 1);
+    EXPECT_FALSE(flow().isComplete);
+    cruise(155, 0.2f);
+    EXPECT_TRUE(flow().isComplete);
+
+    start({.Drive_Km = 1});
+    EXPECT_EQ(Mivo_QuellonProperties::Instance()._minimumSpeedForHighSpeed, 150) << "it carries over";
+}
+
+TEST_F(HighwayFlowTest, TheFirstResultStands) {
+    start({.Drive_mint = 2});
+    putTraffic(0, {0, 0, 30});
+    cruise(150, 1.5f);
+    play("until 1 text \"Level Failed\"\nwait 1.5");
+    EXPECT_FALSE(flow().isComplete) << "the clock ran on after the crash";
+
+    start({.Drive_mint = 1});
+    wait(1.1f);
+    putTraffic(0, {0, 0, 8});
+    cruise(150, 1.2f);
+    play("expect text \"Level Complete\"\nexpect no text \"Level Failed\"");
+}
+
+TEST_F(HighwayFlowTest, RunningOutOfTimeEndsThePlay) {
+    start({.Drive_Km = 5, .timeWithKm = 2});
+    play("wait 1.9\nexpect no text \"Level Failed\"\nuntil 1 text \"Level Failed\"");
+
+    start({.racetype = RaceType::timetrial, .Drive_Km = 5});
+    player().timeLeft = 0.5f;
+    play("until 2 text Results");
+    EXPECT_EQ(player().timeLeft, 0);
+}
+
+TEST_F(HighwayFlowTest, TheResultsPayOnceAndKeepTheBestScore) {
+    prefs::setInt("bestScoreOneWay", 5000);
+    prefs::setInt(levelsCompletedKey, 9);
+    start({.Drive_Km = 5}, 3);
+    const int before = coins(), gems = DataHandler::Instance->DiamondsEarned();
+    player().distance = 1.234f;
+    player().nearMisses = 3;
+    player().opposideDirectionTotal = 2.6f;
+    player().OnGameOver();
+    wait(6);
+    EXPECT_EQ(coins() - before, 98 + 30 + 15);
+    play("expect text 143");
+    const int bonus = DataHandler::Instance->DiamondsEarned() - gems;
+    EXPECT_TRUE(bonus >= 1 && bonus <= 4);
+    EXPECT_EQ(prefs::getInt("bestScoreOneWay"), 5000);
+    EXPECT_EQ(prefs::getInt("TotalPlayedCount"), 1);
+
+    flow().Skip_level_onsuccess();
+    EXPECT_EQ(prefs::getInt(levelsCompletedKey), 9) << "skipping an old level must not lock the later ones";
+    play("until 8 scene MainMenu_Scene");
+    EXPECT_FALSE(audio::listenerPaused());
+}
+
+TEST_F(HighwayFlowTest, AStrangeCarIndexGivesTheFirstCarAndTheClockReadsMinutes) {
+    DataHandler::Instance->SelectedPlayerCarIndex.set(23);
+    start({.Drive_mint = 120, .DriveMint_withoutSpeed = 120});
+    EXPECT_EQ(player().object().origin(), Mivo_PlayerCars::Instance().cars[0].playerCar);
+    player().highSpeedTotal_wothoutTopSpeed = 75;
+    play("wait 0.1\nexpect text \"Drive 1:15 / 02:00 Min\"");
+}
+
+}  // namespace
+}  // namespace kerb
