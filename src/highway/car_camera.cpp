@@ -71,7 +71,7 @@ void Mivo_CarCamera::onPhysicsStep() {
 void Mivo_CarCamera::onLateFrame() {
     const bool following = playerCar && !gameover;
     if (mirrors) mirrors->setActive(following && cameraMode() == CameraMode::FPS);
-    if (!following || time::scale() < 1) return;
+    if (!following || time::delta() == 0) return;
     time::sinceSceneLoad() < flyInTime ? flyIn() : showView();
 }
 

@@ -19,8 +19,6 @@ void Mivo_ModApplier::onCreate() {
     defHandling = carController->highwaySteeringHelper;
     defMaxBrake = carController->highwayBrakingHelper;
     load();
-    Zavik_Customization_Mivo::LoadStats(*carController);
-    raiseCeilings();
 }
 
 void Mivo_ModApplier::onEnable() {
@@ -28,7 +26,12 @@ void Mivo_ModApplier::onEnable() {
     settleOnGround();
 }
 
+// The wheels are ready for their tuning only now. What was bought then has the last word.
 void Mivo_ModApplier::onStart() {
+    Zavik_Customization_Mivo::LoadStats(*carController);
+    raiseCeilings();
+    UpdateStats();
+
     const int wheelIndex = prefs::getInt(key("SelectedWheel"), -1);
     if (std::size_t(wheelIndex) < Mivo_Wheels::Instance().wheels.size()) ChangeWheels(wheelIndex);
 }

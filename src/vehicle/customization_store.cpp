@@ -13,27 +13,36 @@ namespace {
 const WheelCollider& front(const Car& car) { return car.FrontLeftWheelCollider->wheelCollider(); }
 const WheelCollider& rear(const Car& car) { return car.RearLeftWheelCollider->wheelCollider(); }
 
+/// What a car can drive with; a damaged store may hold anything.
+struct Range {
+    float least, most;
+};
+
+constexpr Range camber{-45, 45}, travel{0, 1}, spring{1000, 500000}, damper{100, 50000}, share{0.05f, 1};
+constexpr Range heldBySetter{-infinity, infinity};
+
 struct SavedNumber {
     const char* suffix;
     float (*read)(const Car&);
     void (*apply)(Car&, float);
+    Range range;
 };
 
 // clang-format off
 constexpr SavedNumber numbers[] = {
-    {"_FrontCamber", [](auto& car) { return car.FrontLeftWheelCollider->camber; }, SetFrontCambers},
-    {"_RearCamber", [](auto& car) { return car.RearLeftWheelCollider->camber; }, SetRearCambers},
-    {"_FrontSuspensionsDistance", [](auto& car) { return front(car).suspensionDistance; }, SetFrontSuspensionsDistances},
-    {"_RearSuspensionsDistance", [](auto& car) { return rear(car).suspensionDistance; }, SetRearSuspensionsDistances},
-    {"_FrontSuspensionsSpring", [](auto& car) { return front(car).suspension.spring; }, SetFrontSuspensionsSpringForce},
-    {"_RearSuspensionsSpring", [](auto& car) { return rear(car).suspension.spring; }, SetRearSuspensionsSpringForce},
-    {"_FrontSuspensionsDamper", [](auto& car) { return front(car).suspension.damper; }, SetFrontSuspensionsSpringDamper},
-    {"_RearSuspensionsDamper", [](auto& car) { return rear(car).suspension.damper; }, SetRearSuspensionsSpringDamper},
-    {"_MaximumSpeed", [](auto& car) { return car.maxspeed; }, SetMaximumSpeed},
-    {"_MaximumBrake", [](auto& car) { return car.brakeTorque; }, SetMaximumBrake},
-    {"_MaximumTorque", [](auto& car) { return car.engineTorque; }, SetMaximumTorque},
-    {"_GearShiftingThreshold", [](auto& car) { return car.gearShiftingThreshold; }, SetGearShiftingThreshold},
-    {"_ClutchingThreshold", [](auto& car) { return car.clutchInertia; }, SetClutchThreshold},
+    {"_FrontCamber", [](auto& car) { return car.FrontLeftWheelCollider->camber; }, SetFrontCambers, camber},
+    {"_RearCamber", [](auto& car) { return car.RearLeftWheelCollider->camber; }, SetRearCambers, camber},
+    {"_FrontSuspensionsDistance", [](auto& car) { return front(car).suspensionDistance; }, SetFrontSuspensionsDistances, travel},
+    {"_RearSuspensionsDistance", [](auto& car) { return rear(car).suspensionDistance; }, SetRearSuspensionsDistances, travel},
+    {"_FrontSuspensionsSpring", [](auto& car) { return front(car).suspension.spring; }, SetFrontSuspensionsSpringForce, spring},
+    {"_RearSuspensionsSpring", [](auto& car) { return rear(car).suspension.spring; }, SetRearSuspensionsSpringForce, spring},
+    {"_FrontSuspensionsDamper", [](auto& car) { return front(car).suspension.damper; }, SetFrontSuspensionsSpringDamper, damper},
+    {"_RearSuspensionsDamper", [](auto& car) { return rear(car).suspension.damper; }, SetRearSuspensionsSpringDamper, damper},
+    {"_MaximumSpeed", [](auto& car) { return car.maxspeed; }, SetMaximumSpeed, heldBySetter},
+    {"_MaximumBrake", [](auto& car) { return car.brakeTorque; }, SetMaximumBrake, heldBySetter},
+    {"_MaximumTorque", [](auto& car) { return car.engineTorque; }, SetMaximumTorque, heldBySetter},
+    {"_GearShiftingThreshold", [](auto& car) { return car.gearShiftingThreshold; }, SetGearShiftingThreshold, share},
+    {"_ClutchingThreshold", [](auto& car) { return car.clutchInertia; }, SetClutchThreshold, share},
 };
 // clang-format on
 
@@ -85,8 +94,10 @@ void SaveStats(Car& car) {
 
 void LoadStats(Car& car) {
     const std::string& name = car.object().name;
-    for (const SavedNumber& number : numbers)
-        number.apply(car, prefs::getFloat(name + number.suffix, number.read(car)));
+    for (const SavedNumber& number : numbers) {
+        const float stored = prefs::getFloat(name + number.suffix, number.read(car));
+        number.apply(car, clamp(stored, number.range.least, number.range.most));
+    }
     applyDrivetrain(car, prefs::getString(name + drivetrainSuffix));
     if (const auto colour = prefs::getColour(name + headlightsSuffix)) SetHeadlightsColor(car, *colour);
     if (const auto colour = prefs::getColour(name + smokeSuffix)) SetSmokeColor(car, *colour);

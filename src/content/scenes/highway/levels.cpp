@@ -20,6 +20,7 @@ struct Level {
     RaceSelection targets;
 };
 
+// clang-format off
 const Level levels[] = {
     {oneway, sunny, 10, 300, "Drive 1 km without a crash", {.Drive_Km = 1}},
     {oneway, sunny, 11, 400, "Brush past 5 cars at over 80 km/h", {.CloseCalls = 5}},
@@ -30,33 +31,18 @@ const Level levels[] = {
     {timetrial, night, 12, 900, "Cover 3 km before the clock runs out", {.Drive_Km = 3}},
     {twoway, sunny, 12, 1000, "Brush past 10 cars within 60 seconds", {.CloseCalls = 10, .timeWithKm = 60}},
     {oneway, rain, 15, 1200, "Shoot 10 cars within 40 seconds", {.shootCars = 10, .timeWithKm = 40}},
-    {twoway,
-     night,
-     12,
-     1400,
-     "Drive 2 km in 70 seconds. Speed pays extra",
+    {twoway, night, 12, 1400, "Drive 2 km in 70 seconds. Speed pays extra",
      {.Drive_Km = 2, .Drive_Km_withSpeed = 2, .timeWithKm = 70}},
     {bombmode, rain, 15, 1600, "Keep the bomb quiet for 90 seconds", {.Drive_mint = 90, .Dont_BelowSpeed = 80}},
-    {twoway,
-     sunny,
-     15,
-     1800,
-     "Shoot 15 cars and drive 1 km in 45 seconds",
+    {twoway, sunny, 15, 1800, "Shoot 15 cars and drive 1 km in 45 seconds",
      {.shootCars = 15, .Drive_Km = 1, .timeWithKm = 45}},
     {timetrial, rain, 11, 2100, "Cover 4 km before the clock runs out", {.Drive_Km = 4}},
-    {twoway,
-     night,
-     12,
-     2500,
-     "Last 3 minutes and cover 5 km",
+    {twoway, night, 12, 2500, "Last 3 minutes and cover 5 km",
      {.Drive_Km = 5, .Drive_mint = 180, .DriveMint_withoutSpeed = 180}},
-    {bombmode,
-     night,
-     18,
-     4000,
-     "Carry a bomb 5 km through the rush hour in 150 seconds",
+    {bombmode, night, 18, 4000, "Carry a bomb 5 km through the rush hour in 150 seconds",
      {.Drive_Km = 5, .Dont_BelowSpeed = 80, .timeWithKm = 150}},
 };
+// clang-format on
 
 void poseForPicture(Object& root, int piece, Weather weather, bool twoWay) {
     addWeather(root, weather);

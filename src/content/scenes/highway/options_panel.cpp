@@ -77,11 +77,14 @@ void addPauseMenu(Object& screen, Mivo_OptionsHandler& options, Zavik_MobileButt
     Button& resume = button(buttons, "Resume", row, Style::Primary, "play_arrow");
     resume.shortcut = actions::pause;
     resume.clicked.add(options, &Mivo_OptionsHandler::ResumeGame);
-    button(buttons, "Restart", row, Style::Plain, "replay").clicked.add(options, &Mivo_OptionsHandler::RestartGame);
+    Button& restart = button(buttons, "Restart", row, Style::Plain, "replay");
+    restart.shortcut = actions::respawn;
+    restart.clicked.add(options, &Mivo_OptionsHandler::RestartGame);
     button(buttons, "Options", row, Style::Plain, "settings").clicked.add(options, [&options] {
         options.OptionsMenu(true);
     });
     Button& leave = button(buttons, "Main Menu", row, Style::Plain, "home");
+    leave.shortcut = actions::map;
     leave.clicked.add(options, &Mivo_OptionsHandler::MainMenu);
 
     const Dialog choices = addOptions(screen, controls);
