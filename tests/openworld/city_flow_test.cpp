@@ -17,8 +17,8 @@ class CityFlowTest : public GameTest {
 protected:
     void enterCity() { play("scene OpenWorld_Scene\nwait 1"); }
     void takeVehicle(const std::string& name) {
-        play("place Player \"" + name +
-             " Door\"\nwait 0.1\nuntil 1 control \"Get In\"\ntap \"Get In\"\nuntil 4 control Gas\nwait 2");
+        play("place Player \"" + name + " Door\"\nwait 0.1\nuntil 1 control \"Get In\"\ntap \"Get In\"");
+        play("until 4 control \"Get Out\"\nwait 0.2\nexpect control Gas");
     }
 
     static MyOpenWorldManager& city() { return *MyOpenWorldManager::Instance; }
