@@ -31,7 +31,7 @@ using Entry = RaceEvent::Entry;
 
 constexpr int firstBike = 9, sportBike = 10;
 constexpr int timeGates = 5, speedTraps = 3;                // a lap
-constexpr float boldness[] = {1, 0.92f, 0.97f, 1.05f};      // in the bends, by difficulty
+constexpr float boldness[] = {1, 0.92f, 0.97f, 1.02f};      // in the bends, by difficulty
 constexpr float runUp = 170;                                // metres before a time trial's line
 constexpr float slowestRival = 0.9f, fastestRival = 1.01f;  // of the player's pace
 
@@ -98,7 +98,7 @@ void setRules(RaceManager& race, const RaceEvent& event) {
     race.countdownDelay = 1;
     race.raceRewards = {{event.prize}, {event.prize / 2}, {event.prize / 4}};
     race.eliminationTime = 20;
-    race.initialCheckpointTime = 21;
+    race.initialCheckpointTime = 24;
     race.timeLimit = true;
     race.driftTimeLimit = 75;
     race.goldDriftPoints = 50000, race.silverDriftPoints = 20000, race.bronzeDriftPoints = 5000;
@@ -122,7 +122,7 @@ Object& addCheckpoints(Object& parent, const TrackLine& line, RaceType type) {
         Checkpoint& gate =
             addCheckpoint(gates, line, line.length() * (float(i) + 0.8f) / timeGates, "CHECKPOINT", rgb(0x1f9e58));
         gate.checkpointType = CheckpointType::TimeCheckpoint;
-        gate.timeToAdd = 12;
+        gate.timeToAdd = 13;
     }
     // None is near the finish, so that the sums are settled by the time anyone gets there.
     for (int i = 0; type == RaceType::SpeedTrap && i < speedTraps; ++i) {
@@ -151,9 +151,9 @@ void addNitroPad(Object& parent, const TrackLine& line, NitroCustom& nitro) {
 }
 
 void addWaypointArrow(Object& camera) {
-    Object& arrow = camera.addChild("WaypointArrow", {0, 1.75f, 6.5f});
+    Object& arrow = camera.addChild("WaypointArrow", {0, 1.6f, 6.5f});
     MeshBuilder mesh;
-    const auto flat = mesh.at({}, euler(78, 0, 0));
+    const auto flat = mesh.at({}, euler(52, 0, 0), Vec3(0.8f));
     mesh.paint({.colour = theme::good, .glow = 0.5f})
         .extrude({{0, 0.7f}, {0.45f, 0}, {0.17f, 0}, {0.17f, -0.5f}, {-0.17f, -0.5f}, {-0.17f, 0}, {-0.45f, 0}}, -0.06f,
                  0.06f);
@@ -167,7 +167,7 @@ void layCourse(const RaceScene& scene, Object& root, const RaceEvent& event, con
     race.spawnpointContainer = course::addGrid(root, line, gridSlots);
     race.checkpointContainer = addCheckpoints(root, line, event.type);
     race.timeTrialStartPoint = root.addChild("Run-up", line.at(-runUp).position, line.at(-runUp).rotation);
-    course::addBrakeZones(root, line, lerp(13.5f, 17, entrant.handling) * boldness[int(event.difficulty)]);
+    course::addBrakeZones(root, line, lerp(13.8f, 16, entrant.handling) * boldness[int(event.difficulty)]);
     course::addNitroVolumes(root, line);
     scene.cameras.cinematicCamera->get<CinematicCamera>()->CameraPositionsParent =
         course::addCameraPositions(root, line);

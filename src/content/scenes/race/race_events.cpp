@@ -28,7 +28,7 @@ constexpr RaceEvent events[] = {
     {"Elimination", "The last is out every 20 seconds", "Race_Elimination", "race_elimination", Stadium, Elimination, 4, 6, 2000},
     {"Drift Challenge", "Slide for gold against the clock", "Race_Drift", "race_drift", Stadium, Drift, 2, 1, 2000, TrackCar},
     {"Formula Cup", "Three laps in a single-seater", "Race_Formula", "race_formula", Egyptian, circuit, 3, 8, 3000, Formula},
-    {"Motorbike Race", "Two laps on two wheels", "Race_Motorbike", "race_motorbike", Desert, circuit, 2, 6, 2000, Motorbike},
+    {"Motorbike Race", "Two laps on two wheels", "Race_Motorbike", "race_motorbike", Desert, circuit, 2, 6, 2000, Motorbike, easy},
 };
 // clang-format on
 

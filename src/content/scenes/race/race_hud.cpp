@@ -81,10 +81,10 @@ void addRaceMessages(const RaceScene& scene) {
     racing.countdown = banner(panel, -150, 240, accent);
     racing.finishedText = banner(panel, -150, 140);
     racing.raceInfo = backedBanner(panel, -136, {620, 76});
-    racing.wrongwayText = banner(panel, -330, 100, bad);
+    racing.wrongwayText = backedBanner(panel, -340, {460, 100});
     racing.wrongwayText->object().add<TextAlpha>().fadeSpeed = 4;
     racing.wrongwayImage =
-        picture(panel, "Wrong Way Sign", {anchor::top, {0, -226}, Vec2(110)}, icon("do_not_disturb_on"), bad);
+        picture(panel, "Wrong Way Sign", {anchor::top, {0, -226}, Vec2(110)}, icon("do_not_disturb_on"), accent);
     racing.wrongwayImage->setEnabled(false);
 
     iconButton(panel, "Pause", {anchor::topRight, {-margin, -margin}, Vec2(104)}, "pause", Style::Hud, actions::pause)

@@ -64,7 +64,7 @@ void OpponentControl::onFrame() {
 
 void OpponentControl::checkStuck() {
     stuckTimer = vehicle_->currentSpeed <= stuckSpeed ? stuckTimer + time::delta() : 0;
-    if (stuckTimer >= patience && reverseTimer == 0 && somethingFront) reverseTimer = reverseSeconds;
+    if (stuckTimer >= patience && reverseTimer == 0 && somethingFront()) reverseTimer = reverseSeconds;
     if (stuckTimer < respawnTime) return;
     stuckTimer = 0;
     stats->respawn();
@@ -121,7 +121,7 @@ void OpponentControl::onTriggerStay(Collider& other) {
 
 Routine OpponentControl::burstOfNitro() {
     if (stats->knockedOut || vehicle_->usingNitro) co_return;
-    vehicle_->usingNitro = vehicle_->isMotorbike() || !somethingFront;
+    vehicle_->usingNitro = vehicle_->isMotorbike() || !somethingFront();
     co_await seconds(nitroSeconds);
     vehicle_->usingNitro = false;
 }

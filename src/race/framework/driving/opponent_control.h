@@ -1,13 +1,10 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/scene/component.h"
 #include "race/framework/driving/ai_difficulty.h"
 
 namespace kerb {
 class RigidBody;
-struct Hit;
 }  // namespace kerb
 
 namespace kerb::Pelto {
@@ -68,7 +65,8 @@ private:
     // opponent_senses.cpp
     void onContactEnter(const Contact& contact) override;
     void sense();
-    std::optional<Hit> probe(float sideways, float angle, float reach) const;
+    Ref<Collider> probe(float sideways, float angle, float reach, LayerMask among) const;
+    bool somethingFront() const;
     void overtake(Object& rival);
     void continueOvertake();
 
@@ -80,7 +78,7 @@ private:
     float avoidanceSteer = 0, avoidOffset = 0;
     float stuckTimer = 0, overtakeCounter = 0;
     float reverseTimer = 0;  // seconds left of backing away
-    bool somethingFront = false, brakezone = false;
+    bool brakezone = false;
 };
 
 }  // namespace kerb::Pelto

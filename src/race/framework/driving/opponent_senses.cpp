@@ -10,24 +10,31 @@ namespace {
 constexpr float flankAngle = 30;
 constexpr float clearedDistance = 5, escapedDistance = 20;  // metres behind, and anywhere, that end an overtake
 
-/// A racer that can be bumped into.
-bool isRival(const std::optional<Hit>& hit) {
-    return hit && hit->collider->object().layer() != layers::ignoreCollision && Statistics::of(*hit->collider);
-}
+/// Racers that can be bumped into. Asking for these alone spares the rays every triangle of the track.
+constexpr LayerMask rivals{layers::vehicle, layers::stuntAi};
 
 }  // namespace
 
-std::optional<Hit> OpponentControl::probe(float sideways, float angle, float reach) const {
+Ref<Collider> OpponentControl::probe(float sideways, float angle, float reach, LayerMask among) const {
     const Vec3 origin = position() + axis::up * sensorHeight + object().right() * sideways;
     const Vec3 direction = rotation() * angleAxis(angle, axis::up) * axis::forward;
-    return physics::raycast(origin, direction, reach, {.ignore = object()});
+    const std::optional<Hit> hit = physics::raycast(origin, direction, reach, {.layers = among, .ignore = object()});
+    return hit ? hit->collider : nullptr;
+}
+
+bool OpponentControl::somethingFront() const {
+    const auto blocked = [&](float side) {
+        return bool(probe(side * forwardLateralDistance, 0, forwardDistance, LayerMask::all()));
+    };
+    return blocked(0) || blocked(1) || blocked(-1);
 }
 
 void OpponentControl::sense() {
-    const std::optional<Hit> ahead = probe(0, 0, forwardDistance);
-    if (isRival(ahead)) overtake(ahead->collider->object());
-    somethingFront = ahead || probe(forwardLateralDistance, 0, forwardDistance) ||
-                     probe(-forwardLateralDistance, 0, forwardDistance);
+    const auto rivalAt = [&](float angle, float reach) {
+        const Ref<Collider> part = probe(0, angle, reach, rivals);
+        return part ? Statistics::of(*part) : nullptr;
+    };
+    if (const auto ahead = rivalAt(0, forwardDistance)) overtake(ahead->object());
 
     // A later ray overrules an earlier one.
     avoidanceSteer = 0;
@@ -35,7 +42,7 @@ void OpponentControl::sense() {
                                       {-flankAngle, angleDistance},
                                       {90.f, sidewayDistance},
                                       {-90.f, sidewayDistance}}) {
-        if (isRival(probe(0, angle, reach))) avoidanceSteer = -sign(angle) * avoidanceSensitivity / 2;
+        if (rivalAt(angle, reach)) avoidanceSteer = -sign(angle) * avoidanceSensitivity / 2;
     }
 }
 
