@@ -1,5 +1,6 @@
 #include "app/game.h"
 #include "content/scenes/city/open_world.h"
+#include "content/scenes/heli_hunter/heli_hunter_scene.h"
 #include "content/scenes/highway/highway.h"
 #include "content/scenes/menu/main_menu.h"
 #include "content/scenes/race/race_events.h"
@@ -17,6 +18,7 @@ void addScenes() {
 
     // The city
     scenes::add("OpenWorld_Scene", buildOpenWorld);
+    scenes::add(heliHunterScene, buildHeliHunter);
 
     // Races
     addRaceScenes();

@@ -59,8 +59,7 @@ PlayerReadouts& addReadouts(Object& root, const characters::Player& player) {
     readouts.scope = addScope(root);
     readouts.hurtFlash = picture(root, "Hurt", fill(), painted("Sights/Hurt", 64, paintHurt), bad.withAlpha(0));
     readouts.hurtFlash->fit = Image::Fit::Stretch;
-    readouts.crosshair =
-        picture(root, "Crosshair", {.size = Vec2(64)}, painted("Sights/Crosshair", 96, paintCrosshair));
+    readouts.crosshair = picture(root, "Crosshair", {.size = Vec2(64)}, crosshairSprite());
 
     Image& health = panel(root, "Health", {anchor::top, {0, -margin}, {360, 56}}, surfaceHud);
     health.blocksTouches = false;
@@ -76,6 +75,8 @@ PlayerReadouts& addReadouts(Object& root, const characters::Player& player) {
 }
 
 }  // namespace
+
+Sprite crosshairSprite() { return painted("Sights/Crosshair", 96, paintCrosshair); }
 
 OnFootControls addOnFootControls(Object& canvas, const characters::Player& player) {
     Object& root = group(canvas, "OnFootControls");

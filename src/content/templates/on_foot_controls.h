@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/templates/characters.h"
+#include "engine/ui/graphics.h"
 #include "kits/character/player_readouts.h"
 
 namespace kerb {
@@ -13,6 +14,8 @@ struct OnFootControls {
     Button &jump, &sprint, &punch, &shoot, &aim, &reload;
     PlayerReadouts& readouts;
 };
+
+Sprite crosshairSprite();
 
 /// Add it before anything else on the canvas: its look pad lies under the whole screen.
 OnFootControls addOnFootControls(Object& canvas, const characters::Player& player);

@@ -30,6 +30,7 @@ namespace {
 
 // Metres.
 constexpr float lungeReach = 3.2f, armsLength = 0.85f;
+constexpr float companionRange = 25;  // he still gets aboard when the player is quick to ride off
 constexpr float seenWithin = 80, cashFall = 1.2f;
 
 constexpr float cashLingers = 45, cashFallTime = 0.9f;  // seconds
@@ -144,7 +145,7 @@ Template officer(int variant, int slot) {
 Template companion(int slot) {
     return {"Tommy", [slot](Object& root) {
                 characters::buildCompanion(root, people::tommy(), slot);
-                root.add<CompanionAiHandler>();
+                root.add<CompanionAiHandler>().ChaseStartDistance = companionRange;
                 addMapIcon(root, "person", theme::good, true);
             }};
 }

@@ -74,7 +74,9 @@ void MyGameManager::StartSceneLoading(std::string sceneName) {
 
 void MyGameManager::loadLevel(const std::string& sceneName) { scenes::load(sceneName); }
 
-void MyGameManager::StartMissionFailed() { run(failSlowly()); }
+void MyGameManager::StartMissionFailed() {
+    if (claimOutcome()) run(failSlowly());
+}
 
 Routine MyGameManager::failSlowly() {
     time::setScale(failingTimeScale);

@@ -82,6 +82,8 @@ public:
     void StartSceneLoading(std::string sceneName);
     void LoadSceneWithLoading(std::string sceneName) { StartSceneLoading(std::move(sceneName)); }
     void loadLevel(const std::string& sceneName);
+    /// True only for the first to ask: a mission ends once, whether it is won or lost.
+    bool claimOutcome() { return !std::exchange(decided_, true); }
     /// Slow motion under a dark cover, and then the failed panel.
     void StartMissionFailed();
     void MissionFailed() { StartMissionFailed(); }
@@ -121,6 +123,8 @@ private:
     void setFlying(bool flying);
     bool refusedIndoors();
     void lockFor(Button& button, float seconds);
+
+    bool decided_ = false;
 };
 
 }  // namespace kerb

@@ -3,7 +3,9 @@
 
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/graphics.h"
+#include "openworld/managers/game_manager.h"
 #include "openworld/managers/open_world_manager.h"
+#include "openworld/missions/mission_handler.h"
 #include "openworld/vehicles/bike_camera.h"
 #include "openworld/vehicles/car_scene_manager.h"
 #include "openworld/vehicles/open_world_car.h"
@@ -33,7 +35,8 @@ Routine ChallengePlay::begin() {
     for (const Ref<Object>& clutter : objectsToBeOff) {
         if (clutter && !vehicle().object().isWithin(*clutter)) clutter->setActive(false);
     }
-    // TODO(missions): isDisableMiniMap -> MissionHandler's MiniMap group
+    if (isDisableMiniMap && MissionHandler::instance)
+        MyGameManager::instance->SetActivethisCanvasGroup(*MissionHandler::instance->MiniMap, false);
     if (isParkingMission) OpenWorldManager->disableNitroButtons();
 
     co_await seconds(secondsOnTheLine);

@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/controls.h"
 #include "openworld/managers/game_manager.h"
-#include "openworld/missions/mission_data_handler.h"
+#include "openworld/missions/mission_handler.h"
 #include "openworld/vehicles/open_world_car_settings.h"
 #include "services/max_ads_manager.h"
 #include "shell/data_handler.h"
@@ -55,9 +55,11 @@ void ContactMissionPrefab::PopulateMe(const EventContactList& entry) {
     AvatarIcon->sprite = entry.AvatarIcon;
     MissionIcon->sprite = entry.MissionIcon;
 
-    const bool played =
-        entry.IsSceneMission && MissionDataHandler::shared()->IsLevelPlayed(entry.SceneName, entry.LevelIndex);
-    DialButton->interactable = !played;
+    const MissionHandler& missions = *MissionHandler::instance;
+    const bool played = entry.IsSceneMission ? missions.isMissionAlreadyPlayed(entry.SceneName, entry.LevelIndex)
+                                             : missions.isMissionAlreadyPlayed(entry.MissionName);
+    // A mission in the city cannot be wound back, so none starts over another.
+    DialButton->interactable = !played && (entry.IsSceneMission || !missions.IsPlayingMission);
     AlreadyPlayed->setActive(played);
 }
 
@@ -69,6 +71,7 @@ void ContactMissionPrefab::OnClickMe() {
     if (entry_.IsSceneMission) {
         loadScene();
     } else {
+        MissionHandler::instance->ActiveMission(entry_.MissionName);
         PlayerMobileHanlder::Instance->OnMissionSelected();
     }
     if (ads) ads->CallingFireBaseEvent(entry_.MissionFirebaseEventName);
@@ -78,7 +81,7 @@ void ContactMissionPrefab::loadScene() const {
     if (entry_.IsDrifting)
         Zavik_Settings_Original::Instance()->behaviorType = Zavik_Settings_Original::BehaviorType::Drift;
     if (entry_.IsCircuitRace && DataHandler::Instance) DataHandler::Instance->ModeCheck.set(0);
-    MissionDataHandler& data = *MissionDataHandler::shared();
+    MissionDataHandler& data = *MissionHandler::instance->_MissionDataHandler;
     data.LevelToPlay = entry_.LevelIndex;
     data.IsFormulaCar = entry_.IsFormulaCar;
     data.EnvIndex = entry_.EnvIndex;

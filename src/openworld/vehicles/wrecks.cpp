@@ -8,6 +8,8 @@
 #include "engine/time/tween.h"
 #include "kits/character/health.h"
 #include "openworld/managers/game_manager.h"
+#include "openworld/missions/heli_hunter.h"
+#include "openworld/missions/mission_operator.h"
 #include "openworld/population/traffic_manager.h"
 
 namespace kerb {
@@ -54,7 +56,8 @@ void OnCarDestroy::onFrame() {
 }
 
 void OnCarDestroy::OnHealthZero() {
-    // TODO(missions): UsingForMission -> ItemEliminated; FriendCar -> StartFailCorountine(3)
+    if (UsingForMission && MissionOperator::instance) MissionOperator::instance->ItemEliminated();
+    if (FriendCar) HeliHunterLevelHandler::instance->LevelFailMethod(HeliHunterLevelHandler::resultDelay);
     const MyGameManager& hub = *MyGameManager::instance;
     const Pose where = CarBodyPosition ? CarBodyPosition->pose() : object().pose();
     Object& wreck = (DestroyedCar ? DestroyedCar : hub.DestroyedCar).create(where.position, where.rotation);
@@ -73,7 +76,9 @@ void OnCarDestroy::OnHealthZero() {
 }
 
 void OnCarDestroy::OnHealthZeroforHeliHunter() {
-    // TODO(missions): unless FriendCar, the spawner's OnCarDestroy and the level's OnKillDisplayText
+    if (FriendCar) return;
+    EndlessPlaneSpawner::instance->OnCarDestroy();
+    HeliHunterLevelHandler::instance->OnKillDisplayText();
 }
 
 Routine DestroyedCarObject::explode() {

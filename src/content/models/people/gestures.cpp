@@ -1,4 +1,4 @@
-// The emotes and the throw of a ball.
+// The emotes, talking, and the throw of a ball.
 #include "content/models/people/repertoire.h"
 
 namespace kerb::moves {
@@ -55,6 +55,23 @@ Stance twist(float phase) {
             .rightToes = {18, 30 * turn, 0}};
 }
 
+/// Makes a point with one hand and then the other, nodding.
+Stance talk(float phase) {
+    const float lead = wave(phase), beat = 0.035f * wave(5 * phase);
+    return {.trunk = {2, 6 * lead, 0},
+            .head = {4 * wave(5 * phase), -6 * lead, 4 * wave(2 * phase)},
+            .leftHand = {-0.12f, -0.32f + 0.1f * lead + beat, 0.24f + 0.07f * lead},
+            .rightHand = {0.12f, -0.32f - 0.1f * lead + beat, 0.24f - 0.07f * lead}};
+}
+
+Stance telephone(float phase) {
+    Stance stance = talk(phase);
+    stance.head.y /= 3;
+    stance.rightHand = {-0.05f, 0.07f, 0.1f};
+    stance.rightElbow = {0.4f, -1, 0.6f};
+    return stance;
+}
+
 AnimatorState emote(std::string name, float seconds, int repeats, Stance (*stance)(float)) {
     AnimatorState dance = state(std::move(name), looping(seconds / float(repeats), stance), {}, 0.3f);
     dance.exitTime = float(repeats);
@@ -65,6 +82,10 @@ AnimatorState emote(std::string name, float seconds, int repeats, Stance (*stanc
 
 States emoteStates() {
     return {emote("Emote_1", 15.33f, 4, disco), emote("Emote_2", 8.23f, 11, cheer), emote("Emote_3", 12.1f, 5, twist)};
+}
+
+States talkStates() {
+    return {state("Talk", looping(3.2f, talk), {{"Talk"}}), state("OnPhone", looping(3.6f, telephone), {{"OnPhone"}})};
 }
 
 AnimatorState throwState() {

@@ -64,6 +64,33 @@ Look tommy() {
             .beard = true};
 }
 
+Look rosa() {
+    return {.name = "Rosa",
+            .male = false,
+            .skin = skins[2],
+            .hairColour = hairs[1],
+            .topColour = tops[6],
+            .trimColour = white,
+            .legsColour = legwear[1],
+            .shoeColour = shoes[3],
+            .hair = Hair::Ponytail,
+            .top = Top::Jacket};
+}
+
+Look dex() {
+    return {.name = "Dex",
+            .skin = skins[0],
+            .hairColour = hairs[4],
+            .topColour = legwear[4],
+            .trimColour = tops[2],
+            .legsColour = legwear[2],
+            .shoeColour = shoes[2],
+            .hatColour = tops[2],
+            .top = Top::Bomber,
+            .hat = Hat::Cap,
+            .beard = true};
+}
+
 Look citizen(int variant) {
     const int number = wrapped(variant, citizenCount);
     return anyone("Citizen", number, number % 2 == 0, 1);

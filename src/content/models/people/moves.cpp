@@ -104,7 +104,7 @@ AnimatorControllerPtr person() {
                                           blowStates(),
                                           emoteStates(),
                                           {braced("Aiming"), braced("Shoot"), braced("Guard"), grounded()}}),
-                                  joined({gunStates(), {flinchState(), guardState(), throwState()}})};
+                                  joined({gunStates(), talkStates(), {flinchState(), guardState(), throwState()}})};
     });
 }
 

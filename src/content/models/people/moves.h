@@ -11,6 +11,7 @@ inline constexpr float carHipHeight = 0.5f, saddleHipHeight = 0.85f;
 /// The player and everyone on foot.
 /// - The state "Grounded" follows the float "Speed" (m/s); the bool "OnGround" cleared is a fall.
 /// - Bools "HandsUp" and "Run" (a panic), which "BackToNormal" overrides.
+/// - Bools "Talk" and "OnPhone".
 /// - Triggers "Emote_1" to "Emote_3", "ballthrow" (it lets go after 0.7 s), "Hit", "Land" and the blows.
 /// - "Drive Car" with "DriveCar" or "DriveQuad" and "CarStatus": 1 opens the door, 2 gets in, 3 shuts it, 4 drives,
 ///   5 gets out, 6 shuts it again. "Drive Bike" with "DriveBike" and "BikeStatus": 1 mounts, 2 rides, 3 gets off.

@@ -25,6 +25,8 @@ struct Look {
 
 Look hero();
 Look tommy();
+Look rosa();
+Look dex();
 // Any variant will do: the same number is the same person. Even citizens are men and odd ones women.
 Look citizen(int variant);
 Look officer(int variant = 0);

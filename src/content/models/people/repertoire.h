@@ -25,6 +25,7 @@ States emoteStates();
 
 // Upper body
 States gunStates();
+States talkStates();
 AnimatorState flinchState();
 AnimatorState guardState();
 AnimatorState throwState();

@@ -6,6 +6,7 @@
 #include "content/scenes/city/city_traffic.h"
 #include "content/scenes/city/hud/city_hud.h"
 #include "content/scenes/city/life/city_life.h"
+#include "content/scenes/city/stories/stories.h"
 #include "content/scenes/services/service_objects.h"
 #include "content/sounds/city_voices.h"
 #include "content/templates/city_vehicles.h"
@@ -181,6 +182,7 @@ void buildOpenWorld() {
     addAdBreaks();
     holdAdBreaks(context);
     addAttractions(context);
+    addStories(context);
 }
 
 }  // namespace kerb

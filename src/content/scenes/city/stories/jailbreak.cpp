@@ -13,16 +13,14 @@
 #include "openworld/managers/open_world_manager.h"
 #include "openworld/managers/scene_triggers.h"
 #include "openworld/missions/door_handler.h"
-#include "openworld/population/companion.h"
 
 namespace kerb::city {
 namespace {
 
 using sites::spot;
 
-constexpr int mayorsBike = 9;       // in the showroom
-constexpr float lineSeconds = 4;    // of each subtitle after the opening
-constexpr float boardsWithin = 40;  // metres: a quick rider must not leave Tommy behind
+constexpr int mayorsBike = 9;     // in the showroom
+constexpr float lineSeconds = 4;  // of each subtitle after the opening
 constexpr Colour iron = rgb(0x343a42);
 
 const Pose bikeSpot = spot(153.5f, 41, 180);
@@ -151,8 +149,7 @@ void filmEnding(const Story& story) {
 
 void addGetaway(const Story& story) {
     MissionOperator& script = story.script;
-    script.TommyPrefab = {
-        "Tommy", [](Object& root) { townsfolk::buildTommy(root, slots::rifle).ChaseStartDistance = boardsWithin; }};
+    script.TommyPrefab = townsfolk::companion(slots::rifle);
     Object& bike = ownVehicle(fleet::showroom()[mayorsBike]).create(bikeSpot.position, bikeSpot.rotation);
     bike.name = "Getaway Bike";
     bike.setActive(false);

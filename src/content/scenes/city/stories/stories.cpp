@@ -45,7 +45,7 @@ void addCinema(MissionHandler& handler, Object& screen) {
     auto& camera = rig.add<Camera>();
     camera.depth = cutsceneDepth;
     camera.nearClip = 0.2f, camera.farClip = viewDistance;
-    camera.sees = layers::visible.without({layers::doorMarker, layers::guidance});
+    camera.sees = layers::visible.without({layers::doorMarker, guidanceLayer});
     handler.CutsceneBrainCamera = rig;
 
     Object& bars = group(screen, "Bars");
@@ -79,7 +79,7 @@ void addRoute(MissionHandler& handler) {
     Object& follower = Object::create("Route Start");
     follower.add<PlayerFollowPathDrawer>().Y_FollowOffset = 0;
     const RouteLines lines = addRouteLines(follower);
-    lines.inWorld->object().setLayer(layers::guidance);
+    lines.inWorld->object().setLayer(guidanceLayer);
     handler.PathDrawer = lines.inWorld, handler.PathDrawerMiniMap = lines.onMap;
 }
 

@@ -16,6 +16,9 @@ namespace city {
 /// Adds them all, with their HUD, and puts them and the hunts from the helicopter on the phone.
 void addStories(const Context& city);
 
+/// Of markers and the route, which cutscenes leave out.
+inline constexpr Layer guidanceLayer = 26;
+
 /// What a story is built on. Its object is hidden until the phone starts it.
 struct Story {
     Context city;

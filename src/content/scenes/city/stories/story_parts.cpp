@@ -38,6 +38,7 @@ Object& addPointer(Object& parent, float height, Colour colour) {
     });
     MeshRenderer& pointer = addTrinket(parent, "Pointer", mesh, pointerSight, axis::up * height);
     pointer.tint = colour;
+    pointer.object().setLayer(guidanceLayer);
     hover(pointer.object());
     return pointer.object();
 }
@@ -48,6 +49,7 @@ MyEvents& addGoal(Object& parent, std::string name, Vec3 position, float radius,
     Object& marker = goal.addChild("Marker");
     addBeacon(marker, theme::accent, std::min(radius * 0.6f, widestBeacon), beaconSight);
     addMapIcon(marker, std::move(sign), theme::accent, true);
+    marker.setLayerOfTree(guidanceLayer);
     goal.addChild("Route End");
 
     goal.setLayer(layers::trigger);
@@ -84,7 +86,9 @@ Template foe(const people::Look& look, int slot, bool countsAsEliminated) {
                 if (brawls) townsfolk::addLunge(root);
                 mind.detects = {layers::player};
                 mind.sightRange = foeSight;
-                root.add<PedistrianAiHandler>().MobileSpawnerAI = true;
+                auto& reactions = root.add<PedistrianAiHandler>();  // for being run over
+                reactions.PlayerLayer = mind.detects;
+                reactions.isScared = true;  // so that no threat sends it running
 
                 Object& marks = root.addChild("Marks");
                 addPointer(marks, 2.15f, theme::bad);
