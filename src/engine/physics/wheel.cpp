@@ -76,7 +76,12 @@ void Wheel::findGround(Body& body) {
     const float scale = std::abs(object.scale().y);
     radius_ = std::max(settings.radius * scale, 0.01f);
     travel_ = std::max(settings.suspensionDistance * scale, 0.f);
-    mount = object.pointToWorld(settings.centre);
+    const Vec3 before = std::exchange(mount, object.pointToWorld(settings.centre));
+    // A parked vehicle stands where it stood, and a city holds dozens of them.
+    if (body.kinematic && mount == before && hit && hit->collider && !hit->collider->body()) {
+        previousDrop = drop;
+        return;
+    }
 
     const Vec3 up = object.up();
     auto found = castFrom(mount, body);

@@ -15,6 +15,7 @@ constexpr float probeHeight = 1, probeRadius = 0.14f;  // of the sphere that fee
 constexpr float steepestGround = 0.6f;                 // the least upward share of its normal
 constexpr float settleRate = 24;                       // per second, to the height of the ground
 constexpr float gravity = 19;                          // twice the world's: a true jump feels like the moon
+constexpr float onTheLevel = 0.002f;                   // metres
 constexpr float airControl = 0.25f;
 constexpr float fallShowsAfter = 0.12f, hardLandingAfter = 0.35f;  // seconds in the air
 constexpr float reelSeconds = 0.3f;
@@ -69,6 +70,12 @@ float CharacterMotor::followGround(float verticalSpeed) {
     // A walker keeps hold of the ground down a step; a faller meets it only where this step will take it.
     const float below = grounded_ ? stepHeight : -verticalSpeed * time::delta();
     const float toSoles = probeHeight - probeRadius;
+    // Most steps are on the level, which a ray can tell for far less than the sphere.
+    const auto underfoot =
+        grounded_ ? physics::raycast(position() + axis::up * stepHeight, axis::down, 2 * stepHeight, {footing})
+                  : std::nullopt;
+    if (underfoot && std::abs(underfoot->distance - stepHeight) < onTheLevel) return 0;
+
     std::optional<Hit> ground;
     if (below >= 0) {
         ground = physics::sphereCast(position() + axis::up * probeHeight, probeRadius, axis::down, toSoles + below,
@@ -78,7 +85,7 @@ float CharacterMotor::followGround(float verticalSpeed) {
     grounded_ = ground && !onEdge;
     if (!grounded_) return verticalSpeed - gravity * time::delta();
     const float rise = toSoles - ground->distance;
-    return std::abs(rise) < 0.002f ? 0 : rise * settleRate;
+    return std::abs(rise) < onTheLevel ? 0 : rise * settleRate;
 }
 
 void CharacterMotor::turn(Vec3 direction) {

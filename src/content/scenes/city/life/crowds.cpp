@@ -19,7 +19,7 @@ constexpr float aimReach = 24;
 
 constexpr int pointsInZone = 7;  // and so as many people
 constexpr int wardrobe = 24;     // different people
-constexpr int zoneBudget = 48, wandererBudget = 12;
+constexpr int zoneBudget = 42, wandererBudget = 12;
 
 Object& addZone(Object& zones, std::string name, Vec3 centre, Vec2 size) {
     Object& zone = zones.addChild(std::move(name), centre);
