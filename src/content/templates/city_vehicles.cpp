@@ -64,8 +64,9 @@ void buildCityBike(Object& root, const fleet::Vehicle& vehicle) {
 
     auto& parts = root.add<BikeComponents>();
     const Vec3 left = seating::doorPoint(bike.model);
-    parts.LefthandleTrigger = addHandle(root, vehicle.name, left).add<BikeSide>(true).object();
-    parts.RighthandleTrigger = addHandle(root, vehicle.name, left * Vec3(-1, 1, 1)).add<BikeSide>(false).object();
+    parts.LefthandleTrigger = addHandle(root, vehicle.name, left).add<TestHandleTriggerBike>(true).object();
+    parts.RighthandleTrigger =
+        addHandle(root, vehicle.name, left * Vec3(-1, 1, 1)).add<TestHandleTriggerBike>(false).object();
     parts.handleTriggerParticles = addMarker(root, left + axis::left * 0.3f, theme::accent);
     parts.sitPoint = root.addChild("Seat", seating::rootPoint(bike.model, vehicle.kind));
 }

@@ -74,7 +74,9 @@ void AICarController::onFrame() {
 void AICarController::ChasePlayer() {
     const Vec3 toPlayer = player->position() - position();
     driveAlong(toPlayer - normalised(toPlayer) * followDistance);
-    if (IsPlayerWithinRadius()) return;
+    const bool within = IsPlayerWithinRadius(), wasWithin = std::exchange(hasPlayerInRange_, within);
+    if (within && !wasWithin) log::info("Player is within the detection radius.");
+    if (within) return;
     log::info("Player is out of the detection radius.");
     myOpenWorldManager->RelocateCarToPlayer();
 }

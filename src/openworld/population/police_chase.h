@@ -51,6 +51,8 @@ private:
     void showWanted(bool wanted);
     void ChasePlayer();
     void ObstacleAvoidance();
+
+    bool hasPlayerInRange_ = false;
 };
 
 /// Laps its waypoints, and leans towards the player who comes near.

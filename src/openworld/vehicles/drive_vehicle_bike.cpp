@@ -23,9 +23,9 @@ constexpr float walkingPace = 2;   // m/s
 }  // namespace
 
 void DriveVehicle::HandleBikeEntry(BikeComponents& bike, Collider& trigger) {
-    const Ref<BikeSide> side = trigger.get<BikeSide>();
+    const Ref<TestHandleTriggerBike> side = trigger.get<TestHandleTriggerBike>();
     gettingOnBike = IsInBike = true;
-    beginEntry(bike, *(!side || side->left ? bike.LefthandleTrigger : bike.RighthandleTrigger),
+    beginEntry(bike, *(!side || side->isLeftTrigger ? bike.LefthandleTrigger : bike.RighthandleTrigger),
                MyGameManager::instance->CashPngTarget_Bike);
 }
 

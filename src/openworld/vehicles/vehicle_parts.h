@@ -39,18 +39,18 @@ private:
 
 class BikeComponents : public VehicleParts {
 public:
-    Ref<Object> LefthandleTrigger, RighthandleTrigger;  // children of the root, each with a `BikeSide`
+    Ref<Object> LefthandleTrigger, RighthandleTrigger;  // children of the root, each with a `TestHandleTriggerBike`
 
 private:
     void onFrame() override { holdDriver(); }
 };
 
 /// Says on which side of a bike a trigger is.
-class BikeSide : public Component {
+class TestHandleTriggerBike : public Component {
 public:
-    bool left;
+    bool isLeftTrigger;
 
-    explicit BikeSide(bool left) : left(left) {}
+    explicit TestHandleTriggerBike(bool left) : isLeftTrigger(left) {}
 };
 
 }  // namespace kerb

@@ -164,8 +164,8 @@ TEST_F(CityLife, TheCompanionRidesAlongAndHisDeathFailsTheMission) {
     for (int ride = 0; ride < 2; ++ride) {
         play("until 4 control \"Get In\"\ntap \"Get In\"\nuntil 4 object Passenger");
         EXPECT_FALSE(tommy->active());
-        play("wait 0.5\ntap \"Get Out\"\nuntil 4 object Tommy(Clone)\nwait 3\nexpect no object Passenger");
-        EXPECT_LT(distance(tommy->position(), player().position()), 5);
+        play("wait 0.5\ntap \"Get Out\"\nuntil 4 object Tommy(Clone)\nwait 5\nexpect no object Passenger");
+        EXPECT_LT(distance(tommy->position(), player().position()), 3) << "he finds his way round the car";
     }
     tommy->get<Health>()->set(0);
     EXPECT_TRUE(hub().PlayerDeadBlackScreen->active());

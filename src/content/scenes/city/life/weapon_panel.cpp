@@ -117,6 +117,10 @@ void addWeapons(const Context& city) {
     addSkinPanel(city);
     hookGuns(city);
     addWindowSeat(city);
+    city.player.health.died.add(city.hub, [&hub = city.hub] {
+        hub.WeaponSkinSelectionCanvas->setActive(false);
+        hub.WeaponSelectionPanel->setActive(false);
+    });
     townsfolk::addLunge(city.player.object);
     city.player.health.died.add(*city.player.object.get<CombatAbility>(), &CombatAbility::OnDead);
 }
