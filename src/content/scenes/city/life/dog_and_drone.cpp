@@ -19,6 +19,7 @@ namespace {
 using namespace theme;
 
 constexpr float ballRadius = 0.07f;
+constexpr float throwTime = 1.2f;  // seconds
 
 Template ball() {
     return {"Ball", [](Object& root) {
@@ -55,6 +56,13 @@ void addDog(const Context& city) {
     hub.ballThrower->dog = fetch;
     hub.dogbtn = iconButton(city.hud.footTools, "Throw Ball", slot::tool, "pets", Style::Hud, actions::throwBall);
     hub.dogbtn->clicked.add(hub, &MyGameManager::DogBtn);
+    // The hand that throws is the one that holds the gun.
+    hub.dogbtn->clicked.add(hub, [&hub] {
+        const Ref<Gun> gun = hub.InventoryInput->gun();
+        if (!gun || hub.IsInsideHouse) return;
+        gun->get<MeshRenderer>()->setEnabled(false);
+        gun->callAfter(throwTime, [gun] { gun->get<MeshRenderer>()->setEnabled(true); });
+    });
 }
 
 /// The corner marks and the recording light of a camera's picture.
