@@ -28,10 +28,10 @@ Object& addSpeedLines(Object& lens) {
     auto& streaks = root.add<ParticleSystem>();
     streaks.followsObject = true;
     streaks.lit = false;
-    streaks.rate = 110, streaks.coneAngle = 0, streaks.stretch = 0.06f;
+    streaks.rate = 240, streaks.coneAngle = 0, streaks.stretch = 0.06f;
     streaks.area = {16, 9, 0};
-    streaks.lifetime = {0.24f}, streaks.speed = {50}, streaks.size = {0.03f, 0.05f};
-    streaks.startColour = colours::white.withAlpha(0), streaks.endColour = colours::white.withAlpha(0.9f);
+    streaks.lifetime = {0.24f}, streaks.speed = {50}, streaks.size = {0.05f, 0.09f};
+    streaks.startColour = colours::white.withAlpha(0.1f), streaks.endColour = colours::white.withAlpha(0.9f);
     root.setActive(false);
     return root;
 }

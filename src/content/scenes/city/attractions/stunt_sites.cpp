@@ -36,12 +36,14 @@ MeshPtr gantryMesh() {
 
 Object& addStuntSites() {
     // Each has a clear run up to it, and room to come down.
-    const Pose spots[] = {sites::spot(180, -166, 90), sites::spot(222, -134, 270), sites::spot(-150, -335, 90),
-                          sites::spot(60, -335, 270), sites::spot(321, -70, 0),    sites::spot(321, 230, 180)};
+    const std::pair<const char*, Pose> spots[] = {
+        {"Park South", sites::spot(180, -166, 90)},  {"Park North", sites::spot(222, -134, 270)},
+        {"Beach West", sites::spot(-150, -335, 90)}, {"Beach East", sites::spot(60, -335, 270)},
+        {"Quay South", sites::spot(321, -170)},      {"Quay North", sites::spot(321, 230, 180)}};
     Object& root = Object::create("Stunt Sites");
-    for (const Pose& spot : spots) {
-        Object& site = root.addChild("Stunt Site", spot.position, spot.rotation);
-        site.addChild("Run-up", {0, 0.05f, -55});
+    for (const auto& [name, spot] : spots) {
+        Object& site = root.addChild(name, spot.position, spot.rotation);
+        site.addChild(site.name + " Run-up", {0, 0.05f, -55});
         addMapIcon(site, "trending_up", rgb(0xf08a1c));
         auto& choice = site.add<RampSel>();
         for (const RampShape& shape : rampShapes) {
