@@ -143,8 +143,7 @@ MeshPtr mapMesh() {
 
 }  // namespace
 
-Object& buildScenery() {
-    Object& root = Object::create("City");
+void addScenery(Object& root) {
     auto& air = root.add<Atmosphere>();
     air.sunAngles = {46, -38, 0};
     air.skyAmbient = rgb(0xa4b6d2);
@@ -155,7 +154,12 @@ Object& buildScenery() {
     const BuiltCity& city = builtCity();
     addSoftGround(*city.outdoors.addTo(root, makeMaterial({.glow = 0})).find("Ground"));
     city.indoors.addTo(root);
-    root.add<NavMesh>(city.navigation);
+}
+
+Object& buildScenery() {
+    Object& root = Object::create("City");
+    addScenery(root);
+    root.add<NavMesh>(builtCity().navigation);
     return root;
 }
 

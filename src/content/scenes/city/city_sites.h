@@ -14,7 +14,7 @@ inline constexpr Rect homeDrive{{-144, -236}, {-129, -213}};
 inline const Pose houseDoor = spot(-155, -227, 180);  // outside, facing in
 inline constexpr Bounds houseInterior{{-166, 0, -242}, {-148, 3.8f, -230}};
 inline const Pose helipad = spot(-132, -268), quadStand = spot(-131.5f, -231);
-inline const Pose truckStand = spot(321, -150);  // on the quay, with room for its trailer
+inline const Pose truckStand = spot(321, -255);  // on the quay, with room for its trailer
 /// Motorbikes that anyone may take: by the plaza, the police station and the stunt ground.
 inline const Pose bikeStands[] = {spot(26, 17, 90), spot(128, 18, 180), spot(122, -122, 270)};
 

@@ -1,5 +1,6 @@
 #include "content/models/fleet.h"
 #include "content/scenes/city/attractions/courses.h"
+#include "content/scenes/city/city_scenery.h"
 #include "content/scenes/city/districts.h"
 #include "content/theme/theme.h"
 #include "engine/render/picture.h"
@@ -103,29 +104,6 @@ void markBay(MeshBuilder& mesh) {
     lettering(mesh.paint({.colour = colours::white, .glow = 0.5f}), "P", {}, {2, 2.6f});
 }
 
-/// The ground that a course stands on, and for one in the streets the blocks between them.
-MeshPtr tableFor(const Course& course) {
-    Bounds extent;
-    for (const Vec3 corner : course.corners) extent.include(corner);
-    const Rect table = Rect{onPlan(extent.min), onPlan(extent.max)}.inset(-course.width);
-    const bool onBeach = table.max.y < -ringRoad, inStreets = course.kind == MissionType::TimeAttackTrigger;
-    MeshBuilder mesh;
-    mesh.paint(onBeach ? palette::sand : palette::asphalt.shaded(1.2f))
-        .box(withY(extent.centre(), -1), {table.size().x, 2, table.size().y});
-    Random random(3);
-    for (const Block& block : blocks()) {
-        if (!inStreets || !table.contains(block.kerb.centre())) continue;
-        const Vec3 middle = onGround(block.kerb.centre());
-        mesh.paint(palette::grass).block(middle, {block.kerb.size().x - 8, 1, block.kerb.size().y - 8});
-        for (const Vec3 plot : {Vec3(-18, 0, -18), Vec3(18, 0, -18), Vec3(-18, 0, 18), Vec3(18, 0, 18)}) {
-            const float height = random.range(8, 18) * (block.district == District::Towers ? 3 : 1);
-            mesh.paint(lerp(palette::whitewash, palette::brickPaving, random.value()))
-                .block(middle + plot, {26, height, 26});
-        }
-    }
-    return mesh.build();
-}
-
 }  // namespace
 
 MeshPtr courseMesh(const Course& course) {
@@ -178,27 +156,26 @@ MeshPtr finishMesh(const Course& course) {
 }
 
 Sprite pictureOf(const Course& course) {
-    const auto model = [course](Object& root) {
-        const std::vector<Pose> line = course.centreLine();
-        const bool inStreets = course.kind == MissionType::TimeAttackTrigger;
+    const std::vector<Pose> line = course.centreLine();
+    const std::vector<int> stages = course.stages();
+    // A car about to pass the first gate, or to park.
+    const bool parking = course.kind == MissionType::ParkingTrigger;
+    const Pose car = line[parking ? stages.back() - 5 : stages[1] - 6];
+    const auto model = [=](Object& root) {
         const auto stand = [&](MeshPtr mesh, const Pose& pose = {}) -> MeshRenderer& {
             return root.addChild("Piece", pose.position, pose.rotation).add<MeshRenderer>(std::move(mesh));
         };
-        stand(tableFor(course));
+        addScenery(root);
         stand(courseMesh(course));
-        stand(ribbonMesh(course, inStreets ? 18 : 1.4f, inStreets ? 3 : 0.1f)).tint = theme::accent;
-        const std::vector<int> stages = course.stages();
-        for (const int stage : std::span(stages).subspan(1)) {
-            MeshRenderer& gate =
-                stand(stage == stages.back() ? finishMesh(course) : checkpointMesh(course.width), line[stage]);
-            if (inStreets) gate.object().setLocalScale({2, 4.5f, 8});
-        }
-        const fleet::Vehicle& car = fleet::showroom().front();
-        stand(fleet::solidMesh(car), line[stages.front()]).tint = car.paint;
+        for (const int stage : std::span(stages).subspan(1))
+            stand(stage == stages.back() ? finishMesh(course) : checkpointMesh(course.width), line[stage]);
+        const fleet::Vehicle& vehicle = fleet::showroom().front();
+        stand(fleet::solidMesh(vehicle), car).tint = vehicle.paint;
     };
-    return {resources::cached("Course picture/" + course.name, [&] {
-        return photograph(model, {.width = 768, .height = 432, .angles = {36, 24, 0}, .zoom = 1.2f, .sky = true});
-    })};
+    const Vec3 eye = car.toWorld({-4.5f, 4.6f, -8.5f}), subject = car.toWorld({0, parking ? 0 : 2.4f, 5});
+    const Shot shot{
+        .width = 768, .height = 454, .fieldOfView = 50, .sky = true, .from = Pose{eye, lookRotation(subject - eye)}};
+    return {resources::cached("Course picture/" + course.name, [&] { return photograph(model, shot); })};
 }
 
 }  // namespace kerb::city

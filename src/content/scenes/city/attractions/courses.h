@@ -36,7 +36,7 @@ MeshPtr ribbonMesh(const Course& course, float width, float lift, float repeat =
 MeshPtr checkpointMesh(float width);
 /// A chequered gate, or for parking the bay.
 MeshPtr finishMesh(const Course& course);
-/// The course as a model on a table.
+/// A view of the course in the city, for its offer.
 Sprite pictureOf(const Course& course);
 
 }  // namespace kerb::city

@@ -213,7 +213,7 @@ void addMarquee(Object& root) {
 
 void addLandmarks() {
     constexpr float cruisingHeight = 120;  // metres
-    Object& root = Object::create("Landmarks");
+    Object& root = Object::create("Moving Landmarks");
     addTurbines(root);
     addBigWheel(root);
     addLaunch(root);

@@ -147,8 +147,9 @@ Object& addFinish(Object& mission, const Course& course, const Pose& pose, const
     finish.OpenWorldManager = city.manager;
     finish.countdownScript = mission.get<CountdownScript>();
     finish.FailTriggerObject = addCrashZones(mission, course);
-    finish.Zavik_camera = city.carCamera.object();
-    finish.BikeCam = city.bikeCamera.object();
+    // Only the lenses make way: the HUD and the seat go by whether their rigs are shown.
+    finish.Zavik_camera = city.carCamera.thisCam->object();
+    finish.BikeCam = city.bikeCamera.BikeUsingZavikCam->thisCam->object();
     finish.Confetti =
         root.addChild("Confetti", {0, 0.5f, parking ? 2 : 4}).add<EffectSwitch>(effects::confetti()).object();
     finish.Confetti->setActive(false);
@@ -208,8 +209,8 @@ std::vector<Ref<Object>> carsOn(const Course& course) {
     const std::vector<Pose> line = course.centreLine();
     std::vector<Ref<Object>> cars = findObject("Parked Cars", Search::All)->children();
     std::erase_if(cars, [&](const Ref<Object>& car) {
-        return std::ranges::none_of(line,
-                                    [&](const Pose& pose) { return distance(pose.position, car->position()) < 6; });
+        return std::ranges::none_of(
+            line, [&](const Pose& pose) { return length(flattened(pose.position - car->position())) < 6; });
     });
     return cars;
 }
