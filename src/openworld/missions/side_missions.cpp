@@ -50,7 +50,7 @@ bool ChallengePlay::settle() {
     if (std::exchange(settled_, true)) return false;
     if (const Ref<CountdownScript> fuel = get<CountdownScript>()) fuel->CanCount = false;
     setEngine(false);
-    return true;
+    return !OpenWorldManager->MissionFailedPanel->activeSelf();  // the player's death has ended it
 }
 
 bool ChallengePlay::fail() {

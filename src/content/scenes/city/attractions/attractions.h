@@ -27,7 +27,7 @@ void addLandmarks();
 /// The nitro, stunt and speed-camera pieces of the car's and the bike's HUDs.
 void addDrivingExtras(const Context& city);
 /// The hidden fuel bar and checkpoint counter, which the missions share.
-void addFuelGauge(const Hud& hud, std::span<const Ref<CountdownScript>> missions);
+void addFuelGauge(const Context& city, std::span<const Ref<CountdownScript>> missions);
 /// A line of news with its sign, for a `PassingNotice`.
 Template noticeTemplate(std::string text, std::string sign, Colour colour);
 

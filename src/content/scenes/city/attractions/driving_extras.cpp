@@ -138,6 +138,18 @@ Label& addLine(Object& row, std::string text = {}) {
     return line;
 }
 
+/// Among the choices after a failure, but only that of a side mission, which leaves its fuel showing.
+void addRetry(MyOpenWorldManager& manager, Object& fuel) {
+    Object& choices = *manager.MissionFailedPanel->findBelow("Choices");
+    Button& retry = button(choices, "Retry", {.size = choices.child(0).get<UiRect>()->size}, Style::Plain, "replay");
+    retry.shortcut = actions::respawn;
+    retry.clicked.add(manager, &MyOpenWorldManager::RestartlevelInOpenWorld);
+    retry.object().setSiblingIndex(1);
+    auto& link = choices.add<ShownWithAny>();
+    link.leaders = {fuel};
+    link.follower = retry.object();
+}
+
 }  // namespace
 
 void addDrivingExtras(const Context& city) {
@@ -146,13 +158,16 @@ void addDrivingExtras(const Context& city) {
     addSpeedFlash(city);
 }
 
-void addFuelGauge(const Hud& hud, std::span<const Ref<CountdownScript>> missions) {
+void addFuelGauge(const Context& city, std::span<const Ref<CountdownScript>> missions) {
+    const Hud& hud = city.hud;
     Object& fuel = addRow(hud.status, "Fuel", slot::status, "local_gas_station", accent);
     Image& level = bar(fuel, "Fuel Bar", {anchor::left, {66, 0}, {236, 20}});
     Label& percentage = label(fuel, "", {anchor::right, {-16, 0}, {78, 52}}, Text::Readout, anchor::right);
     percentage.size = 36;
     Label& count = addLine(addRow(hud.status, "Checkpoints", slot::status, "flag", gem));
     for (Object* row : {&fuel, count.object().parent().get()}) row->setActive(false);
+
+    addRetry(city.manager, fuel);
 
     // In place of the bar, with a red one that pulses.
     Label& warning = label(fuel, "", {anchor::left, {66, 0}, {236, 44}}, Text::Readout);

@@ -103,7 +103,7 @@ Object& addCrashZones(Object& mission, const Course& course) {
         zone.add<CrashTriggerOpenWorld>();
     };
     if (course.kind == TrialChallengeTrigger) {
-        constexpr float furthestFall = 80, top = 1.5f;  // metres
+        constexpr float furthestFall = 80, top = 0.8f;  // metres
         Bounds extent;
         for (const Pose& pose : line) extent.include(pose.position);
         addZone(withY(extent.centre(), 0), {}, withY(extent.size() + 2 * furthestFall, 2 * top));
@@ -240,7 +240,7 @@ void addSideMissions(const Context& city, Object& stuntSites) {
                                                 : manager.TimeAttackMissions)
             .push_back(mission);
     }
-    addFuelGauge(city.hud, root.getAllInChildren<CountdownScript>(Search::All));
+    addFuelGauge(city, root.getAllInChildren<CountdownScript>(Search::All));
 }
 
 }  // namespace kerb::city

@@ -72,14 +72,14 @@ void addMissionOffer(const Context& city) {
 
 /// Returns the reward's label.
 Label& addResult(const Context& city, Ref<Object>& panel, std::string title, Colour colour, ClipPtr jingle) {
-    const Dialog result = dialog(city.hud.panels, title, title, {900, 560});
+    const Dialog result = dialog(city.hud.panels, title, title, {1090, 560});
     panel = result.root;
     result.title.colour = colour;
     result.root.add<AudioSource>(std::move(jingle), 0.8f).playOnEnable = true;
     const auto leaveFor = [](const char* scene) {
         return [scene](Manager& manager) { manager.toCityorMainmenu(scene); };
     };
-    addChoices(result, city.manager, 405,
+    addChoices(result, city.manager, 327,
                {{"Main Menu", "home", leaveFor(Manager::menuScene)},
                 {"City", "location_city", leaveFor(Manager::cityScene), actions::confirm}});
 

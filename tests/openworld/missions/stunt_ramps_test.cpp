@@ -1,0 +1,47 @@
+#include "openworld/missions/stunt_ramps.h"
+
+#include "openworld/in_the_city.h"
+#include "openworld/vehicles/chase_camera.h"
+
+namespace kerb {
+namespace {
+
+using StuntTest = InTheCity;
+
+TEST_F(StuntTest, ACarSpinsOrRollsRightRoundAndLandsOnItsHeading) {
+    getIn();
+    const Zavik_Camera& camera = *Zavik_SceneManager::Instance()->activePlayerCamera;
+    const auto framing = [&] { return Vec3(camera.TPSDistance, camera.TPSHeight, camera.TPSRotationDamping); };
+    const Vec3 ownFraming = framing();
+
+    bool spun = false, rolled = false;
+    for (int jump = 0; jump < 12 && !(spun && rolled); ++jump) {
+        car().object().setPose({{321, 0.12f, -100}});
+        car().rigid->setVelocity(axis::forward * 30.f);
+        wait(0.2f);
+        car().get<Stunt>()->StuntRamp();
+        bool backwards = false, upsideDown = false;
+        game.waitUntil(4.5f, [&] {
+            backwards |= car().object().forward().z < -0.9f;
+            upsideDown |= car().object().up().y < -0.9f;
+            return false;
+        });
+        ASSERT_NE(backwards, upsideDown);
+        spun |= backwards, rolled |= upsideDown;
+        EXPECT_LT(angleBetween(car().rotation(), Quat()), 4);
+        EXPECT_TRUE(near(framing(), ownFraming));
+        findObject("Stunt Ramp(Clone)")->destroy();
+    }
+    EXPECT_TRUE(spun && rolled);
+}
+
+TEST_F(StuntTest, ASiteShowsOneRampWithItsOwnRing) {
+    for (const Ref<RampSel>& site : findAll<RampSel>()) {
+        EXPECT_EQ(std::ranges::count_if(site->ramps, [](const auto& ramp) { return ramp->active(); }), 1);
+        for (std::size_t i = 0; i < site->ramps.size(); ++i)
+            EXPECT_EQ(site->ramps[i]->active(), site->rings[i]->active());
+    }
+}
+
+}  // namespace
+}  // namespace kerb
