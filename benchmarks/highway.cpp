@@ -1,4 +1,6 @@
 // The highway, played by a driver who has only the keys.
+#include <ctime>
+
 #include "benchmark.h"
 #include "engine/core/log.h"
 #include "engine/physics/rigid_body.h"
@@ -111,22 +113,28 @@ void driveForHalfAnHour() {
     fmt::print("{} faults\n", faultCount());
 }
 
-/// One frame a second over a whole loop of the road, in the densest traffic of each weather.
+/// One frame in two seconds over a whole loop of the road, in the densest traffic of each weather.
 void drawEveryWeather() {
     Outing outing;
     for (const int index : {11, 10, 14}) {
         outing.start(index);
         const float loadMs = outing.run.stats.loadMs;
         outing.run.draw();  // compiles the shaders
-        outing.run.stats = {};
-        for (int second = 0; second < 80 && Flow::Instance()->gameplayCanvas->enabled(); ++second) {
-            outing.driveUntil(1, [] { return false; });
+        FrameStats& stats = outing.run.stats = {};
+        double quickest = infinity, processorMs = 0;
+        while (stats.framesDrawn < 40 && Flow::Instance()->gameplayCanvas->enabled()) {
+            outing.driveUntil(2, [] { return false; });
+            const double drawnBefore = stats.drawingMs;
+            const std::clock_t before = std::clock();
             outing.run.draw();
+            processorMs += 1000.0 * double(std::clock() - before) / CLOCKS_PER_SEC;
+            quickest = std::min(quickest, stats.drawingMs - drawnBefore);
         }
-        const FrameStats& stats = outing.run.stats;
         fmt::print(
-            "level {}: {} frames, {:.1f} ms on average, at most {} calls and {} triangles; loaded in {:.0f} ms\n",
-            index + 1, stats.framesDrawn, stats.meanDrawingMs(), stats.drawCalls, stats.triangles, loadMs);
+            "level {}: {:.1f} ms on average, {:.1f} at best, {:.0f} on all cores together; at most {} calls and {} "
+            "triangles; loaded in {:.0f} ms\n",
+            index + 1, stats.meanDrawingMs(), quickest, processorMs / stats.framesDrawn, stats.drawCalls,
+            stats.triangles, loadMs);
     }
 }
 

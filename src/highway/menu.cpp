@@ -2,6 +2,7 @@
 
 #include "engine/core/numbers.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/platform/device.h"
 #include "engine/scene/scenes.h"
 #include "highway/assets.h"
 #include "highway/game_flow.h"
@@ -90,6 +91,8 @@ void Mivo_MainMenuHandler::BestScores() {
         byMode[mode]->text = "BEST SCORE\n" + std::to_string(prefs::getInt(Mivo_GamePlayHandler::bestScoreKeys[mode]));
     }
 }
+
+void Mivo_MainMenuHandler::QuitGame() { app::quit(); }
 
 void Mivo_MainMenuHandler::CreateCars() {
     for (const Mivo_PlayerCars::Cars& entry : Mivo_PlayerCars::Instance().cars) {

@@ -45,6 +45,7 @@ public:
     /// Shows a menu, or hides it if it is showing.
     void EnableMenu(Object& menu);
     void BestScores();
+    void QuitGame();
 
     void CreateCars();
     void SpawnCar();

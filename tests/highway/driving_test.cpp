@@ -76,6 +76,13 @@ TEST_F(HighwayDrivingTest, TheWorldMovesBackUnnoticed) {
     EXPECT_LT(player().position().z, 100);
 }
 
+TEST_F(HighwayDrivingTest, TheCameraKeepsUpInSlowMotion) {
+    start({.Drive_Km = 9});
+    play("tap Dashboard\ntap Slow-mo");
+    cruise(120, 3);
+    EXPECT_LT(distance(Camera::main()->position(), player().position()), 10);
+}
+
 TEST_F(HighwayDrivingTest, TrafficSignalsChangesLaneAndNeverLeavesTheRoad) {
     using Change = Mivo_TrafficCar::ChangingLines;
     start({.Drive_Km = 9});

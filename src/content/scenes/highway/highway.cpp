@@ -9,6 +9,7 @@
 #include "content/sounds/synth.h"
 #include "content/templates/effects.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/particles.h"
 #include "engine/scene/scenes.h"
 #include "highway/car_camera.h"
@@ -66,6 +67,14 @@ Mivo_CarCamera& buildCamera(Weather weather) {
     if (weather == Weather::rain) {
         addRain(root);
         Mivo_PlayerHandler::OnPlayerSpawned->add(root, [](Mivo_PlayerHandler& player) { addSpray(player.object()); });
+    }
+
+    if (weather == Weather::night) {
+        // The street lamps only paint their pools, so this stands in for them on the cars close by.
+        auto& fill = root.addChild("Fill Light", {0, 1, 2}).add<Light>();
+        fill.colour = rgb(0xffe2b8);
+        fill.intensity = 0.55f;
+        fill.range = 16;
     }
 
     // C belongs to the button on screen.

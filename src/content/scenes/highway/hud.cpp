@@ -44,11 +44,11 @@ private:
 
 void addBriefing(Object& hud, const std::string& task) {
     Object& root = group(hud, "Briefing");
-    Label& count = label(root, "", {anchor::centre, {0, 110}, {400, 200}}, Text::Title);
+    Label& count = label(root, "", {anchor::centre, {0, 70}, {400, 200}}, Text::Title);
     count.size = 190;
     count.colour = accent;
     root.add<Briefing>().count = count;
-    Object& plate = shape(root, "Task", {anchor::centre, {0, 262}, {860, 76}}, surface, fullyRound).object();
+    Object& plate = shape(root, "Task", {anchor::centre, {0, 216}, {860, 76}}, surface, fullyRound).object();
     label(plate, task, {.size = {-60, -8}, .stretch = {1, 1}}).font = Font::Bold;
 }
 

@@ -155,6 +155,9 @@ void buildMenu() {
     menu.sceneSelectionMenu = addChaseRoads(dialogs, menu);
     const Dialog options = addOptions(dialogs);
     options.addCloseButton();
+    iconButton(*options.body.parent(), "Quit", {anchor::topLeft, {16, -14}, Vec2(touchTarget)}, "power_settings_new",
+               Style::Plain)
+        .clicked.add(menu, &Menu::QuitGame);
     menu.loadingScreen = loadingPanel(dialogs);
 
     iconButton(home, "Back", {anchor::topLeft, {margin, -margin}, Vec2(touchTarget)}, "arrow_back", Style::Plain,

@@ -43,7 +43,7 @@ void drawBomb(MeshBuilder& mesh) {
 }
 
 void drawAirScoop(MeshBuilder& mesh) {
-    mesh.paint(chrome).bevelledBox({}, {0.42f, 0.2f, 0.42f}, 0.04f);
+    mesh.paint(gunmetal).bevelledBox({}, {0.42f, 0.2f, 0.42f}, 0.04f);
     for (const float x : {-0.13f, 0.f, 0.13f}) {
         mesh.paint(chrome).cylinder({x, 0.14f, -0.12f}, {x, 0.14f, 0.22f}, 0.065f);
         mesh.paint(rgb(0xd02a20)).disc({x, 0.14f, 0.225f}, axis::forward, 0.05f);
@@ -91,7 +91,7 @@ void addMods(Object& root, const HighwayCar& car, const fleet::Vehicle& vehicle)
     mods.maxUpgradeHandling = car.controller->highwaySteeringHelper + 3;
     mods.maxUpgradeBrake = car.controller->highwayBrakingHelper + 3;
     mods.nosKit = addUnderglow(root, vehicle);
-    mods.turboKit = addPart(*car.chassis, "Air Scoop", car.model.bonnet, drawAirScoop);
+    mods.turboKit = addPart(*car.chassis, "Air Scoop", car.model.bonnet + Vec3(0, -0.06f, 0.15f), drawAirScoop);
     car.controller->turboGain = 0.2f;
 }
 
@@ -108,7 +108,10 @@ void buildPlayerCar(Object& root, const fleet::Vehicle& vehicle) {
     const HighwayCar car = buildHighwayCar(root, vehicle);
     root.tag = tags::player;
     const Vec3 toLeftLamp(car.model.leftTailLamp.x, 0, 0);
-    addHaloes(*car.lights->find(car.model.brakeLamps->object().name), {toLeftLamp, -toLeftLamp}, 1.1f);
+    addHaloes(*car.lights->find(car.model.brakeLamps->object().name), {toLeftLamp, -toLeftLamp}, 1.5f);
+    // Raised, to see the lane ahead over the roof and over whatever is on the bonnet.
+    root.findBelow("TPS Camera")->move(axis::up * 0.45f);
+    root.findBelow("Hood Camera")->move(axis::up * 0.2f);
     addGuns(car);
     addBomb(car, vehicle);
     addMods(root, car, vehicle);
