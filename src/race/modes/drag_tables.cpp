@@ -1,6 +1,8 @@
 #include "race/modes/drag_tables.h"
 
 #include "engine/core/log.h"
+#include "race/framework/hud/race_ui.h"
+#include "race/framework/race_tags.h"
 #include "shell/data_handler.h"
 
 namespace kerb {
@@ -38,6 +40,10 @@ void DrageRace_Manager::UpdateOponent(int index) {
     showCar(OponentCarsSpecs.at(index), *OponentCarimg, *Oponentcar_Name, *Opo_Speed_fill, *Opo__Brake_fill,
             *Opo__Control_fill);
     log::info("OPonentisUpdated.......");
+}
+
+void RespawnPlayerDragRace::onTriggerEnter(Collider& other) {
+    if (other.hasTag(tags::player)) Pelto::RaceUI::instance->respawnpos = object();
 }
 
 }  // namespace kerb

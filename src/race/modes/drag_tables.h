@@ -44,6 +44,11 @@ private:
     void onCreate() override;
 };
 
+/// A volume along the strip that becomes the place where the player is put back.
+class RespawnPlayerDragRace : public Component {
+    void onTriggerEnter(Collider& other) override;
+};
+
 struct Bicycle_AISpecs {
     float EngineTorque = 0, TopSpeed = 0;
 };

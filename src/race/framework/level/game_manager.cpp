@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
-#include "engine/time/tween.h"
 #include "openworld/missions/mission_data_handler.h"
 #include "openworld/vehicles/open_world_car.h"
 #include "race/framework/driving/race_vehicle.h"
@@ -22,7 +21,6 @@ using namespace Pelto;
 using MobileController = Zavik_Settings_Original::MobileController;
 
 constexpr float loadingSeconds = 5;
-constexpr float nitroOverArrows = 380, nitroOverWheel = 520, nitroSlideSeconds = 0.25f;
 constexpr float shakeStrength = 0.015f, shakeSeconds = 1;
 constexpr float wideView = 90, normalView = 60, zoomStep = 5;
 
@@ -104,17 +102,6 @@ void GameManager::ControlChanger() {
     show(steer, !controlsteering);
     show(leftright, controlsteering);
     setLeftNitroButtonOnStart();
-}
-
-void GameManager::setLeftNitroButtonOnStart() {
-    const auto settings = Zavik_Settings_Original::Instance();
-    if (settings && settings->mobileController == MobileController::TouchScreen) MoveLeftNitroButton(nitroOverArrows);
-    if (settings && settings->mobileController == MobileController::SteeringWheel) MoveLeftNitroButton(nitroOverWheel);
-}
-
-void GameManager::MoveLeftNitroButton(float targetY) {
-    if (nitroButtonLeft)
-        tween::moveAnchored(*nitroButtonLeft, {nitroButtonLeft->anchoredPosition.x, targetY}, nitroSlideSeconds);
 }
 
 void GameManager::SpawnPickupCoin() {

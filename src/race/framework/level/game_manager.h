@@ -1,15 +1,14 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "race/framework/level/left_nitro_button.h"
 
 namespace kerb {
 
 class Camera;
 class MissionDataHandler;
-class UiRect;
 
 /// What surrounds the race in every race scene: the ways out, the doubled reward and a few effects.
-class GameManager : public Component {
+class GameManager : public LeftNitroButton {
 public:
     static inline Ref<GameManager> instance;
 
@@ -19,7 +18,6 @@ public:
     Ref<Object> PlayerSpeedcam_panel, levelno_image;  // each holds its text in its first child
     Ref<Object> DoubleRewardPanel, RewardDoubledPanel;
     Ref<Object> steer, leftright;  // shown with the arrows, and with the steering wheel
-    Ref<UiRect> nitroButtonLeft;
     std::vector<Ref<Object>> coinPickups;
     float Nitro_value = 0;  // below 0, the simple nitro effect ends by itself
 
@@ -48,8 +46,6 @@ public:
 
     void resetcar();
     void ControlChanger();
-    void MoveLeftNitroButton(float targetY);
-    void setLeftNitroButtonOnStart();
     void SpawnPickupCoin();
     void PlayerSpeed_Cam();
 

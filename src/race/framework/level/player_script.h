@@ -36,6 +36,7 @@ public:
     void deactivateNItros();
     /// Call every frame to pull the car camera back from the open parachute, and to return it afterwards.
     void SetCam();
+    bool hangsFromParachute() const { return parachuteopen; }
 
 private:
     // player_script.cpp

@@ -10,5 +10,8 @@ inline constexpr char safeLanding[] = "safeland";
 inline constexpr char freezeRotation[] = "slowdownspeed", freeRotation[] = "FreezRotation_Trigger";
 inline constexpr char openParachute[] = "SpawnRagdoll", closeParachute[] = "closepara";
 inline constexpr char endAiThrottle[] = "DeActivateAiForward";
+inline constexpr char coin[] = "coin", colourChange[] = "color";
+// Only on a jump course
+inline constexpr char point[] = "no", wideView[] = "Car", looseProp[] = "destructibleProp";
 
 }  // namespace kerb::tags::track

@@ -1,0 +1,90 @@
+// The stunt-jump scene: one car, one leap, and a reward that doubles with every landing.
+#pragma once
+
+#include "engine/scene/template.h"
+#include "race/framework/level/left_nitro_button.h"
+#include "vehicle/nitro.h"
+
+namespace kerb {
+
+class Label;
+
+/// Runs a visit. Each visit takes the next course and the next car.
+class StuntModeHandler : public LeftNitroButton {
+public:
+    static inline Ref<StuntModeHandler> instance;
+
+    std::vector<Template> Cars;
+    std::vector<Ref<Object>> StuntMission, CarsPos;  // the courses, and where the car starts on each
+    Ref<Object> SpawnedPlayerCarParent;
+    Ref<Zavik_Camera> zavik_Camera;
+    Ref<Object> citySkybox, desertSkybox;  // each carries an `Atmosphere`
+    Ref<Object> LoadingScreen, PausePanel, JumpResultPanel, objectivePanel;
+    Ref<Label> JumpResultText, RewardText;
+    Ref<AudioSource> WinSound, PointsCollectSound;
+    // Without saved data, the course and car to play.
+    bool isDebugMode = false;
+    int stuntMissionForDebug = 0;
+
+    /// "win", or anything else for a failure. Only the first of a visit counts.
+    void StuntResult(std::string_view result);
+    bool decided() const { return decided_; }
+    void PauseGame(bool pause);
+    void BackToCitySceneLoad();
+    void Restart();
+    void ResetCar();
+
+private:
+    void onCreate() override;
+    void onStart() override;
+    void begin(int course, int car);
+    void GiveReward();
+    Routine showResult();
+    void leaveFor(std::string scene);
+
+    int currentReward = 0;  // of the next win
+    bool decided_ = false;
+    Job showingResult_, departure_;
+};
+
+/// On a course: its track and its sky come and go with it.
+class StuntMissionHandler : public Component {
+public:
+    Ref<Object> missionTrack;
+    bool useDesertSkybox = false;
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+};
+
+/// On the player's car: what the course's trigger volumes do. Each counts once.
+class PointsCounter : public Component {
+public:
+    int pointsCollected = 0;
+    bool ShouldPlayCollectSound = true;
+
+private:
+    void onTriggerEnter(Collider& other) override;
+    /// False for a volume that is none of the course's.
+    bool meet(const Object& volume);
+    void shakeCamera();
+};
+
+/// One tank for the run-up, and no refill.
+class JumpNitro : public CarNitro {
+public:
+    float topSpeed = 0;  // km/h while it burns
+
+    void onButtonDown();
+    void onButtonUp() override;
+
+private:
+    void onDisable() override { onButtonUp(); }
+    void onEmpty() override;
+    void showFlames(bool shown);
+
+    float carsOwnBrakes_ = 0;
+};
+
+}  // namespace kerb
