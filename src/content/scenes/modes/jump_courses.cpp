@@ -1,0 +1,173 @@
+#include "content/scenes/modes/jump_courses.h"
+
+#include <fmt/core.h>
+
+#include "content/models/fleet.h"
+#include "content/scenery/track/course.h"
+#include "content/scenery/track/lands.h"
+#include "content/scenes/modes/stunt_props.h"
+#include "engine/scene/resources.h"
+#include "race/framework/level/track_tags.h"
+
+namespace kerb {
+namespace {
+
+using enum StuntTrack::Item;
+namespace volumes = tags::track;
+
+constexpr float rampSlope = 0.28f, landing = 230;
+constexpr Colour concrete = rgb(0xc9c5bc), hoopColour = rgb(0xffb020);
+
+struct Plan {
+    const char* title;
+    Land land;
+    DeckColours colours;
+    float height;  // of the start
+    void (*runUp)(TrackPen& pen);
+    float gap, drop;
+};
+
+// No gap can be cleared on the engine alone: each wants the nitro, and each wants more of it left for the ramp.
+const Plan plans[jumpCourseCount] = {
+    {"RIVER LEAP",
+     Land::City,
+     {rgb(0x4b4e57), rgb(0xe0392d)},
+     62,
+     [](TrackPen& pen) {
+         pen.straight(45).straight(160, -28).put(Crates).straight(40).put(Traffic, -5).straight(35).put(Traffic, 5);
+         pen.straight(45).put(Crates).straight(50);
+     },
+     140,
+     14},
+    {"CANYON JUMP",
+     Land::Desert,
+     {rgb(0x5c5560), rgb(0x14a8c4)},
+     78,
+     [](TrackPen& pen) {
+         pen.straight(45).straight(130, -26).put(Crates, 3).bend(40, -10).straight(30).put(Traffic, 3.5f).straight(70);
+         pen.put(Traffic, -3.5f).straight(50, -4).put(Crates, 2).straight(90);
+     },
+     150,
+     18},
+    {"LOOP AND LEAP",
+     Land::City,
+     {rgb(0x454a5e), rgb(0xf5851f)},
+     70,
+     [](TrackPen& pen) {
+         pen.straight(45).straight(130, -24).put(Crates).loop(1).bend(-30, -4).put(Traffic, -3.5f).straight(50);
+         pen.put(Crates, 3).width(10).open(60).open(60);
+     },
+     160,
+     20},
+};
+
+void raiseStilts(SceneryBuilder& scenery, const StuntTrack& track) {
+    constexpr float spacing = 38, footing = -12;
+    for (const StuntTrack::Section& section : track.sections) {
+        if (section.inTheAir() || section.deck == StuntTrack::Deck::Loop) continue;
+        for (float along = section.to - 4; along > section.from; along -= spacing) {
+            const Pose top = track.line.at(along, 0, -1.7f);
+            const float width = track.line.widthAt(along);
+            MeshBuilder& mesh = scenery.mesh(top.position).paint(concrete);
+            for (const float side : {-0.3f, 0.3f}) {
+                const Vec3 head = top.toWorld(axis::right * (side * width));
+                mesh.cone(withY(head, footing), head, 1.7f, 1, 6, Shading::Flat);
+            }
+            const auto frame = mesh.at(top.position, top.rotation);
+            mesh.box({}, {width, 1.6f, 2.6f});
+        }
+    }
+}
+
+/// Left behind when the road was closed.
+void parkTraffic(SceneryBuilder& scenery, const StuntTrack& track) {
+    constexpr fleet::Special kinds[] = {fleet::Special::Bus, fleet::Special::Truck};
+    int parked = 0;
+    for (const StuntTrack::Mark& mark : track.marks) {
+        if (mark.item != Traffic) continue;
+        const fleet::Vehicle& vehicle = fleet::special(kinds[parked++ % std::size(kinds)]);
+        const Pose pose = track.line.at(mark.distance, mark.across);
+        scenery.solid(pose * Pose{axis::up * (vehicle.size.y / 2)}, vehicle.size);
+        MeshBuilder& mesh = scenery.mesh(pose.position);
+        const auto frame = mesh.at(pose.position, pose.rotation);
+        mesh.add(*fleet::solidMesh(vehicle));
+    }
+}
+
+BuiltTrack make(int index) {
+    const Plan& plan = plans[index];
+    BuiltTrack course{jumpTrack(index)};
+    const TrackLine& line = course.track.line;
+    const StuntTrack::Section gap = gapOf(course.track);
+    SceneryBuilder scenery(150, 130);
+    course.solids = layDecks(scenery, course.track, plan.colours);
+    raiseStilts(scenery, course.track);
+    parkTraffic(scenery, course.track);
+
+    const auto span = [&](float distance, std::string_view text) {
+        addGantry(scenery, line, distance, text, plan.colours.trim);
+    };
+    span(stuntStart + 22, plan.title);
+    span(gap.from - 150, "NITRO NOW");
+    span(line.length() - 8, "LANDED");
+    for (float along = gap.to + 6; along < line.length() - 20; along += 45) markChequers(scenery, line, along);
+
+    const Vec3 takeOff = flattened(line.at(gap.from).position), touchDown = flattened(line.at(gap.to).position);
+    layLand(scenery, line, plan.land,
+            Chasm{{(takeOff + touchDown) / 2.f, lookRotation(touchDown - takeOff)}, plan.gap - 16});
+    scenery.floor().floor(withY(line.bounds().centre(), -1), Vec2(3000));
+    course.scenery = scenery.build();
+    return course;
+}
+
+/// Hoops along the flight of a car that only just makes it.
+void hangHoops(Object& root, const TrackLine& line, const StuntTrack::Section& gap) {
+    constexpr int count = 4;
+    const Vec3 from = line.at(gap.from).position, to = line.at(gap.to + 25).position;
+    const float reach = length(flattened(to - from)), sag = rampSlope * reach + from.y - to.y;
+    for (int i = 1; i <= count; ++i) {
+        const float t = float(i) / (count + 2);
+        const Vec3 place = withY(lerp(from, to, t), from.y + 1 + rampSlope * reach * t - sag * t * t);
+        stuntProps::addHoop(root, {place, lookRotation(flattened(to - from))}, 6 + float(i), hoopColour,
+                            volumes::point);
+    }
+}
+
+}  // namespace
+
+StuntTrack jumpTrack(int index) {
+    const Plan& plan = plans[index];
+    TrackPen pen(axis::up * plan.height);
+    plan.runUp(pen);
+    pen.leap(plan.gap, plan.drop, landing, rampSlope).width(TrackPen::landingWidth).put(Crates);
+    return pen.straight(25).finish();
+}
+
+const StuntTrack::Section& gapOf(const StuntTrack& track) {
+    return *std::ranges::find_if(track.sections, &StuntTrack::Section::inTheAir);
+}
+
+bool jumpsInDesert(int index) { return plans[index].land == Land::Desert; }
+
+void addJumpCourse(Object& root, int index) {
+    const BuiltTrack& jump = resources::cached(fmt::format("Stunts/Jump {}", index), [index] { return make(index); });
+    const TrackLine& line = jump.track.line;
+    const StuntTrack::Section& gap = gapOf(jump.track);
+    jump.addTo(root, 0);
+    course::addRoute(root, line);
+    for (const StuntTrack::Mark& mark : jump.track.marks) {
+        if (mark.item == Crates) stuntProps::addCrates(root, line.at(mark.distance, mark.across));
+    }
+    for (const StuntTrack::Section& section : jump.track.sections) {
+        if (section.deck == StuntTrack::Deck::Loop) addLoopGuide(root, line, section);
+    }
+    hangHoops(root, line, gap);
+
+    course::addGate(root, "Ramp", line, gap.from - 30).tag = volumes::shake;
+    course::addGate(root, "Lip", line, gap.from).tag = volumes::wideView;
+    // It begins a car's length in, so that hitting the deck's end is no landing.
+    const float from = gap.to + 5, to = line.length();
+    addVolume(root, volumes::safeLanding, line.at((from + to) / 2), {TrackPen::landingWidth - 2, 0.8f, to - from});
+}
+
+}  // namespace kerb
