@@ -3,6 +3,9 @@
 #include "content/scenes/heli_hunter/heli_hunter_scene.h"
 #include "content/scenes/highway/highway.h"
 #include "content/scenes/menu/main_menu.h"
+#include "content/scenes/modes/drag_race_scene.h"
+#include "content/scenes/modes/stunt_jump_scene.h"
+#include "content/scenes/modes/stunt_race_scene.h"
 #include "content/scenes/race/race_events.h"
 #include "content/scenes/splash.h"
 #include "content/scenes/tutorial.h"
@@ -22,6 +25,9 @@ void addScenes() {
 
     // Races
     addRaceScenes();
+    scenes::add("DragRace_Scene", buildDragRace);
+    scenes::add("StuntRace_Scene", buildStuntRace);
+    scenes::add("StuntOnHighWay_Scene", buildStuntJump);
 
     // The highway
     highway::addScenes();

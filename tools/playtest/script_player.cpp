@@ -70,7 +70,8 @@ void ScriptPlayer::perform(Words& words) {
         {"clock", [&] { run_.device.clock += std::chrono::hours(1) * double(words.number()); }},
         {"expect", [&] { check(0, words); }},
         {"until", [&] { check(words.number(), words); }},
-        {"race", [&] { race(words); }},
+        {"race", [&] { race(words, raceByKeys); }},
+        {"sprint", [&] { race(words, sprintByKeys); }},
         {"monkey", [&] { playLikeAMonkey(run_, words.number()); }},
         {"shot", [&] { run_.screenshot(words.text()); }},
         {"film", [&] { run_.startFilm(); }},
@@ -112,10 +113,10 @@ void ScriptPlayer::check(float patience, Words& words) {
     fail("not so{}", check.actual ? "; it is " + check.actual() : "");
 }
 
-void ScriptPlayer::race(Words& words) {
-    const float grip = words.number(), patience = words.number();
+void ScriptPlayer::race(Words& words, Driver driver) {
+    const float manner = words.number(), patience = words.number();
     const Check goal = words.empty() ? Check{} : readCheck(words);
-    raceByKeys(run_, grip, patience, goal.holds ? goal.holds : [] { return false; });
+    driver(run_, manner, patience, goal.holds ? goal.holds : [] { return false; });
     if (goal.holds && faultCount() == 0 && !goal.holds()) fail("not so by the end of the drive");
 }
 

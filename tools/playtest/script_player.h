@@ -21,7 +21,8 @@ private:
     void pressKey(Words& words);
     void writePref(Words& words);
     void check(float patience, Words& words);
-    void race(Words& words);
+    using Driver = void (*)(HeadlessRun&, float manner, float seconds, const std::function<bool()>& done);
+    void race(Words& words, Driver driver);
     void listen(float seconds);
 
     HeadlessRun& run_;

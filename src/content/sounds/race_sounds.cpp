@@ -48,4 +48,8 @@ ClipPtr crowd() {
     });
 }
 
+ClipPtr rain() {
+    return loopingSound("Rain", 3, [](Track& track) { track.hiss({.lowPass = 6000, .highPass = 1500, .decay = 0}); });
+}
+
 }  // namespace kerb::raceSounds

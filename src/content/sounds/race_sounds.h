@@ -8,7 +8,8 @@ ClipPtr countdown();
 ClipPtr go();
 ClipPtr checkpoint();
 ClipPtr shutter();
-/// A loop.
+// Loops
 ClipPtr crowd();
+ClipPtr rain();
 
 }  // namespace kerb::raceSounds

@@ -80,6 +80,16 @@ void buildRain(Object& root) {
     drops.drag = 30, drops.gravity = 40, drops.stretch = 0.06f;
 }
 
+void buildSnowfall(Object& root) {
+    auto& flakes = root.add<ParticleSystem>();
+    flakes.endColour = colours::white;
+    flakes.lit = false;
+    flakes.rate = 600, flakes.maxParticles = 600, flakes.coneAngle = 180;
+    flakes.area = {22, 10, 60};
+    flakes.lifetime = {1}, flakes.speed = {1}, flakes.size = {0.08f, 0.16f};
+    flakes.drag = 5, flakes.gravity = 1;
+}
+
 }  // namespace
 
 Template groundDust(unsigned colourHex) {
@@ -99,5 +109,6 @@ Template nitroFlame() {
 Template engineSmoke() { return shared("Engine smoke", buildEngineSmoke); }
 Template fire() { return shared("Fire", buildFire); }
 Template rain() { return shared("Rain", buildRain); }
+Template snowfall() { return shared("Snowfall", buildSnowfall); }
 
 }  // namespace kerb::effects

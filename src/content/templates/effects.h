@@ -28,5 +28,6 @@ Template engineSmoke();
 Template fire();
 /// Falls all round its object; put it on the camera.
 Template rain();
+Template snowfall();
 
 }  // namespace kerb::effects

@@ -35,6 +35,8 @@ struct MissionContactList {
 struct EventContactList : MissionContactList {
     bool IsFormulaCar = false;
     int EnvIndex = 0;
+    /// The drag race and the stunt race share one saved level, so each begins by setting it to its `LevelIndex`.
+    bool hasLevels = false;
 };
 
 /// The phone: the menu within play. Its first child is `MobileMain`.

@@ -81,6 +81,7 @@ void ContactMissionPrefab::loadScene() const {
     if (entry_.IsDrifting)
         Zavik_Settings_Original::Instance()->behaviorType = Zavik_Settings_Original::BehaviorType::Drift;
     if (entry_.IsCircuitRace && DataHandler::Instance) DataHandler::Instance->ModeCheck.set(0);
+    if (entry_.hasLevels && DataHandler::Instance) DataHandler::Instance->CurrentLevel.set(entry_.LevelIndex);
     MissionDataHandler& data = *MissionHandler::instance->_MissionDataHandler;
     data.LevelToPlay = entry_.LevelIndex;
     data.IsFormulaCar = entry_.IsFormulaCar;

@@ -2,6 +2,7 @@
 
 #include "content/scenery/backdrops.h"
 #include "content/scenery/buildings.h"
+#include "content/scenery/desert.h"
 #include "content/scenery/prop_workshop.h"
 #include "content/scenery/track/landscape.h"
 #include "engine/core/noise.h"

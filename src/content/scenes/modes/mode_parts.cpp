@@ -1,9 +1,10 @@
 #include "content/scenes/modes/mode_parts.h"
 
-#include "content/templates/driving_buttons.h"
+#include "content/templates/nitro_buttons.h"
+#include "kits/controls/actions.h"
 #include "race/framework/hud/race_ui.h"
 #include "race/framework/level/game_manager.h"
-#include "vehicle/nitro.h"
+#include "race/framework/level/nitro_custom.h"
 
 namespace kerb {
 namespace {
@@ -29,13 +30,17 @@ Object& addBuiltWhenShown(Object& parent, std::string name, Template::Builder bu
     return holder;
 }
 
-UiRect& addLeftNitroButton(CarNitro& nitro) {
-    Object& button = holdButton(nitro.object(), "Left NOS", {anchor::bottomLeft, {thumbEdge, 380}, Vec2(140)},
-                                "local_fire_department")
-                         .object();
-    nitro.nitro_button1 = button;
-    nitro.nitrobtnimage1 = addNitroGauge(button);
-    return *button.get<UiRect>();
+void addSecondNitroButton(const RaceScene& scene, NitroCustom& nitro) {
+    scene.level.nitroButtonLeft = addLeftNitroButton(nitro);
+    holdForNitro(*nitro.nitro_button1, nitro);
+}
+
+Button& addNextLevelButton(const RaceScene& scene, Object& choices, Vec2 size) {
+    Button& next = button(choices, "Next level", {.size = size}, Style::Primary, "chevron_right");
+    next.object().setSiblingIndex(0);
+    next.shortcut = actions::confirm;
+    next.clicked.add(scene.level, &GameManager::Nextbtn);
+    return next;
 }
 
 void addLevelBanner(const RaceScene& scene) {

@@ -7,14 +7,12 @@
 
 namespace kerb {
 
-class CarNitro;
-
 /// A hidden child that `build` fills when it is first shown, so that a scene pays only for the place it uses.
 Object& addBuiltWhenShown(Object& parent, std::string name, Template::Builder build);
 
-/// A second nitro button, for the left thumb.
-UiRect& addLeftNitroButton(CarNitro& nitro);
-
+void addSecondNitroButton(const RaceScene& scene, NitroCustom& nitro);
+/// First among `choices`.
+Button& addNextLevelButton(const RaceScene& scene, Object& choices, Vec2 size);
 /// "Level : 3", in the top left corner of the race's panel.
 void addLevelBanner(const RaceScene& scene);
 

@@ -1,8 +1,8 @@
 #include "content/scenes/race/race_scene.h"
-#include "content/sounds/car_sounds.h"
 #include "content/templates/driving_buttons.h"
 #include "content/templates/driving_controls.h"
 #include "content/templates/motorbike.h"
+#include "content/templates/nitro_buttons.h"
 #include "content/theme/touch_theme.h"
 #include "kits/controls/actions.h"
 #include "openworld/vehicles/bike_camera.h"
@@ -69,16 +69,8 @@ NitroCustom& addCityVehicleControls(const RaceScene& scene) {
         .clicked.add(scene.level, &GameManager::ControlChanger);
 
     auto& nitro = panel.add<NitroCustom>();
-    Button& button = addNitroButton(panel);
-    button.pressed.add(nitro, [&nitro](const PointerEvent&) { nitro.onButtonDown(); });
-    button.released.add(nitro, [&nitro](const PointerEvent&) { nitro.onButtonUp(); });
-    nitro.nitro_button = button.object();
-    nitro.nitrobtnimage = shape(button.object(), "Gauge", fill(), gem, fullyRound);
-    nitro.nitrobtnimage->outline = 9;
-    nitro.nitrobtnimage->fill = Image::Fill::Radial;
-    nitro.gas = controls.gasButton;
-    nitro.Nitrosound = panel.add<AudioSource>(carSounds::nitro(), 0.7f);
-    nitro.Nitrosound->loop = true;
+    fitNitroButton(nitro, controls);
+    holdForNitro(*nitro.nitro_button, nitro);
     return nitro;
 }
 

@@ -28,17 +28,6 @@ Object& tableRow(Object& table, Vec2 size) {
     return shape(table, "Row", {.size = size}, surfaceRaised.withAlpha(0.55f), 12).object();
 }
 
-void playOnShow(Object& object, ClipPtr clip) { object.add<AudioSource>(std::move(clip), 0.7f).playOnEnable = true; }
-
-/// "Retry", "City" and "Menu", in a stack.
-Button& addWaysOut(const RaceScene& scene, Object& row, Vec2 size, Style retryStyle = Style::Plain) {
-    button(row, "Retry", {.size = size}, retryStyle, "replay").clicked.add(scene.ui, &RaceUI::Restart);
-    Button& city = button(row, "City", {.size = size}, Style::Plain, "location_city");
-    city.clicked.add(scene.level, &GameManager::Restart);
-    button(row, "Menu", {.size = size}, Style::Plain, "home").clicked.add(scene.ui, &RaceUI::Exit);
-    return city;
-}
-
 void addPlacing(RaceUI& ui, Object& parent) {
     ui.raceResultsPanel = group(parent, "Placing");
     Object& card = *ui.raceResultsPanel;
@@ -107,6 +96,16 @@ void addTable(RaceUI& ui, Object& parent) {
 }
 
 }  // namespace
+
+void playOnShow(Object& object, ClipPtr clip) { object.add<AudioSource>(std::move(clip), 0.7f).playOnEnable = true; }
+
+Button& addWaysOut(const RaceScene& scene, Object& row, Vec2 size, Style retryStyle) {
+    button(row, "Retry", {.size = size}, retryStyle, "replay").clicked.add(scene.ui, &RaceUI::Restart);
+    Button& city = button(row, "City", {.size = size}, Style::Plain, "location_city");
+    city.clicked.add(scene.level, &GameManager::Restart);
+    button(row, "Menu", {.size = size}, Style::Plain, "home").clicked.add(scene.ui, &RaceUI::Exit);
+    return city;
+}
 
 void addStartingGridPanel(const RaceScene& scene, std::string title, std::string blurb) {
     constexpr float width = 600, inner = width - 56;

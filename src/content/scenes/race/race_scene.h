@@ -3,8 +3,7 @@
 
 #include "content/scenery/track/track_line.h"
 #include "content/sounds/music.h"
-#include "engine/core/colour.h"
-#include "engine/scene/object.h"
+#include "content/theme/theme.h"
 
 namespace kerb {
 
@@ -51,6 +50,9 @@ NitroCustom& addCityVehicleControls(const RaceScene& scene);
 void addMachineControls(const RaceScene& scene);
 
 // race_panels.cpp
+void playOnShow(Object& object, ClipPtr clip);
+/// Adds "Retry", "City" and "Menu" to a stack, and returns the second.
+Button& addWaysOut(const RaceScene& scene, Object& row, Vec2 size, theme::Style retryStyle = theme::Style::Plain);
 void addStartingGridPanel(const RaceScene& scene, std::string title, std::string blurb);
 void addPausePanel(const RaceScene& scene);
 void addFailPanel(const RaceScene& scene);

@@ -136,6 +136,8 @@ Pace paceOf(const fleet::Vehicle& vehicle, float share) {
     return {vehicle.topSpeed * share, lerp(5.4f, 8.5f, vehicle.acceleration) * share};
 }
 
+float carTorqueOf(const fleet::Vehicle& vehicle) { return carMass * wheelDrive * vehicle.wheelRadius / 2; }
+
 void addStatistics(Object& root, const fleet::Vehicle& vehicle) {
     root.add<Statistics>().racerDetails = {"Racer", vehicle.name};
     auto& tracker = root.add<ProgressTracker>();

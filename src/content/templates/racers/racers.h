@@ -18,6 +18,8 @@ struct Pace {
 };
 /// What keeps level with that vehicle in the city's hands, times `share`.
 Pace paceOf(const fleet::Vehicle& vehicle, float share = 1);
+/// The `engineTorque` that it has as a racing machine.
+float carTorqueOf(const fleet::Vehicle& vehicle);
 
 enum class Tyres { Race, Drift };
 

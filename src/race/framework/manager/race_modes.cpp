@@ -8,6 +8,7 @@
 #include "race/framework/optional_parts.h"
 #include "race/framework/standings/waypoint_circuit.h"
 #include "race/modes/drag_tables.h"
+#include "race/modes/stunt_effects.h"
 #include "race/modes/stunt_manager.h"
 #include "shell/data_handler.h"
 #include "shell/menu/main_menu_controller.h"
@@ -16,11 +17,10 @@ namespace kerb::Pelto {
 namespace {
 
 constexpr int modeLevelCount = 10;
-constexpr int weatherChild = 1;  // of the follow camera
 
 struct DragLevel {
     RaceUI::DragRaceEnvironment environment;
-    bool weatherShown = false, rainHeard = false;
+    bool rainSeen = false, rainHeard = false;
 };
 
 using enum RaceUI::DragRaceEnvironment;
@@ -28,6 +28,12 @@ constexpr DragLevel dragLevels[modeLevelCount] = {
     {City},   {DownTown, true}, {Green}, {Snowie, true, true}, {Derset}, {City}, {DownTown}, {Green, false, true},
     {Snowie}, {Derset},
 };
+
+/// Weather waits below the motorbike's camera, which a car never looks through. So it travels with the vehicle.
+void bringWeather(Object& weather, Object& vehicle) {
+    weather.setParent(vehicle, Keep::LocalPose);
+    weather.setActive(true);
+}
 
 bool isModeLevel(int level) { return level >= 0 && level < modeLevelCount; }
 
@@ -71,7 +77,10 @@ void RaceManager::placeDragRival(const Object& spawnpoint) {
 
     const DragLevel& setting = dragLevels[level];
     ui.dragEnvironment = setting.environment;
-    if (setting.weatherShown) ui.PlayerCamera->child(weatherChild).setActive(true);
+    if (const auto weather = ui.PlayerCamera->get<WeatherControl_byCam>()) {
+        if (setting.rainSeen || setting.rainHeard) bringWeather(*weather->RainParticle, *player);
+        if (setting.environment == Snowie) bringWeather(*weather->Snowparticle, *player);
+    }
     if (setting.rainHeard) ui.get<AudioSource>()->play();
 
     // The first rival rides a motorbike and the rest drive cars.

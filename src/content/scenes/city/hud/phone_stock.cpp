@@ -1,12 +1,15 @@
 // What the phone has to offer, and where it delivers.
 #include "content/scenes/city/hud/city_hud.h"
 #include "content/scenes/city/hud/phone_parts.h"
+#include "content/scenes/modes/drag_race_scene.h"
+#include "content/scenes/modes/stunt_race_scene.h"
 #include "content/scenes/race/race_events.h"
 #include "content/templates/city_vehicles.h"
 #include "engine/core/numbers.h"
 #include "kits/layers.h"
 #include "openworld/managers/open_world_manager.h"
 #include "openworld/phone/phone.h"
+#include "shell/data_handler.h"
 
 namespace kerb::city {
 namespace {
@@ -46,7 +49,26 @@ void listCarsOnCall(PlayerMobileHanlder& phone) {
     }
 }
 
+EventContactList modeEntry(std::string title, std::string analyticsName, std::string scene, TexturePtr picture, int level) {
+    EventContactList entry{{.MissionName = std::move(title),
+                            .MissionFirebaseEventName = std::move(analyticsName),
+                            .AvatarName = fmt::format("Level {}", level + 1LL),
+                            .AvatarIcon = icon("flag"),
+                            .MissionIcon = {std::move(picture)},
+                            .IsSceneMission = true,
+                            .SceneName = std::move(scene),
+                            .LevelIndex = level,
+                            .IsCircuitRace = true}};
+    entry.hasLevels = true;
+    return entry;
+}
+
 void listEvents(PlayerMobileHanlder& phone) {
+    const DataHandler& data = *DataHandler::Instance;
+    phone.EventContact_list = {
+        modeEntry("Drag Race", "race_drag", "DragRace_Scene", dragRacePicture(), data.UnlockLevel()),
+        modeEntry("Stunt Race", "race_stunt", "StuntRace_Scene", stuntRacePicture(), data.StuntUnlockLevel()),
+    };
     for (const RaceEvent& event : raceEvents()) {
         EventContactList entry{{.MissionName = event.title,
                                 .MissionFirebaseEventName = event.analyticsName,

@@ -1,0 +1,86 @@
+// Every drag level, stunt level and jump course, driven to its finish by the keys.
+#include "benchmark.h"
+#include "engine/core/log.h"
+#include "engine/platform/preferences.h"
+#include "playtest/racer.h"
+#include "race/framework/hud/race_ui.h"
+#include "race/framework/level/game_manager.h"
+#include "race/framework/manager/race_manager.h"
+#include "race/framework/standings/statistics.h"
+#include "race/modes/stunt_jump.h"
+
+namespace kerb {
+namespace {
+
+using namespace Pelto;
+
+constexpr int levels = 10, courses = 3, jumpCars = 4;
+
+class Visit : public HeadlessRun {
+public:
+    Visit(const char* scene, std::initializer_list<std::pair<const char*, int>> saved, const char* vehicle = "")
+        : HeadlessRun({}) {
+        log::setEnabled(false);
+        for (const auto& [key, value] : saved) prefs::setInt(key, value);
+        prefs::setString("PlayerVehicle", vehicle);
+        loadScene(scene);
+        wait(0.1f);
+    }
+};
+
+/// The player's time and the rival's.
+std::pair<float, float> dragTimes(int level, float nitroFrom, const char* vehicle = "") {
+    Visit visit("DragRace_Scene", {{"CurrentLevel", level}}, vehicle);
+    const RaceManager& race = *RaceManager::instance;
+    const Statistics &player = *race.player->get<Statistics>(), &rival = *race.RivalEnmeyObject->get<Statistics>();
+    RaceUI::instance->StartCountDown(0);
+    sprintByKeys(visit, nitroFrom, 60, [&] { return player.finishedRace; });
+    visit.waitUntil(2.9f, [&] { return rival.finishedRace; });
+    return {player.finishedRace ? player.totalTimeCounter : infinity, rival.finishedRace ? rival.totalTimeCounter : infinity};
+}
+
+const Benchmark drag("drag", "each drag level in the cheapest car, with and without the nitro", [] {
+    for (int level = 0; level < levels; ++level) {
+        const auto [plain, rival] = dragTimes(level, infinity);
+        const float boosted = dragTimes(level, 0).first;
+        fmt::print("level {:>2}: rival {:.2f} s; no nitro {:.2f} s; nitro {:.2f} s, {}\n", level + 1, rival, plain, boosted,
+                   boosted < rival ? "wins" : "LOSES");
+    }
+    for (const char* vehicle : {"Pepper", "Stinger", "Camaro Class C"}) {
+        fmt::print("{}: no nitro {:.2f} s; nitro {:.2f} s\n", vehicle, dragTimes(0, infinity, vehicle).first, dragTimes(0, 0, vehicle).first);
+    }
+});
+
+const Benchmark sky("sky", "each level of the stunt race, in a saloon, a van and a supercar", [] {
+    for (int level = 0; level < levels; ++level) {
+        fmt::print("level {:>2}:", level + 1);
+        for (const int car : {0, 4, 25}) {
+            Visit visit("StuntRace_Scene", {{"CurrentLevel", level}, {"PlayerVehicleInt", car}});
+            const GameManager& result = *GameManager::instance;
+            sprintByKeys(visit, infinity, 150, [&] { return result.comflag || result.failfalg; });
+            const Object& player = *result.currentplayer;
+            fmt::print("  {} after {:.1f} s at z {:.0f};", result.comflag ? "finished" : result.failfalg ? "FELL" : "STUCK",
+                       player.get<Statistics>()->totalTimeCounter, player.position().z);
+        }
+        fmt::print("\n");
+    }
+});
+
+const Benchmark jumps("jumps", "each jump course in each car, by where the nitro is lit", [] {
+    for (int course = 0; course < courses; ++course) {
+        fmt::print("course {}:", course + 1);
+        for (const float nitroFrom : {0.f, 150.f, 250.f, 350.f, 450.f, 550.f, infinity}) {
+            int landings = 0;
+            for (int car = 0; car < jumpCars; ++car) {
+                Visit visit("StuntOnHighWay_Scene", {{"StuntsMissions", course}, {"StuntsVehicles", car}});
+                sprintByKeys(visit, nitroFrom, 60, [] { return StuntModeHandler::instance->decided(); });
+                landings += prefs::has("CurrentReward");
+            }
+            fmt::print("  from {} m: {}/{};", nitroFrom, landings, jumpCars);
+        }
+        fmt::print("\n");
+    }
+});
+
+}  // namespace
+}  // namespace kerb

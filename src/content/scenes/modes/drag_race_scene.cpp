@@ -1,0 +1,177 @@
+#include "content/scenes/modes/drag_race_scene.h"
+
+#include "content/scenery/track/course.h"
+#include "content/scenes/modes/drag_panels.h"
+#include "content/scenes/modes/drag_strip.h"
+#include "content/scenes/modes/mode_parts.h"
+#include "content/scenes/modes/stunt_props.h"
+#include "content/sounds/race_sounds.h"
+#include "content/templates/effects.h"
+#include "content/templates/racers/fittings.h"
+#include "content/templates/racers/racers.h"
+#include "engine/render/picture.h"
+#include "engine/scene/resources.h"
+#include "race/framework/cameras/camera_manager.h"
+#include "race/framework/driving/opponent_control.h"
+#include "race/framework/driving/racing_machine.h"
+#include "race/framework/hud/race_ui.h"
+#include "race/framework/level/nitro_custom.h"
+#include "race/framework/manager/race_manager.h"
+#include "race/framework/race_tags.h"
+#include "race/modes/camera_effects.h"
+#include "race/modes/drag_tables.h"
+#include "race/modes/stunt_effects.h"
+#include "shell/data_handler.h"
+
+namespace kerb {
+namespace {
+
+using namespace Pelto;
+using dragStrip::finishLine, dragStrip::playerLane, dragStrip::rivalLane, dragStrip::startLine;
+
+constexpr float playerSpeed = 200, playerNitroSpeed = 300;  // km/h
+constexpr float setBack = 5;                                // metres behind the line
+constexpr int firstPrize = 500, prizeStep = 250;
+
+struct Rival {
+    int row;  // of the showroom
+    racers::Pace pace;
+};
+
+// The cheapest car beats the first rivals on its one tank, and the last ones only with every refill.
+constexpr Rival rivals[modeLevelCount] = {
+    {10, {180, 5.0f}}, {3, {190, 5.3f}},  {7, {200, 5.6f}},  {13, {210, 5.9f}}, {14, {220, 6.2f}},
+    {16, {230, 6.5f}}, {17, {240, 6.8f}}, {18, {250, 7.1f}}, {19, {260, 7.4f}}, {25, {270, 7.7f}},
+};
+
+const fleet::Vehicle& chosenVehicle() {
+    const auto showroom = fleet::showroom();
+    const auto stored =
+        std::ranges::find(showroom, DataHandler::Instance->PlayerVehicle(), &fleet::Vehicle::resourceName);
+    return stored == showroom.end() ? showroom.front() : *stored;
+}
+
+DrageRace_Manager::Car cardOf(const fleet::Vehicle& vehicle, float topSpeed) {
+    return {topSpeed / playerNitroSpeed, vehicle.braking, vehicle.handling, vehicle.name, {fleet::picture(vehicle)}};
+}
+
+/// In its own paint, as its card shows it, and keeping to its lane.
+Template rivalOf(const Rival& rival) {
+    const fleet::Vehicle& vehicle = fleet::showroom()[rival.row];
+    return {"Rival", [&vehicle, pace = rival.pace](Object& root) {
+                racers::buildMachine(root, vehicle, pace, fleet::Detail::Full, 1);
+                root.tag = tags::opponent;
+                RacingMachine& machine = *root.get<RacingMachine>();
+                machine.enableSlipstream = false;
+                OpponentControl& driver = racers::addAiDriver(root, machine.maxSteerAngle);
+                driver.maxWanderDistance = 0;
+                driver.forwardDistance = driver.angleDistance = 1;
+            }};
+}
+
+void enterRacers(const RaceScene& scene) {
+    RaceManager& race = scene.race;
+    const fleet::Vehicle& own = chosenVehicle();
+    race.playerCar = *resources::load<Template>(racers::cityFolder + own.resourceName);
+    if (const std::string name = DataHandler::Instance->PlayerName(); !name.empty()) race.playerName = name;
+
+    auto& tables = race.object().add<Player_Rival_Speed_Handler>();
+    auto& comparison = race.object().add<DrageRace_Manager>();
+    tables.MyplayerSpeed = {playerSpeed};
+    tables.NitroBooster_Player = {playerNitroSpeed};
+    for (const Rival& rival : rivals) {
+        const fleet::Vehicle& vehicle = fleet::showroom()[rival.row];
+        (vehicle.kind == fleet::Kind::Motorbike ? race.opponentBikes : race.opponentCars).push_back(rivalOf(rival));
+        tables.RivalSpeed.push_back(rival.pace.topSpeed);
+        tables.RivalEngineTorque.push_back(racers::carTorqueOf(vehicle));
+        comparison.PlayerCarsSpecs.push_back(cardOf(own, playerSpeed));
+        comparison.OponentCarsSpecs.push_back(cardOf(vehicle, rival.pace.topSpeed));
+    }
+    addComparisonPanel(scene, comparison, playerSpeed, rivals[scene.ui.levelPlayed()].pace.topSpeed);
+}
+
+void layCourse(const RaceScene& scene, NitroCustom& nitro) {
+    const TrackLine line = dragStrip::line();
+    Object& root = Object::create("Course");
+    scene.race.pathContainer = course::addRoute(root, dragStrip::line(rivalLane), startLine - 2 * setBack - 16);
+    Object& grid = root.addChild("Spawnpoints");
+    scene.race.spawnpointContainer = grid;
+    scene.ui.PlayerSpawnPos = grid.addChild("Player's Lane", line.at(startLine - setBack, playerLane, 0.05f).position);
+    grid.addChild("Rival's Lane", line.at(startLine - setBack, rivalLane, 0.05f).position);
+
+    course::addGate(root, "Start Line", line, startLine, 1).tag = tags::finishLine;
+    Object& finish = course::addGate(root, "Finish Line", line, finishLine, 2);
+    finish.tag = tags::finishLine;
+    finish.add<CheckCollision>();
+
+    // Each lies just off the straight way, so it takes a touch of the wheel.
+    constexpr Vec2 bottles[] = {{playerLane + 3.4f, 270}, {playerLane - 1.4f, 540}};
+    for (const Vec2 bottle : bottles) {
+        stuntProps::addRefill(root, line.at(startLine + bottle.y, bottle.x)).add<NitroScript>().CustomNitro = nitro;
+        course::addGate(root, "Respawn Point", line, startLine + bottle.y).add<RespawnPlayerDragRace>();
+    }
+}
+
+void addLands(RaceUI& ui) {
+    Object& root = Object::create("Environments");
+    const auto add = [&](std::string name, Land land) -> Object& {
+        return addBuiltWhenShown(root, std::move(name), [land](Object& place) { dragStrip::add(place, land); });
+    };
+    ui.CityEnvironment = add("City", Land::City);
+    ui.DownTown_Environment = add("Downtown", Land::Downtown);
+    ui.Green_World = add("Green", Land::Green);
+    ui.SnowEnviron = add("Snow", Land::Snow);
+    ui.DesetEnviron = add("Desert", Land::Desert);
+
+    const auto addWeather = [&](const Template& effect, float ahead) -> Object& {
+        Object& weather = effect.createUnder(ui.PlayerCamera);
+        weather.setLocalPosition({0, 5, ahead});
+        weather.setActive(false);
+        return weather;
+    };
+    auto& weather = ui.PlayerCamera->add<WeatherControl_byCam>();
+    weather.Snowparticle = addWeather(effects::snowfall(), 20);
+    weather.RainParticle = addWeather(effects::rain(), 5);
+    ui.object().add<AudioSource>(raceSounds::rain(), 0.5f).loop = true;
+}
+
+}  // namespace
+
+void buildDragRace() {
+    const RaceScene scene = buildRaceScene();
+    scene.ui.DragRaceMode = true;
+    scene.ui.LevelArray = levelRota();
+
+    RaceManager& race = scene.race;
+    race.totalLaps = race.playerStartRank = 1;
+    race.totalRacers = 2;
+    race.aiDifficulty = AiDifficulty::Hard;
+    race.showStartingGrid = true;
+    race.enableReplay = false;
+    race.raceRewards = {{firstPrize + prizeStep * scene.ui.levelPlayed()}, {0}};
+
+    addLands(scene.ui);
+    addDragReadouts(scene);
+    addRaceMessages(scene);
+    NitroCustom& nitro = addCityVehicleControls(scene);
+    addSecondNitroButton(scene, nitro);
+    layCourse(scene, nitro);
+    enterRacers(scene);
+    addDragResults(scene);
+    addPausePanel(scene);
+}
+
+TexturePtr dragRacePicture() {
+    return resources::cached("Drag/Picture", [] {
+        const Shot shot{.fieldOfView = 42, .sky = true, .from = Pose{{-3.6f, 1.1f, startLine + 26}, euler(-4, 162, 0)}};
+        return photograph(
+            [](Object& root) {
+                dragStrip::add(root, Land::City);
+                fleet::build(root.addChild("Left", {-3, 0, startLine + 19}), fleet::showroom()[14]);
+                fleet::build(root.addChild("Right", {0.6f, 0, startLine + 18}), fleet::showroom()[19]);
+            },
+            shot);
+    });
+}
+
+}  // namespace kerb
