@@ -1,5 +1,7 @@
 #include "content/scenery/track/track_pen.h"
 
+#include <utility>
+
 namespace kerb {
 namespace {
 
