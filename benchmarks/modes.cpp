@@ -36,18 +36,20 @@ std::pair<float, float> dragTimes(int level, float nitroFrom, const char* vehicl
     RaceUI::instance->StartCountDown(0);
     sprintByKeys(visit, nitroFrom, 60, [&] { return player.finishedRace; });
     visit.waitUntil(2.9f, [&] { return rival.finishedRace; });
-    return {player.finishedRace ? player.totalTimeCounter : infinity, rival.finishedRace ? rival.totalTimeCounter : infinity};
+    return {player.finishedRace ? player.totalTimeCounter : infinity,
+            rival.finishedRace ? rival.totalTimeCounter : infinity};
 }
 
 const Benchmark drag("drag", "each drag level in the cheapest car, with and without the nitro", [] {
     for (int level = 0; level < levels; ++level) {
         const auto [plain, rival] = dragTimes(level, infinity);
         const float boosted = dragTimes(level, 0).first;
-        fmt::print("level {:>2}: rival {:.2f} s; no nitro {:.2f} s; nitro {:.2f} s, {}\n", level + 1, rival, plain, boosted,
-                   boosted < rival ? "wins" : "LOSES");
+        fmt::print("level {:>2}: rival {:.2f} s; no nitro {:.2f} s; nitro {:.2f} s, {}\n", level + 1, rival, plain,
+                   boosted, boosted < rival ? "wins" : "LOSES");
     }
-    for (const char* vehicle : {"Pepper", "Stinger", "Camaro Class C"}) {
-        fmt::print("{}: no nitro {:.2f} s; nitro {:.2f} s\n", vehicle, dragTimes(0, infinity, vehicle).first, dragTimes(0, 0, vehicle).first);
+    for (const char* vehicle : {"Pepper", "Longhorn", "Stinger", "Camaro Class C"}) {
+        fmt::print("{}: no nitro {:.2f} s; nitro {:.2f} s\n", vehicle, dragTimes(0, infinity, vehicle).first,
+                   dragTimes(0, 0, vehicle).first);
     }
 });
 
@@ -59,7 +61,10 @@ const Benchmark sky("sky", "each level of the stunt race, in a saloon, a van and
             const GameManager& result = *GameManager::instance;
             sprintByKeys(visit, infinity, 150, [&] { return result.comflag || result.failfalg; });
             const Object& player = *result.currentplayer;
-            fmt::print("  {} after {:.1f} s at z {:.0f};", result.comflag ? "finished" : result.failfalg ? "FELL" : "STUCK",
+            fmt::print("  {} after {:.1f} s at z {:.0f};",
+                       result.comflag    ? "finished"
+                       : result.failfalg ? "FELL"
+                                         : "STUCK",
                        player.get<Statistics>()->totalTimeCounter, player.position().z);
         }
         fmt::print("\n");

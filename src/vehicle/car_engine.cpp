@@ -71,8 +71,10 @@ bool CarController::isAtRest(float steer) const {
 void CarController::RevLimiter() {
     if (useRevLimiter && engineRPM >= fuelCutRev * maxEngineRPM) {
         cutGas = true;
-    } else if (engineRPM < maxEngineRPM) {
+    } else if (cutGas && engineRPM < maxEngineRPM) {
         cutGas = false;
+        // Let in slowly, the clutch would have the engine race back into the limiter, over and over, with no drive.
+        if (currentGear > 0) clutchInput = 0;
     }
 }
 

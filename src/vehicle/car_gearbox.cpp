@@ -46,7 +46,9 @@ void CarController::buildGearTables() {
     if (!autoGenerateGearCurves || !retuned) return;
     engineTorqueCurve.clear();
     for (int gear = 0; gear < totalGears; ++gear) engineTorqueCurve.push_back(torqueCurve(gear, totalGears, maxspeed));
-    currentGear = 0;
+    // A nitro retunes the car at speed, where first gear would hold it back.
+    currentGear = int(std::ranges::count_if(targetSpeedForGear,
+                                            [&](float target) { return forwardVelocity() * kmhPerMps >= target; }));
     orgMaxSpeed = maxspeed;
     orgGearShiftingThreshold = gearShiftingThreshold;
 }

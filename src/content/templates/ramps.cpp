@@ -1,9 +1,8 @@
 #include "content/templates/ramps.h"
 
-#include "content/models/fleet.h"
 #include "content/models/mesh_builder.h"
 #include "engine/physics/collider.h"
-#include "engine/render/picture.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
 #include "openworld/missions/stunt_ramps.h"
 #include "shell/utilities/motion.h"
@@ -110,19 +109,5 @@ Object& addRing(Object& parent, const RampShape& shape) {
 }
 
 void addStunts(Object& vehicle) { vehicle.add<Stunt>().rampPrefab = {"Stunt Ramp", buildDroppedRamp}; }
-
-Sprite stuntPicture() {
-    const auto model = [](Object& root) {
-        addRamp(root, droppedRamp);
-        addRing(root, droppedRamp);
-        root.add<MeshRenderer>(MeshBuilder().paint(rgb(0x666b74)).box({0, -0.6f, 9}, {12, 1.2f, 32}).build());
-        const fleet::Vehicle& car = fleet::showroom().back();
-        Object& flying = root.addChild("Car", droppedRamp.ringPoint() - Vec3(0, 2, 4.5f), euler(-20, 0, 14));
-        flying.add<MeshRenderer>(fleet::solidMesh(car)).tint = car.paint;
-    };
-    return {resources::cached("Ramp/Picture", [&] {
-        return photograph(model, {.width = 768, .height = 432, .angles = {10, 305, 0}, .zoom = 1.35f, .sky = true});
-    })};
-}
 
 }  // namespace kerb

@@ -23,7 +23,4 @@ Object& addRing(Object& parent, const RampShape& shape);
 /// Lets a vehicle that is still being built drop a stunt ramp, and do tricks off it.
 void addStunts(Object& vehicle);
 
-/// A car in flight between a ramp and a ring.
-Sprite stuntPicture();
-
 }  // namespace kerb

@@ -57,7 +57,9 @@ Object& addRoute(Object& parent, const TrackLine& line, float startLine) {
     Object& route = parent.addChild("Route");
     for (const float distance : distances)
         addAt(route, fmt::format("{:03}", route.childCount()), line.at(distance, 0, 0.2f));
-    route.add<Pelto::WaypointCircuit>().AddWaypointsFromChildren();
+    auto& circuit = route.add<Pelto::WaypointCircuit>();
+    circuit.open = !line.joined();
+    circuit.AddWaypointsFromChildren();
     return route;
 }
 

@@ -40,8 +40,8 @@ struct Rival {
 
 // The cheapest car beats the first rivals on its one tank, and the last ones only with every refill.
 constexpr Rival rivals[modeLevelCount] = {
-    {10, {180, 5.0f}}, {3, {190, 5.3f}},  {7, {200, 5.6f}},  {13, {210, 5.9f}}, {14, {220, 6.2f}},
-    {16, {230, 6.5f}}, {17, {240, 6.8f}}, {18, {250, 7.1f}}, {19, {260, 7.4f}}, {25, {270, 7.7f}},
+    {10, {200, 6.4f}}, {3, {210, 6.2f}},  {7, {220, 6.7f}},  {13, {230, 7.2f}}, {14, {240, 7.7f}},
+    {16, {250, 8.2f}}, {17, {260, 8.7f}}, {18, {270, 9.3f}}, {19, {280, 9.9f}}, {25, {295, 10.5f}},
 };
 
 const fleet::Vehicle& chosenVehicle() {
@@ -105,7 +105,7 @@ void layCourse(const RaceScene& scene, NitroCustom& nitro) {
     finish.add<CheckCollision>();
 
     // Each lies just off the straight way, so it takes a touch of the wheel.
-    constexpr Vec2 bottles[] = {{playerLane + 3.4f, 270}, {playerLane - 1.4f, 540}};
+    constexpr Vec2 bottles[] = {{playerLane + 3.4f, 270}, {playerLane - 3, 540}};
     for (const Vec2 bottle : bottles) {
         stuntProps::addRefill(root, line.at(startLine + bottle.y, bottle.x)).add<NitroScript>().CustomNitro = nitro;
         course::addGate(root, "Respawn Point", line, startLine + bottle.y).add<RespawnPlayerDragRace>();

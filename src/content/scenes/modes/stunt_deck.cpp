@@ -123,7 +123,7 @@ Object& addLoopGuide(Object& parent, const TrackLine& line, const StuntTrack::Se
 }
 
 void tuneForStunts(Object& car, const fleet::Vehicle& vehicle) {
-    constexpr float topSpeed = 155, acceleration = 11.5f;  // km/h and m/s²
+    constexpr float topSpeed = 155, acceleration = 16;  // km/h and m/s²
     RigidBody& body = *car.get<RigidBody>();
     body.drag = 0.09f;  // so that a burst of nitro wears off again
     Zavik_CarControllerV3& controller = *car.get<Zavik_CarControllerV3>();

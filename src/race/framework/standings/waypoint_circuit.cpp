@@ -11,7 +11,7 @@ void WaypointCircuit::CachePositionsAndDistances() {
     if (Waypoints.size() < 2) throw Fault("a route needs at least two nodes");
     for (const Ref<Object>& node : Waypoints) points.push_back(node->position());
     distances = {0};
-    for (std::size_t i = 0; i < points.size(); ++i) {
+    for (std::size_t i = 0; i < points.size() - (open ? 1 : 0); ++i) {
         distances.push_back(distances.back() + distance(points[i], points[(i + 1) % points.size()]));
     }
 }
@@ -22,10 +22,16 @@ float WaypointCircuit::Length() {
 }
 
 Vec3 WaypointCircuit::GetRoutePosition(float dist) {
-    dist = wrap(dist, Length());
-    const std::size_t count = points.size();
-    const std::size_t next = std::lower_bound(distances.begin() + 1, distances.end() - 1, dist) - distances.begin();
-    const auto node = [&](int offset) { return points[(next + count + offset) % count]; };
+    const float length = Length();
+    const int count = int(points.size());
+    if (!open) dist = wrap(dist, length);
+    if (dist < 0) return points.front() + normalised(points[1] - points.front()) * dist;
+    if (dist > length) return points.back() + normalised(points.back() - points[count - 2]) * (dist - length);
+
+    const int next = int(std::lower_bound(distances.begin() + 1, distances.end() - 1, dist) - distances.begin());
+    const auto node = [&](int offset) {
+        return points[open ? std::clamp(next + offset, 0, count - 1) : (next + count + offset) % count];
+    };
     return CatmullRom(node(-2), node(-1), node(0), node(1), inverseLerp(distances[next - 1], distances[next], dist));
 }
 

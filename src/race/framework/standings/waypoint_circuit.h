@@ -13,6 +13,7 @@ struct RoutePoint {
 class WaypointCircuit : public Component {
 public:
     std::vector<Ref<Object>> Waypoints;  // in route order; at least two
+    bool open = false;  // a strip or a stunt track: it runs straight on beyond either end, and never joins up
 
     void AddWaypointsFromChildren() { Waypoints = object().children(); }
     float Length();

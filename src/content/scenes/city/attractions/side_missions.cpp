@@ -4,6 +4,8 @@
 #include "content/scenes/city/attractions/attractions.h"
 #include "content/scenes/city/attractions/courses.h"
 #include "content/scenes/city/districts.h"
+#include "content/scenes/modes/jump_courses.h"
+#include "content/scenes/modes/stunt_jump_scene.h"
 #include "content/sounds/interface_sounds.h"
 #include "content/templates/effects.h"
 #include "content/templates/map.h"
@@ -226,7 +228,9 @@ void addSideMissions(const Context& city, Object& stuntSites) {
         manager.mission_sprites.push_back({offers[kind].title, {}});
         for (const Street& street : offers[kind].streets) addOffer(manager, MissionType(kind), street);
     }
-    manager.mission_sprites[int(StuntCrashTrigger)].Mission_Sprites = {stuntPicture()};
+    for (int course = 0; course < jumpCourseCount; ++course) {
+        manager.mission_sprites[int(StuntCrashTrigger)].Mission_Sprites.push_back({jumpCoursePicture(course)});
+    }
 
     Object& root = Object::create("Courses");
     for (const Course& course : courses()) {
