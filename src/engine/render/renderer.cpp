@@ -109,7 +109,11 @@ struct Renderer::State {
     }
 };
 
-Renderer::Renderer() : state_(std::make_unique<State>()) { glDisable(GL_DITHER); }
+Renderer::Renderer() : state_(std::make_unique<State>()) {
+    glDisable(GL_DITHER);
+    glHint(GL_FRAGMENT_SHADER_DERIVATIVE_HINT, GL_NICEST);  // the shaders pass values between pixels by them
+}
+
 Renderer::~Renderer() = default;
 
 DrawStats Renderer::draw(const Overlay& overlay, int width, int height) {

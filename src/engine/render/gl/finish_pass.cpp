@@ -27,9 +27,8 @@ void FinishPass::draw(Surface& source, const Camera::Filters& filters, bool smoo
     glViewport(0, 0, size.x, size.y);
     bind(Unit::Picture, picture);
     Program& program = finish_.use(variantOf({smoothEdges, filters.bloom > 0}));
-    program.set("texel", Vec4(1.f / Vec2(source.size()), 0, 0));
     program.set("framing", framingFor(filters.shake, size));
-    program.set("filters", Vec4(clamp01(filters.greyscale), filters.bloom, 0, 0));
+    program.set("filters", Vec4(clamp01(filters.greyscale), filters.bloom, source.size()));
     context_.coverViewport();
 }
 

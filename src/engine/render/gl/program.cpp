@@ -57,11 +57,14 @@ Program& Shader::use(unsigned variant) {
         for (std::size_t bit = 0; bit < source_.options.size(); ++bit) {
             options += fmt::format("#define {} {}\n", source_.options[bit], variant >> bit & 1);
         }
-        const auto stage = [&](std::string_view direction, std::string_view body) {
-            return fmt::format("#version 300 es\n#define VARYING {}\n{}{}{}{}", direction, options, shaders::prelude,
-                               source_.varyings, body);
+        const auto stage = [&](std::string_view direction, std::string_view library, std::string_view body) {
+            return fmt::format("#version 300 es\n#define VARYING {}\n{}{}{}{}{}", direction, options, shaders::prelude,
+                               library, source_.varyings, body);
         };
-        known = variants_.try_emplace(variant, stage("out", source_.vertex), stage("in", source_.fragment)).first;
+        known = variants_
+                    .try_emplace(variant, stage("out", shaders::vertexLibrary, source_.vertex),
+                                 stage("in", shaders::fragmentLibrary, source_.fragment))
+                    .first;
     }
     known->second.use();
     return known->second;

@@ -4,38 +4,20 @@
 
 namespace kerb::gl::shaders {
 
-const std::string_view prelude = R"(
-precision highp float;
-
-layout(std140) uniform View {
-    mat4 worldToClip, worldToShadow;
-    vec4 eye;       // w: the world's curvature
-    vec4 fogPlane, toSun;
-    vec4 sunlight, skyAmbient, groundAmbient, zenith, horizon;
-    vec4 shadow;    // a texel in metres, a texel across the map, strength
-    vec4 viewport;  // corner, and one over the size
-};
-
-float saturate(float x) { return clamp(x, 0.0, 1.0); }
-
-vec3 skyGradient(float height) {
-    float low = 1.0 - saturate(height);
-    low *= low;
-    return mix(zenith.rgb, horizon.rgb, low * low);
-}
-)";
-
 namespace {
 
 constexpr std::string_view varyings = R"(
-#define LAMPS (LAMPS_1 + 2 * LAMPS_2 + 4 * LAMPS_4 + 8 * LAMPS_8)
+#define LAMPS (LAMPS_4 + 2 * LAMPS_8)  // fours of them
 
 uniform vec4 finish;  // gloss, glow, lit, least opacity
-VARYING vec4 inShade;   // the colour without the sun, and the opacity
-VARYING float fogDepth;
+VARYING vec4 inShade;  // the colour in shadow, and the opacity
+VARYING vec4 fog;      // its colour and its depth
 #if SHADOWED
-VARYING vec3 fromSun;   // what the sun adds to it
-VARYING vec3 shadowPoint;
+VARYING vec3 fromSun;      // what the sun adds to it
+VARYING vec4 shadowPoint;  // w: a texel across the map
+#endif
+#if GLOSSY
+flat VARYING vec3 sunDirection, sunColour, overhead, underfoot;
 #endif
 #if TEXTURED
 VARYING vec2 uv;
@@ -62,6 +44,8 @@ layout(location = 9) in vec4 normalScaleAndGlow;
 uniform vec4 uvTransform;
 uniform vec4 materialColour;
 uniform vec4 sides;  // x: both
+uniform vec4 emission;
+uniform vec4 fogColour;  // alpha: whether there is fog
 
 const float sunGain = 1.05, ambientGain = 1.0;
 
@@ -77,7 +61,7 @@ void main() {
     vec3 own = colour.rgb * mix(vec3(1.0), paint.rgb, vertexFinish.z);
     float glow = vertexFinish.y * finish.y * normalScaleAndGlow.w;
     float lit = finish.z * (1.0 - saturate(glow));
-    vec3 shining = own * (1.0 - lit + max(glow - 1.0, 0.0) * 0.5);
+    vec3 shining = own * (1.0 - lit + max(glow - 1.0, 0.0) * 0.5) + emission.rgb;
 
     // Light bounced from sunlit things tells the shaded walls of a box apart.
     float facing = dot(n, toSun.xyz);
@@ -89,14 +73,14 @@ void main() {
     sunny -= 0.55 * max(sunny - 0.96, 0.0);  // so that white things keep their shape in full sun
 
     inShade.a = max(colour.a * paint.a, finish.w);
-    fogDepth = dot(vec4(world, 1.0), fogPlane);
+    fog = vec4(fogColour.rgb, dot(vec4(world, 1.0), fogPlane) * fogColour.a);
 #if SHADOWED
-    vec3 shady = sqrt(indirect);
+    vec3 shady = mix(sunny, sqrt(indirect), shadow.z);
     inShade.rgb = shining + own * lit * shady;
     fromSun = own * lit * (sunny - shady);
     // Stepping off the surface, the further the more it slants, keeps it from shadowing itself.
     vec3 lifted = world + n * shadow.x * (1.9 - 1.2 * abs(facing));
-    shadowPoint = (worldToShadow * vec4(lifted, 1.0)).xyz;
+    shadowPoint = vec4((worldToShadow * vec4(lifted, 1.0)).xyz, shadow.y);
 #else
     inShade.rgb = shining + own * lit * sunny;
 #endif
@@ -106,6 +90,9 @@ void main() {
 #if GLOSSY || LAMPS > 0
     normalAndGloss = vec4(n, saturate(vertexFinish.x + finish.x) * (1.0 - 0.7 * saturate(glow)));
     fromEye = world - eye.xyz;
+#endif
+#if GLOSSY
+    sunDirection = toSun.xyz, sunColour = sunlight.rgb, overhead = zenith.rgb, underfoot = groundAmbient.rgb;
 #endif
 #if LAMPS > 0
     albedo = own * lit;
@@ -117,22 +104,22 @@ constexpr std::string_view fragment = R"(
 uniform sampler2D picture, reflection, projected;
 uniform highp sampler2DShadow shadowMap;
 uniform vec4 emission;  // alpha: the reflectivity
-uniform vec4 fogColour;  // alpha: whether there is fog
 out vec4 result;
 
 #if SHADOWED
-float sunShare() {
-    vec3 aside = vec3(0.5, 0.5, 0.0) * shadow.y;
-    float seen = 0.5 * (texture(shadowMap, shadowPoint + aside) + texture(shadowMap, shadowPoint - aside));
+// Each pixel of a square looks at one side of the penumbra.
+float sunShare(vec2 corner) {
+    vec2 aside = (vec2(0.7, -0.25) * corner.x + vec2(0.25, 0.7) * corner.y) * shadowPoint.w;
+    float seen = 0.25 * sumOfSquare(vec3(texture(shadowMap, shadowPoint.xyz + vec3(aside, 0.0))), corner).x;
     vec2 offCentre = shadowPoint.xy * 2.0 - 1.0;
-    return 1.0 - (1.0 - seen) * shadow.z * saturate(3.5 - 3.5 * dot(offCentre, offCentre));
+    return 1.0 - (1.0 - seen) * saturate(3.5 - 3.5 * dot(offCentre, offCentre));
 }
 #endif
 
 float toThe8th(float x) { x *= x; x *= x; return x * x; }
 
 #if LAMPS > 0
-uniform vec4 lamps[5 * LAMPS];  // see Lamp
+uniform vec4 lamps[5 * 4 * LAMPS];  // see Lamp
 
 void addLamp(int first, vec3 n, vec3 mirrored, inout vec3 diffuse, inout vec3 glint) {
     vec4 place = lamps[first], colour = lamps[first + 1], across = lamps[first + 2], ahead = lamps[first + 4];
@@ -143,7 +130,7 @@ void addLamp(int first, vec3 n, vec3 mirrored, inout vec3 diffuse, inout vec3 gl
     float beam = saturate(1.0 - dot(inBeam, inBeam));
     vec3 light = colour.rgb * (beam * beam);
 #if PROJECTED
-    vec4 slide = texture(projected, inBeam * 0.5 + 0.5);
+    vec4 slide = textureLod(projected, inBeam * 0.5 + 0.5, 0.0);
     light = mix(light, colour.rgb * slide.rgb * slide.a * step(max(abs(inBeam.x), abs(inBeam.y)), 1.0), across.w);
 #endif
     float near = saturate(1.0 - away * place.w);
@@ -165,17 +152,19 @@ float zigzag(float x) { return abs(fract(x) - 0.5) * 2.0; }
 vec3 surroundings(vec3 towards) {
     float skyline = 0.09 * zigzag(towards.x * 1.7 + towards.z * 0.9);
     float streak = saturate(zigzag(towards.y * 1.9 + towards.x * 0.7 + 0.3 * zigzag(towards.z * 1.3)) * 5.0 - 2.9);
-    vec3 above = mix(skyGradient(towards.y * 0.6), horizon.ggg * 1.9, max(streak * 0.8, saturate(1.0 - towards.y * 4.0)));
-    vec3 below = groundAmbient.rgb * (0.45 * saturate(-towards.y * 2.0));
+    vec3 sky = skyGradient(towards.y * 0.6, fog.rgb, overhead);
+    vec3 above = mix(sky, fog.ggg * 1.9, max(streak * 0.8, saturate(1.0 - towards.y * 4.0)));
+    vec3 below = underfoot * (0.45 * saturate(-towards.y * 2.0));
     return mix(below, above, saturate((towards.y - skyline) * 14.0 + 0.7));
 }
 #endif
 
 void main() {
     vec4 colour = inShade;
+    vec2 corner = cornerOfSquare();
     float sun = 1.0;
 #if SHADOWED
-    sun = sunShare();
+    sun = sunShare(corner);
     colour.rgb += fromSun * sun;
 #endif
 #if GLOSSY || LAMPS > 0
@@ -183,8 +172,12 @@ void main() {
     vec3 sight = normalize(fromEye), mirrored = reflect(sight, n), glint = vec3(0.0);
 #endif
 #if LAMPS > 0
+    // Each pixel of a square sees to one lamp in four.
     vec3 diffuse = vec3(0.0);
-    for (int i = 0; i < LAMPS; ++i) addLamp(5 * i, n, mirrored, diffuse, glint);
+    int mine = int(2.0 + 0.5 * corner.x + corner.y);
+    for (int i = 0; i < LAMPS; ++i) addLamp(5 * (4 * i + mine), n, mirrored, diffuse, glint);
+    diffuse = sumOfSquare(diffuse, corner);
+    glint = sumOfSquare(glint, corner);
     colour.rgb = sqrt(colour.rgb * colour.rgb + albedo * albedo * diffuse);
 #endif
 #if TEXTURED
@@ -198,17 +191,17 @@ void main() {
 #if GLOSSY
     float gloss = normalAndGloss.w, grazing = 1.0 - abs(dot(sight, n));
     float mirror = gloss * (0.11 + 0.36 * grazing * grazing * grazing);
-    float aligned = toThe8th(saturate(dot(mirrored, toSun.xyz)));
-    glint += sunlight.rgb * sun * (0.2 * aligned + 1.1 * gloss * toThe8th(aligned * aligned));
+    float aligned = toThe8th(saturate(dot(mirrored, sunDirection)));
+    glint += sunColour * sun * (0.2 * aligned + 1.1 * gloss * toThe8th(aligned * aligned));
     colour.rgb = mix(colour.rgb, surroundings(mirrored), mirror) + glint * gloss;
     colour.a += (1.0 - colour.a) * mirror * saturate(colour.a * 8.0);
 #endif
 #if REFLECTING
     colour.rgb = mix(colour.rgb, texture(reflection, (gl_FragCoord.xy - viewport.xy) * viewport.zw).rgb, emission.a);
 #endif
-    float fog = saturate(fogDepth);
-    fog *= (2.0 - fog) * (0.5 + 0.5 * fog) * fogColour.a;  // eases into the horizon
-    result = vec4(mix(min(colour.rgb + emission.rgb, 1.0), fogColour.rgb, fog), colour.a);
+    float haze = saturate(fog.w);
+    haze *= (2.0 - haze) * (0.5 + 0.5 * haze);  // eases into the horizon
+    result = vec4(mix(min(colour.rgb, 1.0), fog.rgb, haze), colour.a);
 }
 )";
 
@@ -218,8 +211,7 @@ Shader::Source surface() {
     return {varyings,
             vertex,
             fragment,
-            {"LAMPS_1", "LAMPS_2", "LAMPS_4", "LAMPS_8", "PROJECTED", "SHADOWED", "TEXTURED", "CUTOUT", "GLOSSY",
-             "REFLECTING"}};
+            {"LAMPS_4", "LAMPS_8", "PROJECTED", "SHADOWED", "TEXTURED", "CUTOUT", "GLOSSY", "REFLECTING"}};
 }
 
 Shader::Source shadowCaster() {

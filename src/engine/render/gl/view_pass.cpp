@@ -6,7 +6,6 @@ namespace kerb::gl {
 namespace {
 
 constexpr GLuint firstInstanceInput = 5, instanceInputs = sizeof(Instance) / sizeof(Vec4);
-constexpr unsigned lampCountBits = 4;  // the surface shader's first options
 
 Vec4 uvTransformOf(const Material& material) { return {material.uvScale, material.uvOffset}; }
 bool cutOut(const Material& material) { return material.blend == Blend::Cutout && material.texture; }
@@ -27,8 +26,8 @@ struct BatchLamps {
                             {place, colour, {Vec3(across), picture && lamp.picture == picture}, up, ahead});
             ++count;
         }
-        // Dark lamps make up the count to one of a few, as each count is a shader to compile.
-        if (count > 0) count = std::bit_ceil(std::max(count, 2u));
+        // Dark lamps make up the count to four or eight, which the shader takes in fours.
+        if (count > 0) count = std::bit_ceil(std::max(count, 4u));
         uniforms.resize(count * sizeof(Lamp::Uniforms) / sizeof(Vec4));
     }
 };
@@ -107,9 +106,8 @@ void ViewPass::drawSurfaces(const View& view, const DrawList& list, const Batch&
     const BatchLamps lamps(list, batch.lamps);
     const bool glossy = (bindGeometry(batch).glossy || material.gloss > 0) && material.lit;
     const bool reflecting = material.reflection && material.reflectivity > 0;
-    const unsigned options =
-        variantOf({bool(lamps.picture), batch.shadowed, bool(material.texture), cutOut(material), glossy, reflecting});
-    Program& program = surfaces_.use(options << lampCountBits | lamps.count);
+    Program& program = surfaces_.use(variantOf({lamps.count == 4, lamps.count == 8, bool(lamps.picture), batch.shadowed,
+                                                bool(material.texture), cutOut(material), glossy, reflecting}));
 
     program.set("materialColour", material.colour);
     program.set("finish", Vec4(material.gloss, material.glow, material.lit, material.blend == Blend::Opaque));
