@@ -126,7 +126,7 @@ void buildHighway(Weather weather) {
     Object& panels = theme::canvas("Panels", theme::order::panels);
     auto& options = panels.add<Mivo_OptionsHandler>();
     auto& controls = addHud(flow, options, chase ? "Stay above 80 km/h, or be busted" : level.Mission_Statement);
-    addResults(panels, flow);
+    addResults(panels, flow, level.levelReward);
     addPauseMenu(panels, options, controls);
     giveClickSounds(panels);
     flow.loadingPanel = theme::loadingPanel(panels);

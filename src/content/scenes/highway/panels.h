@@ -17,7 +17,7 @@ namespace highway {
 Zavik_MobileButtons_Mivo& addHud(Mivo_GamePlayHandler& flow, Mivo_OptionsHandler& options, const std::string& briefing);
 void addPauseMenu(Object& screen, Mivo_OptionsHandler& options, Zavik_MobileButtons_Mivo& controls);
 /// The banners and the earnings.
-void addResults(Object& screen, Mivo_GamePlayHandler& flow);
+void addResults(Object& screen, Mivo_GamePlayHandler& flow, int levelReward);
 
 // In the menu
 /// Returns its page, which starts hidden, and hides itself before it calls `leave`.

@@ -115,8 +115,10 @@ void addButtons(Object& body, Flow& flow) {
 
 }  // namespace
 
-void addResults(Object& screen, Flow& flow) {
+void addResults(Object& screen, Flow& flow, int levelReward) {
     flow.LevelCompleteBar = addBanner(screen, "Level Complete", good, sounds::victory());
+    Label& reward = counter(*flow.LevelCompleteBar, "Reward", {anchor::bottom, {0, -104}, {260, 88}}, coinSprite());
+    reward.text = "+" + std::to_string(levelReward);
     flow.Levelfailedbar = addBanner(screen, "Level Failed", bad, sounds::defeat());
     flow.bustedpanel = addBanner(screen, "Busted", gem, sounds::defeat());
 
