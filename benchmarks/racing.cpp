@@ -24,16 +24,20 @@ struct Outcome {
     float timesRealTime = 0;
 };
 
+void start(HeadlessRun& run, const RaceEvent& event) {
+    run.loadScene(event.sceneName);
+    run.wait(0.1f);
+    RaceManager::instance->player->get<Statistics>()->AIMode();
+    RaceUI::instance->StartCountDown(0);
+}
+
 Outcome race(const RaceEvent& event, const char* difficulty, int seed, const char* vehicle = "") {
     HeadlessRun run({.engine = {.seed = std::uint64_t(seed)}});
     log::setEnabled(false);
     prefs::setString("AiDifficulty", difficulty);
     prefs::setString("PlayerVehicle", vehicle);
     prefs::setInt("Laps", laps);
-    run.loadScene(event.sceneName);
-    run.wait(0.1f);
-    RaceManager::instance->player->get<Statistics>()->AIMode();
-    RaceUI::instance->StartCountDown(0);
+    start(run, event);
 
     const std::vector<Ref<Statistics>> field = findAll<Statistics>();
     Outcome outcome{.racers = int(field.size())};
@@ -82,6 +86,31 @@ const Benchmark fields("fields", "the same with the formula cars, the motorbikes
         if (event.type != RaceType::Circuit) continue;
         const char* vehicle = event.entry == RaceEvent::Entry::OwnVehicle ? "Camaro Class C" : "";
         report(event.title, vehicle, race(event, "Medium", 1, vehicle));
+    }
+});
+
+const Benchmark circuits("circuits", "the drawing of a lap of each full-grid race, from the back of the field", [] {
+    constexpr int glances = 30;
+    for (const RaceEvent& event : raceEvents()) {
+        if (event.type != RaceType::Circuit) continue;
+        HeadlessRun run({});
+        log::setEnabled(false);
+        start(run, event);
+        run.draw();  // compiles the shaders
+        int calls = 0, triangles = 0;
+        double quickestMs = infinity, processorMs = 0;
+        for (int i = 0; i < glances; ++i) {
+            run.wait(2);
+            run.stats = {};
+            const std::clock_t before = std::clock();
+            run.draw();
+            processorMs += 1000.0 * double(std::clock() - before) / CLOCKS_PER_SEC / glances;
+            calls = std::max(calls, run.stats.drawCalls), triangles = std::max(triangles, run.stats.triangles);
+            quickestMs = std::min(quickestMs, run.stats.drawingMs);
+        }
+        fmt::print(
+            "{:<17}at the most {} draw calls and {} triangles; {:.0f} ms at best, {:.0f} ms on all cores together\n",
+            event.title, calls, triangles, quickestMs, processorMs);
     }
 });
 
