@@ -10,6 +10,8 @@ class Zavik_MobileButtons;
 
 /// Gives a nitro the gas pedal, its sound, and "NOS" above that pedal with a gauge round its rim.
 void fitNitroButton(CarNitro& nitro, Zavik_MobileButtons& controls);
+/// Streaks of air that rush past a camera, hidden at first: a nitro's `SpeedEffect`.
+Object& addSpeedLines(Object& lens);
 /// A second button, for the left thumb.
 UiRect& addLeftNitroButton(CarNitro& nitro);
 

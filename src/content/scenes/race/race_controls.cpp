@@ -4,6 +4,7 @@
 #include "content/templates/motorbike.h"
 #include "content/templates/nitro_buttons.h"
 #include "content/theme/touch_theme.h"
+#include "engine/render/camera.h"
 #include "kits/controls/actions.h"
 #include "openworld/vehicles/bike_camera.h"
 #include "openworld/vehicles/open_world_controls.h"
@@ -69,6 +70,7 @@ NitroCustom& addCityVehicleControls(const RaceScene& scene) {
         .clicked.add(scene.level, &GameManager::ControlChanger);
 
     auto& nitro = panel.add<NitroCustom>();
+    nitro.SpeedEffect = addSpeedLines(scene.level.lens()->object());
     fitNitroButton(nitro, controls);
     holdForNitro(*nitro.nitro_button, nitro);
     return nitro;

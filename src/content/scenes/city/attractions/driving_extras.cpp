@@ -1,10 +1,9 @@
 // The HUD's nitro, stunt button, speed-camera flash and fuel gauge.
 #include "content/scenes/city/attractions/attractions.h"
-#include "content/sounds/car_sounds.h"
 #include "content/templates/driving_buttons.h"
 #include "content/templates/map.h"
+#include "content/templates/nitro_buttons.h"
 #include "engine/render/camera.h"
-#include "engine/render/particles.h"
 #include "engine/time/tween.h"
 #include "kits/controls/actions.h"
 #include "openworld/managers/game_manager.h"
@@ -21,20 +20,6 @@ namespace kerb::city {
 namespace {
 
 using namespace theme;
-
-/// Streaks of air that rush past the lens.
-Object& addSpeedLines(Object& lens) {
-    Object& root = lens.addChild("Speed Lines", {0, 0, 14}, euler(0, 180, 0));
-    auto& streaks = root.add<ParticleSystem>();
-    streaks.followsObject = true;
-    streaks.lit = false;
-    streaks.rate = 240, streaks.coneAngle = 0, streaks.stretch = 0.06f;
-    streaks.area = {16, 9, 0};
-    streaks.lifetime = {0.24f}, streaks.speed = {50}, streaks.size = {0.05f, 0.09f};
-    streaks.startColour = colours::white.withAlpha(0.1f), streaks.endColour = colours::white.withAlpha(0.9f);
-    root.setActive(false);
-    return root;
-}
 
 struct ShotButton {
     Button& button;
@@ -68,19 +53,10 @@ void addNitro(const Context& city) {
     auto& nitro = root.add<OpenWorldCustomNitro>();
     manager.openWorldCustomNitro = nitro;
     manager.nitroButtons = {root, city.hud.bike.findBelow("NOS")};
-    nitro.gas = city.carControls.gasButton;
     nitro.myPlayerCamera = city.carCamera;
     nitro.SpeedEffect = addSpeedLines(city.carCamera.thisCam->object());
-    nitro.Nitrosound = root.add<AudioSource>(carSounds::nitro(), 0.6f);
-    nitro.Nitrosound->loop = true;
-
-    Button& held = addNitroButton(root);
-    held.pressed.add(nitro, [&nitro](const PointerEvent&) { nitro.onButtonDown(); });
-    held.released.add(nitro, [&nitro](const PointerEvent&) { nitro.onButtonUp(); });
-    nitro.nitro_button = held.object();
-    nitro.nitrobtnimage = shape(held.object(), "Tank", fill(), gem, fullyRound);
-    nitro.nitrobtnimage->outline = 9;
-    nitro.nitrobtnimage->fill = Image::Fill::Radial;
+    fitNitroButton(nitro, city.carControls);
+    holdForNitro(*nitro.nitro_button, nitro);
 
     Object& left = *(manager.nitroButtonLeft = group(root, "Left Nitro", slot::leftNitro));
     const ShotButton withArrows = addShotButton(left, *manager.steer);
