@@ -2,8 +2,8 @@
 
 #include "content/templates/city_vehicles.h"
 #include "content/templates/map.h"
-#include "content/templates/seating.h"
 #include "content/templates/ramps.h"
+#include "content/templates/seating.h"
 #include "content/templates/traffic_physics.h"
 #include "content/templates/wrecks.h"
 #include "engine/core/random.h"
@@ -75,6 +75,7 @@ CityCar buildCityCar(Object& root, const fleet::Vehicle& vehicle, CarRole role) 
     addSeats(car, vehicle, role);
 
     makeDestructible(root, vehicle, car.model).TrafficCar = brain.TrafficCar;
+    root.get<Health>()->drawsAim = true;  // or any passer-by on the horizon would pull the sights off it
     root.get<Health>()->damaged.add(brain, [&brain](const Damage&) { brain.OnDamageReceived(); });
     addStunts(root);
 
