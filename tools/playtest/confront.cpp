@@ -1,13 +1,19 @@
 #include "playtest/confront.h"
 
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/find.h"
 #include "kits/character/orbit_camera.h"
 #include "kits/character/player_input.h"
 
 namespace kerb {
 
+Object& withVehicle(Object& object) {
+    const Ref<RigidBody> vehicle = object.parent() ? object.parent()->getInParent<RigidBody>() : nullptr;
+    return vehicle ? vehicle->object() : object;
+}
+
 void confront(Words& words) {
-    Object& moved = words.object();
+    Object& moved = withVehicle(words.object());
     const std::string name = words.text();
     const auto away = [&](const Object& other) { return distance(other.position(), moved.position()); };
     Ref<Object> nearest;

@@ -4,6 +4,8 @@
 
 namespace kerb {
 
+/// The vehicle that carries an object, or else the object itself.
+Object& withVehicle(Object& object);
 /// `confront "A" "B" METRES`: stands A that far in front of the nearest B that is alive, facing it.
 void confront(Words& words);
 /// Whether anyone of that name lies dead.

@@ -6,7 +6,6 @@
 #include "engine/audio/sound_output.h"
 #include "engine/core/numbers.h"
 #include "engine/input/input.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/window.h"
 #include "playtest/autopilot.h"
@@ -44,8 +43,7 @@ void ScriptPlayer::perform(Words& words) {
     };
     const auto place = [&] {
         Object &moved = words.object(), &destination = words.object();
-        const Ref<RigidBody> vehicle = moved.parent() ? moved.parent()->getInParent<RigidBody>() : nullptr;
-        (vehicle ? vehicle->object() : moved).setPose(destination.pose());
+        withVehicle(moved).setPose(destination.pose());
     };
     const std::map<std::string_view, std::function<void()>> commands = {
         {"scene", [&] { run_.loadScene(words.text()); }},

@@ -2,6 +2,7 @@
 #include "content/scenes/city/life/city_life.h"
 #include "content/templates/townsfolk.h"
 #include "engine/core/random.h"
+#include "engine/nav/nav_agent.h"
 #include "kits/layers.h"
 #include "openworld/managers/game_manager.h"
 #include "openworld/population/drivers.h"
@@ -72,6 +73,11 @@ void addCrowds(const Context& city) {
     }
     addSquareZone(zones, "Park Zone", sites::parkLawn, random);
     addSquareZone(zones, "Plaza Zone", sites::plazaSouth, random);
+
+    // An agent that goes nowhere, so that those who walk step aside for the player too.
+    auto& presence = city.player.object.add<NavAgent>();
+    presence.movesObject = presence.turnsObject = false;
+    presence.radius = 0;
 
     auto& scare = city.player.camera.object().add<RaytoScareDriver>();
     scare.rayLength = aimReach;
