@@ -21,7 +21,8 @@ constexpr float waveBodyLingers = 4, strayBodyLingers = 10;
 // Metres a second.
 constexpr float flightSpeed = 10, fatalCarSpeed = 0.1f;
 
-constexpr int bounty = 50;  // coins for one of a wave
+constexpr float alarmRadius = 18;  // metres
+constexpr int bounty = 50;         // coins for one of a wave
 
 }  // namespace
 
@@ -83,7 +84,7 @@ void PedistrianAiHandler::OnMyDeathSpawnAnother() {
     cryOut(Cry::Death, Male);
     if (hub.CashBundle) hub.CashBundle.create(position());
     if (!Myspawner) return object().destroy(strayBodyLingers);
-    Myspawner->alarm(position());
+    alarmBystanders(position());
     Myspawner->SpawnSingleAi();
 }
 
@@ -101,6 +102,13 @@ void PedistrianAiHandler::onContactEnter(const Contact& contact) {
     const Ref body = other.get<RigidBody>();
     if (brain && brain->vehicleStatus == VehicleStatus::EmptyOff) return;
     if (!body || body->speed() >= fatalCarSpeed) health.set(0);
+}
+
+void alarmBystanders(Vec3 where) {
+    for (const Ref<Health>& other : Health::all()) {
+        if (distance(other->position(), where) > alarmRadius) continue;
+        if (const Ref person = other->get<PedistrianAiHandler>(); person && person->Myspawner) person->HandsUp();
+    }
 }
 
 }  // namespace kerb

@@ -10,7 +10,7 @@ namespace kerb {
 namespace {
 
 constexpr int crowdOnFoot = 15, crowdWhileDriving = 3;
-constexpr float noticedWithin = 30, alarmRadius = 18;  // metres
+constexpr float noticedWithin = 30;  // metres
 
 bool playerIsSeated() {
     const Ref entry = DriveVehicle::Instance;
@@ -73,12 +73,6 @@ void PedestrianAiSpawner::spawnAt(const Object& point) {
     person.get<PedistrianAiHandler>()->Myspawner = this;
     PedistrianSpawnerHandler::instance->IncrementAiCount();
     spawnedAIs.push_back(person);
-}
-
-void PedestrianAiSpawner::alarm(Vec3 where) {
-    for (const Ref<Object>& person : spawnedAIs) {
-        if (person && distance(person->position(), where) < alarmRadius) person->get<PedistrianAiHandler>()->HandsUp();
-    }
 }
 
 void PedestrianAiSpawner::DestroySpawnedAIs() {

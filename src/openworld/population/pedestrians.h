@@ -37,8 +37,6 @@ public:
     bool IsPlayerInRadius() const;
     /// One more, in place of one who has died.
     void SpawnSingleAi();
-    /// Those who stand near a death take fright.
-    void alarm(Vec3 where);
     void DestroySpawnedAIs();
 
 private:
@@ -79,5 +77,8 @@ private:
     Ref<PersonAi> AiMeleeController;
     float defaultWalkSpeed = 0;
 };
+
+/// The pedestrians near a shot or a death take fright.
+void alarmBystanders(Vec3 where);
 
 }  // namespace kerb
