@@ -1,6 +1,7 @@
 #include "playtest/fingers.h"
 
 #include "engine/input/input.h"
+#include "engine/scene/find.h"
 #include "engine/ui/ui_system.h"
 #include "playtest/words.h"
 
@@ -56,6 +57,16 @@ std::string textOf(const Control& control) {
 bool canTouch(const std::string& name) {
     return std::ranges::any_of(controlsCalled(name),
                                [](const auto& control) { return reachablePoint(*control).has_value(); });
+}
+
+void Fingers::scrollTo(const std::string& name) {
+    for (const Ref<Control>& row : findAll<Control>()) {
+        const Ref<ScrollView> list = row->getInParent<ScrollView>();
+        if (!list || (row->object().name != name && !hasText(*row, name))) continue;
+        list->reveal(*row->get<UiRect>());
+        return run_.frame();
+    }
+    fail("no list has a row \"{}\"", name);
 }
 
 void Fingers::tap(const std::string& name) {

@@ -24,6 +24,8 @@ public:
     void release(const std::string& name);
     /// By pixels. A finger that was already holding the control stays down.
     void drag(const std::string& name, Vec2 offset);
+    /// Brings a row of a list into view.
+    void scrollTo(const std::string& name);
 
 private:
     struct Finger {

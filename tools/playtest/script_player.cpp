@@ -53,6 +53,7 @@ void ScriptPlayer::perform(Words& words) {
         {"hold", [&] { fingers_.hold(words.text()); }},
         {"release", [&] { fingers_.release(words.text()); }},
         {"drag", drag},
+        {"scroll", [&] { fingers_.scrollTo(words.text()); }},
         {"key", [&] { pressKey(words); }},
         {"type", [&] { input::feed::text(words.text()), run_.frame(); }},
         {"tilt", [&] { input::feed::acceleration({words.number(), -1, 0}); }},
