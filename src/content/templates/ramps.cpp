@@ -34,7 +34,8 @@ MeshPtr rampMesh(const RampShape& shape, bool painted) {
         const float to = shape.length * float(slat + 1) / slats;
         mesh.paint(shape.colour).quad(at(-half, from), at(-half, to), at(half, to), at(half, from));
         mesh.bothSides([&] {
-            mesh.paint(steel).quad(withY(at(half, from), -1), at(half, from), at(half, to), withY(at(half, to), -1));
+            mesh.paint(shape.colour.shaded(slat % 2 ? 0.8f : 0.95f))
+                .quad(withY(at(half, from), -1), at(half, from), at(half, to), withY(at(half, to), -1));
             if (!painted) return;
             mesh.paint(slat % 2 ? steel : stripe).beam(at(half, from), at(half, to), {0.36f, 0.2f});
             if (slat % 3 != 1) return;

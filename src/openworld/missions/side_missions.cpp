@@ -40,6 +40,10 @@ Routine ChallengePlay::begin() {
     if (isParkingMission) OpenWorldManager->disableNitroButtons();
 
     co_await seconds(secondsOnTheLine);
+    RestartVehicle();
+}
+
+void ChallengePlay::RestartVehicle() {
     setEngine(true);
     vehicle().setKinematic(false);
     vehicle().setVelocity({});

@@ -50,6 +50,7 @@ public:
 private:
     void onEnable() override { run(begin()); }
     Routine begin();
+    void RestartVehicle();
     Routine InvokeCrash();
     void setEngine(bool running);
 

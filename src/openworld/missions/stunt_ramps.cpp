@@ -33,11 +33,11 @@ void Stunt::onTriggerEnter(Collider& other) {
         originalRotation = rotation();
     } else if (other.hasTag(jumpTriggerTag)) {
         other.setEnabled(false);
-        if (!trick_.running()) trick_ = run(dice().chance(0.5f) ? spin() : roll());
+        if (!trick_.running()) trick_ = run(dice().chance(0.5f) ? OnBeforePerformFlip() : PerformBarrelRoll());
     }
 }
 
-Routine Stunt::spin() {
+Routine Stunt::OnBeforePerformFlip() {
     camera_ = Zavik_SceneManager::Instance()->activePlayerCamera;
     // A camera still on its way back from the last spin is not yet at its own framing.
     if (!reframing_.running()) ownFraming_ = {camera_->TPSDistance, camera_->TPSHeight, camera_->TPSPitchAngle};
@@ -49,15 +49,15 @@ Routine Stunt::spin() {
     const Vec3 angles = object().angles();
     co_await turnBy({turnToLevel(angles.x), 360, turnToLevel(angles.z)}, spinSeconds);
     holdCamera(false);
-    co_await land();
+    co_await WaitForGround();
     restoreCamera();
 }
 
-Routine Stunt::roll() {
+Routine Stunt::PerformBarrelRoll() {
     // The roll runs down to 0 from a reading of 0..360, so a car that leans a little one way goes right round.
     const Vec3 angles = object().angles();
     co_await turnBy({turnToLevel(angles.x) * clamp01(stuntRotationDuration), 0, -angles.z}, stuntRotationDuration);
-    co_await land();
+    co_await WaitForGround();
 }
 
 Routine Stunt::turnBy(Vec3 angles, float duration) {
@@ -69,7 +69,7 @@ Routine Stunt::turnBy(Vec3 angles, float duration) {
     while (rotationTween.running()) co_await nextFrame();
 }
 
-Routine Stunt::land() {
+Routine Stunt::WaitForGround() {
     rotationTween =
         tween::rotate(object(), originalRotation, straighteningSeconds).ease(Ease::InOutSine).onComplete(*this, [this] {
             RestRot();

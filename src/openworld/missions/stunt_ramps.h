@@ -32,10 +32,10 @@ private:
 
     void onTriggerEnter(Collider& other) override;
     void onDisable() override { restoreCamera(); }
-    Routine spin();
-    Routine roll();
+    Routine OnBeforePerformFlip();
+    Routine PerformBarrelRoll();
     Routine turnBy(Vec3 angles, float duration);
-    Routine land();
+    Routine WaitForGround();
     bool IsGrounded() const;
     void RestRot();
 

@@ -108,12 +108,12 @@ void addMap(const Context& city) {
     city.manager.MiniMap->zoomLevel = minimapReach;
 }
 
-/// An ad break never opens over a panel, the phone or the full map.
+/// An ad break never opens over a panel, the phone, the full map or a mission's read-outs.
 void holdAdBreaks(const Context& city) {
     Object& watcher = Object::create("Ad Break Hold");
     auto& hold = watcher.add<ShownWithAny>();
     hold.leaders = {city.hub.fullScreenMapBGImage, city.phone.MobileMain};
-    hold.parentsOfLeaders = {city.hud.panels, city.hud.covers};
+    hold.parentsOfLeaders = {city.hud.panels, city.hud.covers, city.hud.status};
     hold.follower = watcher.addChild("Holding");
     hold.follower->add<MyEvents>().StopForceAd = true;
     hold.follower->setActive(false);

@@ -1,5 +1,4 @@
 // What moves on the skyline and along the shore.
-#include "content/models/fleet.h"
 #include "content/scenes/city/attractions/attractions.h"
 #include "content/scenes/city/districts.h"
 #include "content/sounds/car_sounds.h"
@@ -7,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/resources.h"
 #include "kits/spline/spline_mover.h"
+#include "shell/utilities/displays.h"
 #include "shell/utilities/motion.h"
 #include "shell/utilities/reactions.h"
 
@@ -22,6 +22,11 @@ constexpr float wheelRadius = 21, wheelHub = 26;
 constexpr int gondolas = 12;
 constexpr float turbineHeight = 44;
 constexpr float railX = -316, railHeight = 8, railStart = -285, railEnd = 345, carriageLength = 11;
+
+constexpr float firstPillar = railStart + 40, pillarGap = 25;
+constexpr Vec3 pillarSize{0.9f, railHeight - 1, 0.9f};
+constexpr float shedCentres[] = {railStart + 5, limits.max.y + 14};
+constexpr Vec3 shedSize{5.4f, railHeight + 4.4f, 38};
 
 MeshRenderer& addModel(Object& parent, std::string name, void (*draw)(MeshBuilder&), Vec3 position = {}) {
     const MeshPtr mesh = resources::cached("City/" + name, [&] {
@@ -144,16 +149,24 @@ void addLaunch(Object& root) {
 
 void drawRail(MeshBuilder& mesh) {
     mesh.paint(palette::kerbstone).beam({0, railHeight - 0.5f, railStart}, {0, railHeight - 0.5f, railEnd}, {1, 1});
-    for (float z = railStart + 15; z < railEnd; z += 25) mesh.block({0, 0, z}, {0.9f, railHeight - 1, 0.9f});
+    for (float z = firstPillar; z < railEnd; z += pillarGap) mesh.block({0, 0, z}, pillarSize);
     // The shed that the train leaves from, and the tunnel that it runs into.
-    for (const float z : {railStart + 5, limits.max.y + 14}) {
-        mesh.paint(palette::brickPaving).block({0, 0, z}, {5.4f, railHeight + 4.4f, 38});
+    for (const float z : shedCentres) {
+        mesh.paint(palette::brickPaving).block({0, 0, z}, shedSize);
         mesh.paint(festive[1]).block({0, railHeight + 4.4f, z}, {6.4f, 1.6f, 39}, {0.2f, 1});
         mesh.paint(rgb(0x14181f)).box({0, railHeight + 1.4f, z}, {3.8f, 4.4f, 38.2f});
     }
     const auto front = mesh.at({2.75f, 0, railStart + 5}, euler(0, 270, 0));
     signBoard(mesh, "Beach Station", {0, railHeight + 2, -0.05f}, {20, 2.4f}, festive[1]);
-    for (float x = -15; x < 16; x += 6) mesh.paint(rgb(0x3b5d7a)).panel({x, 3, -0.05f}, {3.4f, 4.6f});
+    mesh.paint(whitewash).box({0, 7.9f, 0}, {shedSize.z + 0.4f, 0.4f, 0.5f});
+    mesh.paint(festive[1]).box({0, 3.9f, -0.9f}, {shedSize.z - 4, 0.25f, 1.8f});
+    for (float x = -15; x < 16; x += 5) {
+        for (const float y : {1.75f, 5.9f}) {
+            mesh.paint(whitewash).panel({x, y, -0.04f}, {3.4f, 3});
+            for (const float side : {-0.8f, 0.8f})
+                mesh.paint({.colour = rgb(0x3b5d7a), .gloss = 0.8f}).panel({x + side, y, -0.08f}, {1.4f, 2.6f});
+        }
+    }
 }
 
 void drawTrain(MeshBuilder& mesh) {
@@ -169,10 +182,12 @@ void drawTrain(MeshBuilder& mesh) {
 /// It leaves the beach whenever the player comes down to that end of town.
 void addMonorail(Object& root) {
     Object& rail = addModel(root, "Monorail", drawRail, {railX, 0, 0}).object();
-    rail.add<BoxCollider>(Vec3(5.4f, railHeight + 5, 38), Vec3(0, railHeight / 2 + 2, railStart + 5));
+    for (const float z : shedCentres) rail.add<BoxCollider>(shedSize, Vec3(0, shedSize.y / 2, z));
+    for (float z = firstPillar; z < railEnd; z += pillarGap)
+        rail.add<BoxCollider>(pillarSize, Vec3(0, pillarSize.y / 2, z));
     Object& train = addModel(root, "Train", drawTrain).object();
     SplineMover& mover =
-        sendRound(train, 24, {{railX, railHeight, railStart + 5}, {railX, railHeight, limits.max.y + 14}});
+        sendRound(train, 19, {{railX, railHeight, railStart + 5}, {railX, railHeight, limits.max.y + 14}});
     mover.loops = false;
     mover.setEnabled(false);
     mover.arrived.add(mover, [&mover] {
@@ -183,9 +198,37 @@ void addMonorail(Object& root) {
     horn.positional = true;
     horn.minDistance = 25, horn.maxDistance = 220;
 
-    Object& approach = root.addChild("Station Approach", {-280, 5, -200});
-    approach.add<BoxCollider>(Vec3(90, 10, 240)).asTrigger();
+    Object& approach = root.addChild("Station Approach", {-290, 5, -250});
+    approach.add<BoxCollider>(Vec3(44, 10, 130)).asTrigger();
     approach.add<TrainActivator>().Trainobject = train;
+}
+
+/// Foam that drifts along the water's edge.
+void addSurf(Object& root) {
+    constexpr float length = 530, crestLength = 24;  // metres
+    const TexturePtr foam = paintTexture(128, 32, [](Vec2 uv) {
+        const float crest = 0.5f + 0.2f * std::sin(2 * pi * uv.x) + 0.09f * std::sin(6 * pi * uv.x + 1);
+        return colours::white.withAlpha(uv.y > crest ? 0 : 0.8f * inverseLerp(crest - 0.3f, crest, uv.y));
+    });
+    foam->repeat = foam->mipmaps = true;
+    MeshBuilder strip;
+    strip.quad({0, 0, -6}, {0, 0, 0}, {length, 0, 0}, {length, 0, -6}, {{0, 0}, {length / crestLength, 1}});
+    MeshRenderer& surf = addTrinket(root, "Surf", strip.build(), 150, {limits.min.x, -0.4f, limits.min.y + 4});
+    surf.material = makeMaterial({.texture = foam, .blend = Blend::Alpha, .lit = false});
+    surf.object().add<OffsetMover>().scrollSpeed = 0.07f;
+}
+
+/// A lamp on a post either side of the police station's yard.
+void addPoliceLamps(Object& root) {
+    constexpr float sight = 120;  // metres
+    const MeshPtr post =
+        MeshBuilder().paint(ironwork).lathe({{0.16f, 0}, {0.07f, 3}, {0.34f, 3.1f}, {0, 3.15f}}, 6).build();
+    const MeshPtr globe = MeshBuilder().paint({.glow = 1}).ellipsoid({}, Vec3(0.36f)).build();
+    for (const float side : {-4.5f, 4.5f}) {
+        Object& lamp =
+            addTrinket(root, "Police Lamp", post, sight, sites::policeDoor.toWorld({side, 0, -2.5f})).object();
+        lamp.add<ColorChanger>().spriteRenderer = addTrinket(lamp, "Globe", globe, sight, axis::up * 3.45f);
+    }
 }
 
 void drawAwning(MeshBuilder& mesh) {
@@ -218,6 +261,8 @@ void addLandmarks() {
     addBigWheel(root);
     addLaunch(root);
     addMonorail(root);
+    addSurf(root);
+    addPoliceLamps(root);
     addMarquee(root);
     sendRound(addModel(root, "Airship", drawAirship).object(), 7,
               {{-230, cruisingHeight, 60},
