@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/find.h"
 #include "race/framework/hud/race_ui.h"
 #include "race/framework/level/player_script.h"
 #include "race/framework/manager/race_manager.h"
@@ -67,7 +68,7 @@ void CameraCheckPoint::onTriggerEnter(Collider& other) {
 }
 
 Ref<Object> LookAtObject::defaultTarget() const {
-    if (lookplayer) return RaceManager::instance->player;
+    if (lookplayer) return RaceManager::instance ? RaceManager::instance->player : findTagged(tags::player);
     return canvas_UI && RaceManager::instance->player ? followingCamera() : nullptr;
 }
 

@@ -16,7 +16,7 @@ constexpr float fastestReturn = 5;  // m/s
 
 // m/s and m/s²
 constexpr float slowestLoop = 36, fastestLoop = 44, loopAcceleration = 30, laneChangeSpeed = 5;
-constexpr float rivalAcceleration = 6.5f, rivalBraking = 14;
+constexpr float rivalAcceleration = 8.5f, rivalBraking = 14;
 constexpr float driftSpeed = 9;
 
 constexpr float greatestLag = 3;    // metres; any more and something is in the rival's way

@@ -80,6 +80,7 @@ void StuntMode_Manager::ActivateFinishCam() {
     FinishCam->get<Camera>()->fieldOfView = finishFieldOfView;
     show(FinishCam);
     hide({GameManager::instance->myPCamera, PlayerCarUI, RaceUI::instance->racePanel});
+    playersCar().get<Zavik_CarControllerV3>()->gasInput = 0;  // hidden controls would leave it as it was
 }
 
 void StuntMode_Manager::LevelFailed() {

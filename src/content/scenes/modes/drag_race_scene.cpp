@@ -9,6 +9,7 @@
 #include "content/templates/effects.h"
 #include "content/templates/racers/fittings.h"
 #include "content/templates/racers/racers.h"
+#include "engine/render/light.h"
 #include "engine/render/picture.h"
 #include "engine/scene/resources.h"
 #include "race/framework/cameras/camera_manager.h"
@@ -38,10 +39,23 @@ struct Rival {
     racers::Pace pace;
 };
 
+// Each leaps off the line and has to be reeled in.
 // The cheapest car beats the first rivals on its one tank, and the last ones only with every refill.
 constexpr Rival rivals[modeLevelCount] = {
-    {10, {200, 6.4f}}, {3, {210, 6.2f}},  {7, {220, 6.7f}},  {13, {230, 7.2f}}, {14, {240, 7.7f}},
-    {16, {250, 8.2f}}, {17, {260, 8.7f}}, {18, {270, 9.3f}}, {19, {280, 9.9f}}, {25, {295, 10.5f}},
+    {10, {170, 10}},    {3, {175, 9.5f}}, {7, {185, 10}},     {13, {195, 10.5f}}, {14, {205, 11}},
+    {16, {215, 11.5f}}, {17, {225, 12}},  {18, {238, 12.5f}}, {19, {252, 13}},    {25, {268, 13.5f}},
+};
+
+/// Greys the sky of whichever land its object's rain falls on.
+class Overcast : public Component {
+    void onStart() override {
+        Atmosphere& air = *Atmosphere::current();
+        air.sunlight = air.sunlight.shaded(0.6f);
+        air.zenith = lerp(air.zenith, air.horizon.shaded(0.55f), 0.8f);
+        air.horizon = air.horizon.shaded(0.85f);
+        air.clouds = air.clouds.shaded(0.72f);
+        air.cloudCover = 0.85f;
+    }
 };
 
 const fleet::Vehicle& chosenVehicle() {
@@ -132,6 +146,7 @@ void addLands(RaceUI& ui) {
     auto& weather = ui.PlayerCamera->add<WeatherControl_byCam>();
     weather.Snowparticle = addWeather(effects::snowfall(), 20);
     weather.RainParticle = addWeather(effects::rain(), 5);
+    weather.RainParticle->add<Overcast>();
     ui.object().add<AudioSource>(raceSounds::rain(), 0.5f).loop = true;
 }
 

@@ -8,6 +8,8 @@
 #include "content/scenes/modes/stunt_props.h"
 #include "engine/scene/resources.h"
 #include "race/framework/level/track_tags.h"
+#include "race/modes/camera_effects.h"
+#include "shell/utilities/switches.h"
 
 namespace kerb {
 namespace {
@@ -15,7 +17,7 @@ namespace {
 using enum StuntTrack::Item;
 namespace volumes = tags::track;
 
-constexpr float rampSlope = 0.28f, landing = 230;
+constexpr float rampSlope = 0.28f, landing = 230, loopSeconds = 3.7f;
 constexpr Colour concrete = rgb(0xc9c5bc), hoopColour = rgb(0xffb020);
 
 struct Plan {
@@ -54,7 +56,7 @@ const Plan plans[jumpCourseCount] = {
      {rgb(0x454a5e), rgb(0xf5851f)},
      70,
      [](TrackPen& pen) {
-         pen.straight(45).straight(130, -24).put(Crates).loop(1).bend(-30, -4).put(Traffic, -3.5f).straight(50);
+         pen.straight(45).straight(130, -24).loop(1).bend(-30, -4).put(Traffic, -3.5f).straight(50);
          pen.put(Crates, 3).width(10).open(60).open(60);
      },
      160,
@@ -159,7 +161,10 @@ void addJumpCourse(Object& root, int index) {
         if (mark.item == Crates) stuntProps::addCrates(root, line.at(mark.distance, mark.across));
     }
     for (const StuntTrack::Section& section : jump.track.sections) {
-        if (section.deck == StuntTrack::Deck::Loop) addLoopGuide(root, line, section);
+        if (section.deck != StuntTrack::Deck::Loop) continue;
+        Object& camera = addLoopCamera(root, line, section);
+        camera.add<hideGameObject>(loopSeconds);
+        addLoopGuide(root, line, section).add<CameraCheckPoint>().Checkpoint_camera = camera;
     }
     hangHoops(root, line, gap);
 

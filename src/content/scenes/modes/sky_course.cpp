@@ -5,7 +5,6 @@
 #include "content/models/fleet.h"
 #include "content/scenery/track/course.h"
 #include "content/scenes/modes/stunt_props.h"
-#include "content/scenes/race/circuits.h"
 #include "content/templates/effects.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
@@ -26,7 +25,6 @@ using Item = StuntTrack::Item;
 namespace volumes = tags::track;
 
 constexpr float lane = 3;  // metres from the middle: the rival's to the right, and then the player's to the left
-constexpr int cutawayDepth = 2;
 
 BuiltTrack make(int level) {
     const SkyLevel& plan = skyLevel(level);
@@ -52,25 +50,10 @@ const BuiltTrack& builtTrack(int level) {
     return resources::cached(fmt::format("Stunts/Sky {}", level), [level] { return make(level); });
 }
 
-/// Hidden, and turned towards the player whenever it is shown.
-Camera& addWatcher(Object& parent, std::string name, Vec3 position, float fieldOfView) {
-    Object& mount = parent.addChild(std::move(name), position);
-    mount.setActive(false);
-    mount.add<LookAtObject>().lookplayer = true;
-    auto& camera = mount.add<Camera>();
-    camera.depth = cutawayDepth;
-    camera.fieldOfView = fieldOfView;
-    camera.farClip = raceViewDistance;
-    camera.sees = layers::visible;
-    return camera;
-}
-
 void fitLoop(Object& parent, const TrackLine& line, const StuntTrack::Section& loop) {
-    const Pose foot = line.at(loop.from - 10);
-    const float side = sign(foot.toLocal(line.at(loop.to).position).x);
     auto& cut = addLoopGuide(parent, line, loop).add<ActionCam>();
     cut.isStuntMode = true;
-    cut.actionCam = addWatcher(parent, "Loop Camera", foot.toWorld({-side * 27, 17, 6}), 52).object();
+    cut.actionCam = addLoopCamera(parent, line, loop);
 }
 
 /// The car holds its attitude from the lip until it is over the deck, where it is set straight for the landing.
@@ -99,9 +82,9 @@ void fitLeap(Object& parent, const TrackLine& line, const StuntTrack::Section& g
 }
 
 void addCheckpointCamera(Object& parent, const TrackLine& line, float distance) {
-    Camera& inset = addWatcher(parent, "Checkpoint Camera", line.edge(distance + 130, 1, 9, 9), 22);
+    Camera& inset = addWatcher(parent, "Checkpoint Camera", line.edge(distance + 110, 1, 4, 6), 16);
     inset.viewport = {{0.70f, 0.74f}, {0.9f, 0.97f}};
-    inset.depth = cutawayDepth + 1;
+    ++inset.depth;
     inset.shadows = false;
     course::addGate(parent, "Checkpoint", line, distance).add<CameraCheckPoint>().Checkpoint_camera = inset.object();
 }
@@ -192,9 +175,9 @@ SkyCourse buildSkyCourse(int level, NitroCustom& nitro) {
     auto& opening = root.add<startCam_Handler>();
     opening.Ai_path = course::addRoute(root, line);
     opening.cam1 = addWatcher(root, "First Shot", start.toWorld({-13, 9, -19}), 60).object();
-    opening.cam2 = addWatcher(root, "Second Shot", start.toWorld({-3, 1.1f, 6.5f}), 50).object();
+    opening.cam2 = addWatcher(root, "Second Shot", start.toWorld({-3.2f, 2.2f, 9}), 50).object();
     return {root, props, root.addChild("Start", start.position),
-            root.addChild("Finish Shot", line.at(line.length() - 18, -9, 5).position)};
+            root.addChild("Finish Shot", line.at(line.length() - 22, -6, 3).position)};
 }
 
 }  // namespace kerb

@@ -2,6 +2,7 @@
 
 #include "content/scenes/modes/stunt_deck.h"
 #include "content/scenes/modes/stunt_props.h"
+#include "content/sounds/interface_sounds.h"
 #include "content/templates/effect_layers.h"
 #include "content/templates/effects.h"
 #include "content/templates/racers/racers.h"
@@ -89,6 +90,26 @@ Object& addSpeedTrail(Object& root) {
     return trail;
 }
 
+/// Small, and carried along by the car: a full sparkle left in the air would fill the camera as it flew through.
+Template coinGlint() {
+    return effects::shared("Coin glint", [](Object& root) {
+        auto& stars = effects::once(effects::addGlow(root, rgb(0xffe66a), rgb(0xffa010), effects::sprites::star()), 7);
+        stars.blend = Blend::Alpha;
+        stars.lit = false;
+        stars.followsObject = stars.destroyWhenDone = true;
+        stars.lifetime = {0.3f, 0.45f}, stars.speed = {2, 4}, stars.size = {0.3f, 0.5f};
+        root.add<AudioSource>(sounds::coin(), 0.6f).playOnEnable = true;
+    });
+}
+
+/// It stays with the car, which falls too fast for the camera to see anything left behind.
+void buildBlaze(Object& root) {
+    for (const Template& part : {effects::explosion(), effects::fire()})
+        part.createUnder(root).setLocalPosition(axis::up);
+    for (const Ref<ParticleSystem>& layer : root.getAllInChildren<ParticleSystem>(Search::All))
+        layer->followsObject = true;
+}
+
 void buildStuntCar(Object& root, const fleet::Vehicle& vehicle) {
     const fleet::Model model = racers::buildCityPlayer(root, vehicle);
     tuneForStunts(root, vehicle);
@@ -105,13 +126,14 @@ void buildStuntCar(Object& root, const fleet::Vehicle& vehicle) {
         addSign(root, "Orange Sign", {0.45f, roof + 0.4f, 0}, stuntProps::bottleMesh(false));
 
     auto& pickups = root.add<CheckPointHandler>();
-    pickups.starsPickUpAfterEffect = effects::sparkle();
+    pickups.starsPickUpAfterEffect = coinGlint();
     pickups.Matchangeparticle = effects::confetti().createUnder(root);
     pickups.Matchangeparticle->setActive(false);
     pickups.Matchangeparticle->add<Respray>(model);
 
     auto& blast = root.add<CrashBlast>();
-    blast.effect = effects::explosion();
+    blast.effect = {"Blaze", buildBlaze};
+    blast.multiplier = 0.7f;
     blast.setEnabled(false);
 }
 

@@ -2,10 +2,13 @@
 
 #include "content/models/fleet.h"
 #include "content/scenery/track/trackside.h"
+#include "content/scenes/race/circuits.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "kits/layers.h"
 #include "kits/tags.h"
 #include "openworld/vehicles/open_world_car.h"
+#include "race/modes/camera_effects.h"
 
 namespace kerb {
 namespace {
@@ -13,6 +16,7 @@ namespace {
 using Deck = StuntTrack::Deck;
 
 constexpr float deckThickness = 0.9f, verge = 0.5f;  // metres
+constexpr int cutawayDepth = 2;
 constexpr Colour hazardYellow = rgb(0xffc91f), hazardBlack = rgb(0x22242b), ivory = rgb(0xf6f3ea);
 
 RoadStyle styleOf(Deck deck, DeckColours colours) {
@@ -120,6 +124,24 @@ Object& addLoopGuide(Object& parent, const TrackLine& line, const StuntTrack::Se
     Object& foot = addVolume(parent, "Loop", line.at(from), {line.widthAt(from) + 2, 3, 2});
     foot.add<LoopGuide>().rails = railsAlong(line, from - nose, loop.to + runOut);
     return foot;
+}
+
+Camera& addWatcher(Object& parent, std::string name, Vec3 position, float fieldOfView) {
+    Object& mount = parent.addChild(std::move(name), position);
+    mount.setActive(false);
+    mount.add<LookAtObject>().lookplayer = true;
+    auto& camera = mount.add<Camera>();
+    camera.depth = cutawayDepth;
+    camera.fieldOfView = fieldOfView;
+    camera.farClip = raceViewDistance;
+    camera.sees = layers::visible;
+    return camera;
+}
+
+Object& addLoopCamera(Object& parent, const TrackLine& line, const StuntTrack::Section& loop) {
+    const Pose foot = line.at(loop.from - 10);
+    const float side = sign(foot.toLocal(line.at(loop.to).position).x);
+    return addWatcher(parent, "Loop Camera", foot.toWorld({-side * 27, 17, 6}), 40).object();
 }
 
 void tuneForStunts(Object& car, const fleet::Vehicle& vehicle) {

@@ -7,6 +7,8 @@
 
 namespace kerb {
 
+class Camera;
+
 namespace fleet {
 struct Vehicle;
 }
@@ -37,6 +39,11 @@ Object& addVolume(Object& parent, std::string tag, const Pose& pose, Vec3 size);
 /// The volume that holds a car to the track through a loop.
 Object& addLoopGuide(Object& parent, const TrackLine& line, const StuntTrack::Section& loop);
 Rails railsAlong(const TrackLine& line, float from, float to);
+
+/// A camera that starts hidden, and is turned towards the player whenever it is shown.
+Camera& addWatcher(Object& parent, std::string name, Vec3 position, float fieldOfView);
+/// One that sees a loop from the side, since none can follow a car round it.
+Object& addLoopCamera(Object& parent, const TrackLine& line, const StuntTrack::Section& loop);
 
 /// Gives a car of the city the pace that every gap is measured for, whatever its row of the fleet.
 void tuneForStunts(Object& car, const fleet::Vehicle& vehicle);

@@ -51,7 +51,7 @@ TweenAnimation& animate(Object& mover, TweenAnimation::Kind kind, Vec3 amount, f
 void stripedBox(MeshBuilder& mesh, Vec3 centre, Vec3 size, int bands, Colour colour) {
     const float band = size.x / float(bands);
     for (int i = 0; i < bands; ++i) {
-        mesh.paint({i % 2 == 0 ? colour : ivory, 0.4f, 0.25f});
+        mesh.paint({i % 2 == 0 ? colour : ivory, 0.4f, 0.4f});
         mesh.box(centre + axis::right * (band * (float(i) + 0.5f) - size.x / 2), {band, size.y, size.z});
     }
 }
@@ -63,8 +63,8 @@ void addHammer(Object& parent, const Pose& pose, float width, Colour colour) {
     Object& portal = addPortal(parent, "Hammer", pose, width + 4, height, colour);
     MeshBuilder mesh;
     mesh.paint(steel).cylinder({}, axis::down * arm, 0.25f).cylinder({0, 0, -0.9f}, {0, 0, 0.9f}, 0.7f);
-    mesh.paint({colour, 0.6f, 0.25f}).cylinder({-halfHead, -arm, 0}, {halfHead, -arm, 0}, radius, 14);
-    mesh.paint({ivory, 0.6f, 0.25f}).bothSides([&] {
+    mesh.paint({colour, 0.6f, 0.4f}).cylinder({-halfHead, -arm, 0}, {halfHead, -arm, 0}, radius, 14);
+    mesh.paint({ivory, 0.6f, 0.4f}).bothSides([&] {
         mesh.cylinder({halfHead - 0.8f, -arm, 0}, {halfHead - 0.2f, -arm, 0}, radius + 0.1f, 14);
     });
     Object& hammer = addMover(portal, axis::up * height, mesh);
