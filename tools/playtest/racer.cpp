@@ -6,12 +6,12 @@
 #include "engine/scene/find.h"
 #include "kits/layers.h"
 #include "kits/tags.h"
+#include "race/framework/driving/race_vehicle.h"
 #include "race/framework/hud/race_ui.h"
 #include "race/framework/level/nitro_custom.h"
-#include "vehicle/car_controller.h"
-#include "race/framework/driving/race_vehicle.h"
 #include "race/framework/manager/race_manager.h"
 #include "race/framework/standings/progress_tracker.h"
+#include "vehicle/car_controller.h"
 
 namespace kerb {
 namespace {
@@ -51,7 +51,8 @@ void pressKeys(const Object& vehicle, WaypointCircuit& route, float grip) {
     input::feed::key(Key::W, spare > 0);
     input::feed::key(Key::S, spare < -1);
     input::feed::key(Key::LeftShift, spare > boostMargin && body.speed() > 15);
-    steerFor(vehicle, route.GetRoutePosition(tracker.progressDistance + lookAhead(body)), vehicle.get<RaceVehicle>()->steerInput);
+    steerFor(vehicle, route.GetRoutePosition(tracker.progressDistance + lookAhead(body)),
+             vehicle.get<RaceVehicle>()->steerInput);
 }
 
 /// A driver with no brakes, who looks only for the best lane.
@@ -85,7 +86,9 @@ private:
     bool isClear(float lane) const {
         return std::ranges::none_of(std::array{-1.6f, 0.f, 1.6f}, [&](float side) {
             const Vec3 eye = axis::up * 1.5f;
-            return physics::linecast(pointAt(-10, lane + side) + eye, pointAt(40, lane + side) + eye, {.layers = {layers::standard}}).has_value();
+            return physics::linecast(pointAt(-10, lane + side) + eye, pointAt(40, lane + side) + eye,
+                                     {.layers = {layers::standard}})
+                .has_value();
         });
     }
 
@@ -109,7 +112,8 @@ private:
     float progress_ = 0, homeLane_, lane_;
 };
 
-void driveUntil(HeadlessRun& run, float seconds, const std::function<bool()>& done, const std::function<void()>& drive) {
+void driveUntil(HeadlessRun& run, float seconds, const std::function<bool()>& done,
+                const std::function<void()>& drive) {
     run.waitUntil(seconds, [&] {
         drive();
         return faultCount() > 0 || done();

@@ -49,7 +49,8 @@ void listCarsOnCall(PlayerMobileHanlder& phone) {
     }
 }
 
-EventContactList modeEntry(std::string title, std::string analyticsName, std::string scene, TexturePtr picture, int level) {
+EventContactList modeEntry(std::string title, std::string analyticsName, std::string scene, TexturePtr picture,
+                           int level) {
     EventContactList entry{{.MissionName = std::move(title),
                             .MissionFirebaseEventName = std::move(analyticsName),
                             .AvatarName = fmt::format("Level {}", level + 1LL),
