@@ -53,8 +53,9 @@ void Zavik_CarControllerV3::handleAir() {
     const bool stuntRules = !dataHandler && inStuntScene_;
     if (!cityRules && !stuntRules) return;
 
-    INAIR =
-        std::ranges::none_of(allWheelColliders, [](const auto& wheel) { return wheel->wheelCollider().grounded(); });
+    INAIR = !rigid->kinematic() && std::ranges::none_of(allWheelColliders, [](const auto& wheel) {
+        return wheel->wheelCollider().grounded();
+    });
     rigid->angularDrag = INAIR ? 1 : 0.1f;
     if (!INAIR) return;
 

@@ -60,6 +60,7 @@ void addMissionOffer(const Context& city) {
     // The pedals stay within reach, for whoever would rather drive on.
     offer.root.get<Image>()->colour = colours::clear;
     offer.root.get<Image>()->blocksTouches = false;
+    offer.body.parent()->get<UiRect>()->anchoredPosition.y = 46;  // clear of the speed
     manager.MissionsPanel = offer.root;
     manager.MainMissionName = offer.title;
     manager.MissionImage = picture(offer.body, "Picture", {anchor::top, {}, {828, 490}}, {});
