@@ -67,6 +67,7 @@ Routine LoopGuide::guide(Ref<RigidBody> body) {
         distance += speed * time::stepLength;
         co_await nextPhysicsStep();
     }
+    if (body) body->turnTo(rails.poses.back().rotation);  // dead straight, while the driver waits for the view
 }
 
 void StuntRival::onPhysicsStep() {

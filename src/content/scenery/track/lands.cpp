@@ -223,8 +223,9 @@ Atmosphere& addSky(Object& parent, Land land) {
     auto& air = parent.addChild("Sky").add<Atmosphere>();
     air.fogStart = 200, air.fogEnd = 1400;
     if (land == Land::Downtown) {
+        // The street lamps keep the strip itself bright.
         air.sunlight = rgb(0x565f8c);
-        air.skyAmbient = rgb(0x6670a6), air.groundAmbient = rgb(0x4c4058);
+        air.skyAmbient = rgb(0xa39cc4), air.groundAmbient = rgb(0x8a6c70);
         air.zenith = rgb(0x0d1233), air.horizon = rgb(0x4b3a6b), air.clouds = rgb(0x40406a);
         air.stars = 0.8f;
     } else if (land == Land::Snow) {

@@ -32,6 +32,7 @@ using dragStrip::finishLine, dragStrip::playerLane, dragStrip::rivalLane, dragSt
 
 constexpr float playerSpeed = 200, playerNitroSpeed = 300;  // km/h
 constexpr float setBack = 5;                                // metres behind the line
+constexpr float nitroDrain = 8;                             // a step: one tank must not be enough for the whole strip
 constexpr int firstPrize = 500, prizeStep = 250;
 
 struct Rival {
@@ -119,7 +120,7 @@ void layCourse(const RaceScene& scene, NitroCustom& nitro) {
     finish.add<CheckCollision>();
 
     // Each lies just off the straight way, so it takes a touch of the wheel.
-    constexpr Vec2 bottles[] = {{playerLane + 3.4f, 270}, {playerLane - 3, 540}};
+    constexpr Vec2 bottles[] = {{playerLane + 3.4f, 170}, {playerLane - 3, 430}};
     for (const Vec2 bottle : bottles) {
         stuntProps::addRefill(root, line.at(startLine + bottle.y, bottle.x)).add<NitroScript>().CustomNitro = nitro;
         course::addGate(root, "Respawn Point", line, startLine + bottle.y).add<RespawnPlayerDragRace>();
@@ -169,6 +170,7 @@ void buildDragRace() {
     addDragReadouts(scene);
     addRaceMessages(scene);
     NitroCustom& nitro = addCityVehicleControls(scene);
+    nitro.nitrouse = nitroDrain;
     addSecondNitroButton(scene, nitro);
     layCourse(scene, nitro);
     enterRacers(scene);

@@ -130,12 +130,7 @@ Camera& addWatcher(Object& parent, std::string name, Vec3 position, float fieldO
     Object& mount = parent.addChild(std::move(name), position);
     mount.setActive(false);
     mount.add<LookAtObject>().lookplayer = true;
-    auto& camera = mount.add<Camera>();
-    camera.depth = cutawayDepth;
-    camera.fieldOfView = fieldOfView;
-    camera.farClip = raceViewDistance;
-    camera.sees = layers::visible;
-    return camera;
+    return addRaceLens(mount, cutawayDepth, fieldOfView);
 }
 
 Object& addLoopCamera(Object& parent, const TrackLine& line, const StuntTrack::Section& loop) {

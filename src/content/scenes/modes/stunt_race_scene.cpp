@@ -5,21 +5,18 @@
 #include "content/scenes/modes/mode_parts.h"
 #include "content/scenes/modes/sky_course.h"
 #include "content/scenes/modes/stunt_car.h"
-#include "content/scenes/race/circuits.h"
 #include "content/sounds/interface_sounds.h"
 #include "content/templates/nitro_buttons.h"
 #include "engine/render/camera.h"
 #include "engine/render/picture.h"
 #include "engine/scene/resources.h"
 #include "kits/controls/actions.h"
-#include "kits/layers.h"
 #include "openworld/vehicles/open_world_controls.h"
 #include "race/framework/cameras/camera_manager.h"
 #include "race/framework/hud/race_ui.h"
 #include "race/framework/level/game_manager.h"
 #include "race/framework/level/nitro_custom.h"
 #include "race/framework/manager/race_manager.h"
-#include "race/modes/camera_effects.h"
 #include "race/modes/stunt_effects.h"
 #include "race/modes/stunt_manager.h"
 #include "shell/utilities/switches.h"
@@ -48,13 +45,7 @@ void addLevel(const RaceScene& scene, StuntMode_Manager& stunts, NitroCustom& ni
     scene.race.spawnpointContainer = Object::create("Spawnpoints");
     for (const char* slot : {"Player's Slot", "Rival's Slot"}) scene.race.spawnpointContainer->addChild(slot);
 
-    stunts.FinishCam = Object::create("Finish Camera");
-    stunts.FinishCam->setActive(false);
-    stunts.FinishCam->add<LookAtObject>();
-    auto& lens = stunts.FinishCam->add<Camera>();
-    lens.depth = 5;
-    lens.farClip = raceViewDistance;
-    lens.sees = layers::visible;
+    stunts.FinishCam = addWatcher(stunts.object(), "Finish Camera", {}, 20).object();
 }
 
 NitroCustom& addControls(const RaceScene& scene, StuntMode_Manager& stunts) {

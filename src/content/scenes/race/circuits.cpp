@@ -1,8 +1,10 @@
 #include "content/scenes/race/circuits.h"
 
 #include "content/scenery/track/trackside.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
+#include "kits/layers.h"
 
 namespace kerb {
 namespace {
@@ -21,6 +23,15 @@ constexpr Recipe recipes[venueCount] = {
 };
 
 }  // namespace
+
+Camera& addRaceLens(Object& mount, int depth, float fieldOfView) {
+    auto& camera = mount.add<Camera>();
+    camera.depth = depth;
+    camera.fieldOfView = fieldOfView;
+    camera.farClip = raceViewDistance;
+    camera.sees = layers::visible;
+    return camera;
+}
 
 SceneryBuilder venues::newScenery() { return SceneryBuilder(130, 150, {-65, -65}); }
 

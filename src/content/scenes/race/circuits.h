@@ -5,12 +5,15 @@
 
 namespace kerb {
 
+class Camera;
+
 /// In the order of an event's environment index.
 enum class Venue { Desert, Egyptian, Stadium };
 inline constexpr int venueCount = 3;
 inline constexpr int gridSlots = 8;
 /// Metres; every camera of a race sees this far.
 inline constexpr float raceViewDistance = 1500;
+Camera& addRaceLens(Object& mount, int depth, float fieldOfView);
 
 /// A venue's meshes, made once a run.
 struct Circuit {

@@ -29,11 +29,7 @@ using namespace Pelto;
 
 Object& addCamera(std::string name, int depth, float fieldOfView) {
     Object& object = Object::create(std::move(name));
-    auto& camera = object.add<Camera>();
-    camera.depth = depth;
-    camera.fieldOfView = fieldOfView;
-    camera.nearClip = 0.4f, camera.farClip = raceViewDistance;
-    camera.sees = layers::visible;
+    addRaceLens(object, depth, fieldOfView).nearClip = 0.4f;
     return object;
 }
 

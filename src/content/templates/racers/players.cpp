@@ -38,11 +38,7 @@ void addIndexedChildren(Object& root, const fleet::Vehicle& vehicle, const fleet
     const float nose = vehicle.size.z / 2;
     const auto closeUp = [&](std::string name, Vec3 position, Vec3 subject, float fieldOfView) -> Object& {
         Object& mount = root.addChild(std::move(name), position, lookRotation(subject - position));
-        auto& camera = mount.add<Camera>();
-        camera.depth = closeUpDepth;
-        camera.fieldOfView = fieldOfView;
-        camera.farClip = raceViewDistance;
-        camera.sees = layers::visible;
+        addRaceLens(mount, closeUpDepth, fieldOfView);
         return mount;
     };
     const auto flame = [&](std::string name, Vec3 pipe) -> Object& {

@@ -66,6 +66,7 @@ void RaceUI::UpdateUIPanels() {
     }
     if (state == KnockedOut) hide({PlayerControlPanel, PlayerControlPanel_bike});
     if (state == Replay) hide({racePanel});
+    if (state == Complete) onFrame();  // or the results would stand blank for their first frame
 }
 
 void RaceUI::StartCountDown(float delay) {
