@@ -120,7 +120,7 @@ DrawStats Renderer::draw(const Overlay& overlay, int width, int height) {
     State& state = *state_;
     state.screenSize = {width, height};
     state.context.stats = {};
-    state.context.flushedAt = 0;
+    state.context.unflushed = 0;
     state.context.store.freeOrphans();
     std::erase_if(state.targets, [](const auto& pair) { return pair.second.texture.expired(); });
     state.prepared.clear();

@@ -7,23 +7,28 @@ namespace kerb::gl {
 
 /// What all the passes share.
 struct Context {
-    static constexpr int trianglesAFlush = 16000;
+    static constexpr int trianglesAFlush = 10000;
 
     const bool onProcessor =
         std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
     Store store;
     DrawStats stats;
-    int flushedAt = 0;  // triangles
+    int unflushed = 0;  // triangles
+
+    /// Books one batch, as a graphics card gets it: whole, and in one call.
+    void count(int indexCount) {
+        ++stats.drawCalls;
+        stats.triangles += indexCount / 3;
+    }
 
     void drawTriangles(int firstIndex, int indexCount, int instances = 1) {
         const auto* offset = reinterpret_cast<void*>(firstIndex * sizeof(std::uint32_t));
         glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, offset, instances);
-        ++stats.drawCalls;
-        stats.triangles += indexCount / 3 * instances;
 
         // A software rasteriser sorts triangles on this thread and shades them on its others, but only once flushed.
-        if (stats.triangles - flushedAt < trianglesAFlush) return;
-        flushedAt = stats.triangles;
+        unflushed += indexCount / 3 * instances;
+        if (unflushed < trianglesAFlush) return;
+        unflushed = 0;
         if (onProcessor) glFlush();
     }
 
@@ -33,8 +38,7 @@ struct Context {
         glDisable(GL_CULL_FACE);
         glDisable(GL_BLEND);
         glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++stats.drawCalls;
-        ++stats.triangles;
+        count(3);
     }
 };
 

@@ -28,6 +28,7 @@ void OverlayPass::draw(const Overlay& overlay, Size size) {
         glScissor(corner.x, corner.y, extent.x, extent.y);
         if (batch.texture) context_.store.bind(Unit::Picture, batch.texture);
         shader_.use(variantOf({bool(batch.texture)})).set("texel", Vec4(1.f / Vec2(size), 0, 0));
+        context_.count(batch.indexCount);
         context_.drawTriangles(std::exchange(first, first + batch.indexCount), batch.indexCount);
     }
     glDisable(GL_SCISSOR_TEST);

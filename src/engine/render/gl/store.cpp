@@ -18,18 +18,7 @@ void upload(const Texture& texture) {
 
 }  // namespace
 
-MeshCopy::MeshCopy() {
-    glBindVertexArray(layout);
-    glBindBuffer(GL_ARRAY_BUFFER, vertices);
-    setInput(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
-    setInput(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
-    setInput(2, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
-    setInput(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, colour));
-    setInput(4, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, gloss));
-}
-
 void MeshCopy::upload(const Mesh& mesh, GLenum usage) {
-    glBindVertexArray(layout);
     fill(GL_ARRAY_BUFFER, vertices, mesh.vertices, usage);
     fill(GL_ELEMENT_ARRAY_BUFFER, indices, mesh.indices, usage);
     glossy = std::ranges::any_of(mesh.vertices, &Vertex::gloss);

@@ -10,11 +10,9 @@ namespace kerb::gl {
 
 /// A mesh on the graphics card.
 struct MeshCopy {
-    VertexArray layout;
     Buffer vertices, indices;
     bool glossy = false;  // anywhere
 
-    MeshCopy();
     void upload(const Mesh& mesh, GLenum usage);
 };
 

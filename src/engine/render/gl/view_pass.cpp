@@ -5,8 +5,6 @@
 namespace kerb::gl {
 namespace {
 
-constexpr GLuint firstInstanceInput = 5, instanceInputs = sizeof(Instance) / sizeof(Vec4);
-
 Vec4 uvTransformOf(const Material& material) { return {material.uvScale, material.uvOffset}; }
 bool cutOut(const Material& material) { return material.blend == Blend::Cutout && material.texture; }
 
@@ -46,17 +44,22 @@ void setBlending(const Material& material) {
 void ViewPass::draw(const View& view, const DrawList& list, Surface& surface, const Surface::Format& format) {
     fill(GL_UNIFORM_BUFFER, uniforms_, std::array{ViewUniforms(view)});
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, uniforms_);
-    fill(GL_ARRAY_BUFFER, instances_, list.instances);
-    if (!list.sprites.indices.empty()) sprites_.upload(list.sprites, GL_STREAM_DRAW);
+    feed_.begin(list);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
 
     if (view.shadows) drawShadowMap(view, list);
     surface.begin(format);
     clear(view);
-    for (const Batch& batch : list.solid) drawSurfaces(view, list, batch);
+    const MeshFeed::Sight sight{
+        view.worldToClip, {view.size, format.samples > 1}, view.flipped, view.air.curvature != 0};
+    const auto drawAll = [&](const std::vector<Batch>& batches) {
+        for (const Batch& batch : batches)
+            feed_.draw(list, batch, sight, [&](bool glossy) { shade(view, list, batch, glossy); });
+    };
+    drawAll(list.solid);
     if (view.camera.clear == Camera::Clear::Sky) sky_.draw(view);
-    for (const Batch& batch : list.translucent) drawSurfaces(view, list, batch);
+    drawAll(list.translucent);
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -84,8 +87,7 @@ void ViewPass::drawShadowMap(const View& view, const DrawList& list) {
         const Material& material = *batch.material;
         casters_.use(variantOf({cutOut(material)})).set("uvTransform", uvTransformOf(material));
         if (cutOut(material)) context_.store.bind(Unit::Picture, material.texture);
-        bindGeometry(batch);
-        drawGeometry(batch, false);
+        feed_.draw(list, batch, {view.shadows.worldToClip, {Vec2(size)}}, [](bool) {});
     }
 }
 
@@ -101,10 +103,10 @@ void ViewPass::clear(const View& view) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void ViewPass::drawSurfaces(const View& view, const DrawList& list, const Batch& batch) {
+void ViewPass::shade(const View& view, const DrawList& list, const Batch& batch, bool glossy) {
     const Material& material = *batch.material;
     const BatchLamps lamps(list, batch.lamps);
-    const bool glossy = (bindGeometry(batch).glossy || material.gloss > 0) && material.lit;
+    glossy = (glossy || material.gloss > 0) && material.lit;
     const bool reflecting = material.reflection && material.reflectivity > 0;
     Program& program = surfaces_.use(variantOf({lamps.count == 4, lamps.count == 8, bool(lamps.picture), batch.shadowed,
                                                 bool(material.texture), cutOut(material), glossy, reflecting}));
@@ -122,25 +124,6 @@ void ViewPass::drawSurfaces(const View& view, const DrawList& list, const Batch&
     if (reflecting) context_.store.bind(Unit::Reflection, material.reflection);
 
     setBlending(material);
-    drawGeometry(batch, view.flipped);
-}
-
-const MeshCopy& ViewPass::bindGeometry(const Batch& batch) {
-    const MeshCopy& mesh = batch.mesh ? context_.store.copyOf(*batch.mesh) : sprites_;
-    glBindVertexArray(mesh.layout);
-    glBindBuffer(GL_ARRAY_BUFFER, instances_);
-    for (GLuint i = 0; i < instanceInputs; ++i) {
-        setInput(firstInstanceInput + i, 4, GL_FLOAT, sizeof(Instance),
-                 batch.firstInstance * sizeof(Instance) + i * sizeof(Vec4));
-        glVertexAttribDivisor(firstInstanceInput + i, 1);
-    }
-    return mesh;
-}
-
-void ViewPass::drawGeometry(const Batch& batch, bool viewFlipped) {
-    setEnabled(GL_CULL_FACE, batch.mesh && !batch.material->doubleSided);
-    glFrontFace(batch.mirrored != viewFlipped ? GL_CCW : GL_CW);
-    context_.drawTriangles(batch.firstIndex, batch.indexCount, batch.instanceCount);
 }
 
 }  // namespace kerb::gl
