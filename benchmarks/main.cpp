@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     const auto chosen = entries().find(argc == 2 ? argv[1] : "");
     if (chosen == entries().end()) {
         fmt::print("usage: benchmark NAME\n");
-        for (const auto& [name, entry] : entries()) fmt::print("  {:<12}{}\n", name, entry.summary);
+        for (const auto& [name, entry] : entries()) fmt::print("  {:<15}{}\n", name, entry.summary);
         return argc == 1 ? 0 : 1;
     }
     try {
