@@ -11,6 +11,7 @@
 #include "playtest/autopilot.h"
 #include "playtest/checks.h"
 #include "playtest/confront.h"
+#include "playtest/marksman.h"
 #include "playtest/monkey.h"
 #include "playtest/racer.h"
 
@@ -71,6 +72,8 @@ void ScriptPlayer::perform(Words& words) {
         {"until", [&] { check(words.number(), words); }},
         {"race", [&] { race(words, raceByKeys); }},
         {"sprint", [&] { race(words, sprintByKeys); }},
+        {"race", [&] { race(words); }},
+        {"fight", [&] { fight(words); }},
         {"monkey", [&] { playLikeAMonkey(run_, words.number()); }},
         {"shot", [&] { run_.screenshot(words.text()); }},
         {"film", [&] { run_.startFilm(); }},
@@ -95,6 +98,18 @@ void ScriptPlayer::pressKey(Words& words) {
     if (move != "press") return;
     input::feed::key(*key, 0);
     run_.frame();
+}
+
+void ScriptPlayer::fight(Words& words) {
+    constexpr float lull = 1.5f;  // seconds
+    const float deadline = time::realNow() + words.number();
+    float lastSeen = time::realNow();
+    const Check over = words.empty() ? Check{[&] { return time::realNow() > lastSeen + lull; }} : readCheck(words);
+    while (!over.holds()) {
+        if (time::realNow() > deadline) fail("the fight is still on");
+        shootAtNearest(fingers_) ? void(lastSeen = time::realNow()) : run_.frame();
+    }
+    ceaseFire();
 }
 
 void ScriptPlayer::writePref(Words& words) {

@@ -8,13 +8,14 @@
 namespace kerb::theme {
 
 GoalCard& goalCard(Object& parent, Place place) {
-    place.size = {400, 148};
+    place.size = {400, 120};
     Object& face = shape(parent, "Goal", place, surface).object();
     face.setActive(false);
     auto& card = face.add<GoalCard>();
-    card.goalText = label(face, "", {anchor::top, {0, -8}, {360, 84}}, Text::Body, anchor::left);
+    card.goalText = label(face, "", {anchor::top, {0, -10}, {364, 48}}, Text::Body, anchor::left);
     card.goalText->font = Font::Bold;
     card.goalText->size = 32;
+    card.goalText->wraps = false;
     picture(face, "Flag", {anchor::bottomLeft, {18, 14}, Vec2(38)}, icon("flag"), accent);
     card.progressText = label(face, "", {anchor::bottomLeft, {66, 8}, {300, 48}}, Text::Heading, anchor::left);
     card.progressText->size = 42;

@@ -51,9 +51,14 @@ Routine AICarController::chase() {
 
     carController->gasInput = 0;
     carController->brakeInput = 1;
+    if (DataHandler::Instance) DataHandler::Instance->EscapePolice10Times.raise(escapesToCount);
+    callOff();
+}
+
+void AICarController::callOff() {
+    if (!isChasing) return;
     CoolDownPanel->setActive(false);
     showWanted(false);
-    if (DataHandler::Instance) DataHandler::Instance->EscapePolice10Times.raise(escapesToCount);
     object().setActive(false);
 }
 

@@ -44,6 +44,9 @@ public:
     std::vector<Ref<Object>> ThingsToClose;  // hidden during a chase
     Ref<Object> Stars, CoolDownPanel, EscapeDownPanel;
 
+    /// Ends the chase, if there is one.
+    void callOff();
+
 private:
     void onEnable() override { run(chase()); }
     void onFrame() override;

@@ -51,6 +51,10 @@ void furnish(Site& site, Vec2 half) {
     table(site, office, {2.4f, 0.8f, 1.1f}, palette::timber);
     chair(site, office + Vec2(0, 1.1f), 0, palette::ironwork);
     cabinet(site, {0.5f - half.x, 6.5f}, 270, {2.4f, 1.4f, 0.6f}, steel, steel);
+    signBoard(site.trim, "Sergeant", {office.x, 3.1f, half.y - 0.18f}, {3, 0.55f}, policeBlue);
+    picture(site, {office.x, 1.9f, half.y}, 0, {2, 1.2f}, rgb(0x8fc8ea));
+    potPlant(site, {office.x + 4, half.y - 0.8f});
+    screen(site, {office.x - 0.8f, 0.8f, office.y}, 200, 0.6f);
     cell(site, half);
 }
 

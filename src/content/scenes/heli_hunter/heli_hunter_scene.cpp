@@ -1,5 +1,6 @@
 #include "content/scenes/heli_hunter/heli_hunter_scene.h"
 
+#include "content/models/mesh_builder.h"
 #include "content/scenes/heli_hunter/hunt_parts.h"
 #include "content/sounds/music.h"
 #include "content/sounds/rotor_sound.h"
@@ -33,7 +34,17 @@ constexpr Vec3 flightPath{7, 8.5f, 0};     // from the middle of the road
 constexpr float friendLag = 15, sway = 5;  // metres
 constexpr float briefingTime = 6;          // seconds
 
-/// Returns the gunner, who stands on the left skid and looks back down the road.
+/// Slats on two arms that reach in to the cabin.
+MeshPtr benchMesh() {
+    MeshBuilder mesh;
+    mesh.paint({rgb(0xe9e3d6), 0.3f});
+    for (const float x : {-0.18f, 0.f, 0.18f}) mesh.bevelledBox({x, 0, 0.15f}, {0.16f, 0.05f, 0.8f}, 0.015f);
+    mesh.paint(rgb(0x23252b));
+    for (const float z : {-0.15f, 0.45f}) mesh.cylinder({-0.28f, -0.05f, z}, {0.7f, -0.05f, z}, 0.03f);
+    return mesh.build();
+}
+
+/// Returns the gunner, who sits outside the left door and looks back down the road.
 SeatedAim& addHelicopter(Object& flight, MyGameManager& hub) {
     const fleet::Vehicle& vehicle = fleet::special(fleet::Special::Helicopter);
     Object& craft = flight.addChild("Helicopter", flightPath);
@@ -49,19 +60,21 @@ SeatedAim& addHelicopter(Object& flight, MyGameManager& hub) {
         source.loop = source.playOnEnable = true;
     }
 
-    Object& gunner = craft.addChild("Player", {model.hull.min.x - 0.3f, 0.1f, 0.3f});
+    Object& gunner = craft.addChild("Player", {model.hull.min.x - 0.3f, 0.25f, 0.3f});
+    craft.addChild("Bench", gunner.localPosition() + axis::up * (moves::carHipHeight - 0.14f))
+        .add<MeshRenderer>(benchMesh());
     Gun& gun = characters::addGun(people::build(gunner, people::hero()), slots::rifle);
     gun.magazine = 0, gun.range = 90;
     gunner.add<Health>(1, Side::Player);  // so that a stray shot spares the friend
     gunner.add<Arsenal>().guns = {gun};
     hub.Player = gunner;
 
-    auto& view = craft.addChild("View", gunner.localPosition() + axis::up * 1.6f).add<GunnerView>();
+    auto& view = craft.addChild("View", gunner.localPosition() + axis::up * 0.95f).add<GunnerView>();
     view.gunner = gunner;
-    view.aim = {197, 17};
-    view.limits = {{172, 2}, {245, 48}};
-    Object& lens = view.object().addChild("Lens", {1.25f, 0.25f, -3.1f});
-    lens.add<Camera>().fieldOfView = 50;
+    view.aim = {195, 15};
+    view.limits = {{174, 4}, {235, 40}};
+    Object& lens = view.object().addChild("Lens", {1, 0.35f, -3});
+    lens.add<Camera>().fieldOfView = 42;
     hub.PlayerCameraAnim = lens.add<TweenAnimation>();
     hub.PlayerCameraAnim->kind = TweenAnimation::Kind::Shake;
     hub.PlayerCameraAnim->amount = Vec3(0.08f);
@@ -102,7 +115,7 @@ void addLevel(Level& level, const HeliHunt& hunt, Object& hud) {
         card.show(goal, std::min(down, total), total);
     };
     spawner.killed.add(card, count);
-    Object& briefing = shape(hud, "Briefing", {anchor::bottom, {0, 110}, {1000, 116}}, surface).object();
+    Object& briefing = shape(hud, "Briefing", {anchor::top, {0, -120}, {900, 116}}, surface).object();
     label(briefing, hunt.briefing, fill(14));
     briefing.add<Disableme_afterTime>(briefingTime);
     briefing.setActive(false);
@@ -129,7 +142,7 @@ void addControls(Object& hud, SeatedAim& gunner, Health& friendHealth) {
 void addPraise(Level& level, Object& hud) {
     level.AppreciationWord = {"Nice shot!", "Bullseye!", "Got him!", "Sharp!", "Superb!", "Keep it up!"};
     level.DisplayTextParent = level.DisplayTextContent =
-        stack(hud, "Praise", {anchor::top, {0, -130}, {700, 240}}, 1, 0);
+        stack(hud, "Praise", {anchor::top, {0, -240}, {700, 240}}, 1, 0);
     level.DamageTextContainerPrefab = {"Gap", [](Object& root) { root.add<UiRect>().size = Vec2(8); }};
     for (const Colour colour : {accent, good, gem}) {
         level.TextTemplates.emplace_back("Praise", [colour](Object& root) {
@@ -166,8 +179,8 @@ std::span<const HeliHunt> heliHunts() {
          "Dex: That's me in the green car, and those are the Violets. Drag to aim, and get them off me!",
          "Wreck the Violets' cars", false},
         {"Meals on Wheels", "heli_hunter_animals",
-         "Rosa: I have two hundred sausages in the back, and the whole forest knows. Help!",
-         "Keep the beasts off Rosa's car", true}};
+         "Rosa: I have two hundred sausages in the back, and the whole forest knows. Help!", "Fend off the beasts",
+         true}};
     return hunts;
 }
 

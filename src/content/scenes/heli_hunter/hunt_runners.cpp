@@ -83,7 +83,6 @@ fleet::Model buildCar(Object& root, Object& body, int row, float speed, float he
     chase.tireRotationSpeed = 60;  // true speed would strobe
 
     OnCarDestroy& watcher = makeDestructible(root, vehicle, model);
-    watcher.DestroyedCar = rolling(watcher.DestroyedCar);
     watcher.CarBodyPosition = body;
     watcher.ParticlePoint = body.addChild("Bonnet", model.bonnet);
     root.get<Health>()->maximum = health;
@@ -136,7 +135,9 @@ Template chasingCar(int row) {
                 Object& body = root.addChild("Car");
                 const fleet::Model model = buildCar(root, body, row, 30, carHealth);
                 model.repaint(rgb(0x8a3fd0));
-                root.get<OnCarDestroy>()->TrafficCar = true;
+                OnCarDestroy& watcher = *root.get<OnCarDestroy>();
+                watcher.TrafficCar = true;
+                watcher.DestroyedCar = rolling(watcher.DestroyedCar);
                 addShooter(*root.get<CustomCarChaseController>(), body, model, row);
                 makeHostile(root, body, 0.3f);
             }};

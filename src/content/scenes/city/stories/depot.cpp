@@ -44,7 +44,6 @@ Object& addCharge(Object& truck, Vec3 where) {
 Object& addTruck(const Story& story, TruckBombs& bombs, Vec3 where) {
     fleet::Vehicle vehicle = fleet::special(fleet::Special::Truck);
     Object& truck = story.root.addChild("Gun Truck", where, euler(0, 180, 0));
-    truck.setLayer(layers::vehicle);
     const fleet::Model model = fleet::build(truck, vehicle, fleet::Detail::Traffic);
     model.repaint(rgb(0x8a3fd0));
     for (const Bounds& box : {model.hull, model.cabin}) truck.add<BoxCollider>(box.size(), box.centre());
@@ -133,16 +132,16 @@ void buildDepotStory(const Story& story) {
     script.Enemies = {foe(people::gangster(1), slots::rifle), foe(people::gangster(3), slots::rifle),
                       foe(people::gangster(4), slots::rifle)};
     script.EnemiesSpawnPoint =
-        addWave(story.root, {spot(243, 236, 170), spot(258, 239, 190), spot(245, 252, 180), spot(255, 255, 180)})
+        addWave(story.root, {spot(243, 236, 170), spot(258, 239, 190), spot(244.8f, 247, 180), spot(255.2f, 249, 180)})
             .children();
     script.totalItemToEliminate = truckCount;
 
-    MyEvents& arrival = addArrival(story, "Depot Gate", gate);
+    MyEvents& arrival = addArrival(story, "Depot Gate", {gate, {}});
     script.NavmeshTarget = arrival.object();
     MyEvents& cover = addGoal(story.root, "Safe Spot", gate + axis::forward * 7.f, 3, "flag");
     const auto showCount = [story, &goal = cover.object()](int planted) {
-        if (planted == truckCount) return lead(story, "Get clear: back to the gate", goal);
-        story.card.show("Plant a charge on each truck", planted, truckCount);
+        if (planted == truckCount) return lead(story, "Get back to the gate", goal);
+        story.card.show("Plant the charges", planted, truckCount);
     };
     bombs.planted.add(script, showCount);
     arrival.whenEntered.add(script, [story, spots, showCount] {

@@ -10,9 +10,12 @@
 #include "engine/physics/collider.h"
 #include "engine/time/tween.h"
 #include "kits/layers.h"
+#include "kits/tags.h"
 #include "openworld/managers/open_world_manager.h"
 #include "openworld/managers/scene_triggers.h"
 #include "openworld/missions/door_handler.h"
+#include "openworld/population/police_chase.h"
+#include "openworld/vehicles/bike_control.h"
 
 namespace kerb::city {
 namespace {
@@ -67,8 +70,8 @@ MyEvents& addCell(const Story& story, Object& interior) {
 
     story.script.TommyDummyModel = interior.addChild("Prisoner", spot(160.6f, 66).position, euler(0, 195, 0));
     people::build(*story.script.TommyDummyModel, people::tommy());
-    story.script.PlayerPos = interior.addChild("Way Out", spot(157.5f, 61).position, euler(0, 220, 0));
-    story.script.TommyPosition = interior.addChild("Freed", spot(159.3f, 62).position, euler(0, 220, 0));
+    story.script.PlayerPos = interior.addChild("Way Out", spot(156.5f, 57.5f).position, euler(0, 228, 0));
+    story.script.TommyPosition = interior.addChild("Freed", spot(154.6f, 57.8f).position, euler(0, 220, 0));
     return gate;
 }
 
@@ -89,8 +92,8 @@ MyEvents& addKey(Object& interior) {
 
 void filmOpening(const Story& story) {
     FilmSet set(story, sites::policeDesk.position);
-    set.caller(people::tommy(), {10.4f, 5.1f}, 200);
-    Animator& sergeant = set.actor(people::officer(1), {-9.2f, 8}, 215, "Talk");
+    set.caller(people::tommy(), {10.4f, 6.4f}, 200);
+    Animator& sergeant = set.actor(people::officer(1), {-11.9f, 8.7f}, 160, "Talk");
     set.guard(people::officer(0), {-2.6f, -12.5f}, 180);
     set.guard(people::officer(2), {2.6f, -12.5f}, 180);
     const auto swapPrisoner = [dummy = story.script.TommyDummyModel](bool shown) {
@@ -100,15 +103,15 @@ void filmOpening(const Story& story) {
     set.take("Tommy: It's me. They gave me one phone call, so don't hang up.",
              {{{-20, 12, -48}, {0, 7, -10}}, {{-5, 2, -28}, {0, 3.4f, -10}}, 4, 46, swapPrisoner(false)});
     set.take("Tommy: They say I stole the mayor's motorbike. I borrowed it. Twice.",
-             {{{7.6f, 1.5f, -0.5f}, {10.4f, 1.4f, 5}}, {{9.4f, 1.55f, 2.2f}, {10.4f, 1.5f, 5}}, 4.5f, 36});
+             {{{7.6f, 1.7f, -0.5f}, {10.4f, 1.3f, 6}}, {{9.6f, 1.6f, 2.6f}, {10.4f, 1.4f, 6}}, 4.5f, 36});
     set.take("Tommy: The sergeant leaves the key on his desk, in the back office.",
              {{{-8.4f, 1.9f, 3.8f}, {-10.4f, 1.2f, 7.5f}},
               {{-10.2f, 1.45f, 5.4f}, {-10.8f, 1.2f, 7.5f}},
               4,
               44,
-              [&sergeant] { sergeant.setBool("Talk", false), walk(sergeant, {-7.2f, 4.5f}, 1.1f); }});
+              [&sergeant] { sergeant.setBool("Talk", false), walk(sergeant, {-8, 8.9f}, 1); }});
     set.take("Tommy: Come and get me. And hurry, it's fish for dinner.",
-             {{{9.9f, 1.6f, 2.9f}, {10.4f, 1.55f, 5}}, {{10, 1.6f, 3.3f}, {10.4f, 1.55f, 5}}, 3.5f, 30});
+             {{{9.3f, 1.6f, 4.35f}, {10.6f, 1.5f, 6.4f}}, {{9.6f, 1.6f, 4.7f}, {10.6f, 1.5f, 6.4f}}, 3.5f, 38});
     set.open("Get to the police station");
     set.cutscene.object().add<MyEvents>().whenDisabled.add(*story.script.TommyDummyModel, swapPrisoner(true));
     story.script.MissionSubtitle.push_back("Tommy: The bike's out front. They even filled the tank!");
@@ -147,6 +150,20 @@ void filmEnding(const Story& story) {
     set.cutscene.ended.add(script, &MissionOperator::OnDisableCutscene_PoliceMission);
 }
 
+/// Leaving the yard with Tommy brings a patrol car after the player.
+void addAlarm(const Story& story, MyEvents& home) {
+    Object& exit = story.root.addChild("Yard Exit", spot(150, 8).position);
+    exit.setActive(false);
+    exit.setLayer(layers::trigger);
+    exit.add<BoxCollider>(Vec3(74, 6, 2)).asTrigger();
+    auto& alarm = exit.add<MyEvents>();
+    alarm.Tag = tags::player, alarm.Tag_1 = tags::car;
+    alarm.IsDestroy = alarm.GiveMessage = true;
+    alarm.Message = "Tommy: Sirens. Go, go, go!";
+    alarm.whenEntered.add(story.city.manager, &MyOpenWorldManager::RelocateCarToPlayer);
+    home.whenEnabled.add(exit, [&exit] { exit.setActive(true); });
+}
+
 void addGetaway(const Story& story) {
     MissionOperator& script = story.script;
     script.TommyPrefab = townsfolk::companion(slots::rifle);
@@ -158,15 +175,22 @@ void addGetaway(const Story& story) {
 
     MyEvents& home = addGoal(story.root, "Home Gate", spot(-136.5f, -216).position, 8, "home");
     script.HouseTrigger = home.object();
+    addAlarm(story, home);
     home.whenEnabled.add(script, [story] {
-        story.card.show("Ride Tommy home on the bike outside");
+        story.card.show("Ride home with Tommy");
+        story.city.player.camera.snapBehind();
         story.script.PopulateSecondWave();
         Object& subtitle = *story.handler.SubtitlePanel;
         subtitle.setActive(true);
         story.script.callAfter(lineSeconds, [&subtitle] { subtitle.setActive(false); });
     });
+    Object& pointer = addPointer(bike, 1.8f, theme::accent);
+    pointer.setLocalScale(Vec3(2));
+    bike.get<BikeControl>()->CustomDriver->add<MyEvents>().whenEnabled.add(pointer,
+                                                                           [&pointer] { pointer.setActive(false); });
     home.IsDestroy = true;
     home.whenEntered.add(script, [story] {
+        story.city.manager.PoliceCarAIController->callOff();
         story.script.getOutFromTheCar();
         story.handler.SetNullTargetNavmeshPathDrawer();
         story.script.OnEnterHouseTrigger();
@@ -193,12 +217,12 @@ void buildJailbreakStory(const Story& story) {
                              spot(160, 59.5f, 230), spot(141.5f, 66, 180)})
             .children();
 
-    MyEvents& arrival = addArrival(story, "Station Yard", spot(150, 19).position);
+    MyEvents& arrival = addArrival(story, "Station Yard", spot(150, 19));
     script.triggerForCarParkingPoint = arrival.object();
     script.NavmeshTarget = key.object();
     arrival.whenEntered.add(script, [story, &key] {
         key.object().child(0).setActive(true);
-        story.card.show("Find the key in the back office");
+        story.card.show("Find the cell key");
     });
     key.whenEntered.add(script, [story, &arrival, &key, &cell] {
         arrival.object().setActive(false);  // for whoever came in over the lawn

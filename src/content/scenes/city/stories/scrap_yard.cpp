@@ -19,7 +19,7 @@ constexpr int firstWave = 5, secondWave = 4;
 constexpr float breather = 2;  // seconds between them
 constexpr Colour violet = rgb(0x8a3fd0);
 
-const Vec3 yard = spot(250, 50).position, gate = spot(213, 50).position;
+const Vec3 yard = spot(250, 50).position;
 
 people::Look vince() {
     people::Look look = people::gangster(2);
@@ -51,7 +51,7 @@ void dressYard(Object& root) {
 void filmOpening(const Story& story) {
     FilmSet set(story, yard);
     Animator& boss = set.actor(vince(), {2.6f, 0}, 270, "Talk");
-    Animator& brother = set.actor(people::citizen(2), {-0.6f, 0}, 90, "HandsUp");
+    Animator& brother = set.actor(people::citizen(12), {-0.6f, 0}, 90, "HandsUp");
     const std::vector<Ref<Animator>> cronies{set.actor(people::gangster(0), {3.4f, -2.2f}, 300),
                                              set.actor(people::gangster(1), {2.6f, 2.6f}, 230)};
     set.guard(people::gangster(3), {-1.2f, 3.6f}, 170);
@@ -60,7 +60,7 @@ void filmOpening(const Story& story) {
 
     const auto knockDown = [&brother, cronies] {
         audio::play(sounds::punch());
-        brother.get<Ragdoll>()->goLimp({-4, 2.5f, 0});
+        brother.get<Ragdoll>()->goLimp({-2.4f, 2, 0});
         for (const Ref<Animator>& crony : cronies) crony->setTrigger("Emote_2");
     };
     set.take("Rosa: My brother went to tell the Violets that our café is done paying them.",
@@ -96,12 +96,12 @@ void buildScrapYardStory(const Story& story) {
         addWave(story.root, {spot(265, 43, 270), spot(266, 48, 270), spot(266, 57, 270), spot(264, 61, 270)});
     script.totalItemToEliminate = firstWave + secondWave;
 
-    MyEvents& arrival = addArrival(story, "Scrap Yard Gate", gate);
+    MyEvents& arrival = addArrival(story, "Scrap Yard Gate", spot(213, 50, 90));
     script.NavmeshTarget = arrival.object();
     const auto showCount = [story] {
         const int down = story.script.TotalEliminatedItem;
         story.handler.SetNullTargetNavmeshPathDrawer();
-        story.card.show(down < firstWave ? "Take out the Violets" : "Finish Vince's bodyguards", down,
+        story.card.show(down < firstWave ? "Take out the Violets" : "Finish off the rest", down,
                         firstWave + secondWave);
     };
     arrival.whenEntered.add(script, showCount);

@@ -16,6 +16,7 @@
 #include "openworld/managers/open_world_manager.h"
 #include "openworld/managers/scene_triggers.h"
 #include "openworld/phone/phone.h"
+#include "openworld/pickups.h"
 
 namespace kerb::city {
 namespace {
@@ -35,7 +36,7 @@ struct Listing {
 
 Sprite portrait(const people::Look& look) {
     const Shot closeUp{
-        .width = 96, .height = 96, .fieldOfView = 13, .sky = true, .from = Pose{{0, 1.66f, 2}, euler(0, 180, 0)}};
+        .width = 96, .height = 96, .fieldOfView = 10, .sky = true, .from = Pose{{0, 1.69f, 2}, euler(0, 180, 0)}};
     return {photograph([look](Object& root) { people::build(root, look).poseNow(); }, closeUp)};
 }
 
@@ -55,10 +56,10 @@ void addCinema(MissionHandler& handler, Object& screen) {
     link.leaders = {rig}, link.follower = bars;
 
     handler.SubtitlePanel =
-        shape(screen, "Subtitle", {anchor::bottom, {0, barHeight + 20}, {1040, 116}}, surface).object();
+        shape(screen, "Subtitle", {anchor::bottom, {0, barHeight + 20}, {840, 112}}, surface).object();
     handler.SubtitlePanel->setActive(false);
-    handler.SubtitleText = label(*handler.SubtitlePanel, "", {.size = {980, 104}}, Text::Body, anchor::left);
-    handler.SubtitleText->size = 38;
+    handler.SubtitleText = label(*handler.SubtitlePanel, "", {.size = {790, 100}}, Text::Body, anchor::left);
+    handler.SubtitleText->size = 36;
 
     handler.FadeImage = shape(screen, "Fade", fill(), colours::clear, 0);
     handler.fadeInDuration = handler.fadeOutDuration = 0.8f;
@@ -114,6 +115,8 @@ void addStories(const Context& city) {
     addCinema(handler, screen);
     addPassedPanel(handler, screen, card);
     addRoute(handler);
+    for (const auto& pickup : city.manager.playerHealthPickupTriggers)
+        pickup->pickupHealthParticles->setLayerOfTree(guidanceLayer);
 
     const Listing listings[] = {
         {"Bad for Business", "gang_fight_mission", people::rosa, buildScrapYardStory, fleet::showroom()[14]},

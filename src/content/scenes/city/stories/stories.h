@@ -38,7 +38,7 @@ void lead(const Story& story, std::string text, Ref<Object> goal = {});
 /// A marked spot with the trigger that the player sets off, on foot or driving. Its object starts hidden.
 MyEvents& addGoal(Object& parent, std::string name, Vec3 position, float radius, std::string sign);
 /// The same, shown from the start. On reaching it the player gets out, with a rifle.
-MyEvents& addArrival(const Story& story, std::string name, Vec3 position);
+MyEvents& addArrival(const Story& story, std::string name, const Pose& wayIn);
 /// A pointer that turns and bobs above something.
 Object& addPointer(Object& parent, float height, Colour colour);
 /// Its children are the spawn points.

@@ -19,7 +19,7 @@ namespace {
 // Metres.
 constexpr float pointerSight = 70, beaconSight = 160, widestBeacon = 3;
 constexpr float arrivalRadius = 11;  // as wide as a gate
-constexpr float foeSight = 32;
+constexpr float foeSight = 60;
 
 }  // namespace
 
@@ -33,7 +33,7 @@ Object& addPointer(Object& parent, float height, Colour colour) {
     const MeshPtr mesh = resources::cached("Pointer", [] {
         return MeshBuilder()
             .paint({.colour = colours::white, .glow = 0.8f})
-            .lathe({{0, 0}, {0.17f, 0.26f}, {0, 0.34f}}, 4, Shading::Flat)
+            .lathe({{0, 0}, {0.24f, 0.38f}, {0, 0.48f}}, 4, Shading::Flat)
             .build();
     });
     MeshRenderer& pointer = addTrinket(parent, "Pointer", mesh, pointerSight, axis::up * height);
@@ -59,8 +59,9 @@ MyEvents& addGoal(Object& parent, std::string name, Vec3 position, float radius,
     return trigger;
 }
 
-MyEvents& addArrival(const Story& story, std::string name, Vec3 position) {
-    MyEvents& arrival = addGoal(story.root, std::move(name), position, arrivalRadius, "flag");
+MyEvents& addArrival(const Story& story, std::string name, const Pose& wayIn) {
+    MyEvents& arrival = addGoal(story.root, std::move(name), wayIn.position, arrivalRadius, "flag");
+    arrival.object().setRotation(wayIn.rotation);
     arrival.object().setActive(true);
     arrival.whenEntered.add(arrival, [story, &goal = arrival.object()] {
         goal.setActive(false);
@@ -85,7 +86,7 @@ Template foe(const people::Look& look, int slot, bool countsAsEliminated) {
                                         : characters::buildGunman(root, look, slot);
                 if (brawls) townsfolk::addLunge(root);
                 mind.detects = {layers::player};
-                mind.sightRange = foeSight;
+                mind.sightRange = foeSight, mind.loseRange = 2 * foeSight;
                 auto& reactions = root.add<PedistrianAiHandler>();  // for being run over
                 reactions.PlayerLayer = mind.detects;
                 reactions.isScared = true;  // so that no threat sends it running

@@ -1,0 +1,95 @@
+#include "engine/scene/find.h"
+#include "kits/character/health.h"
+#include "openworld/managers/game_manager.h"
+#include "openworld/missions/chasers.h"
+#include "openworld/missions/heli_hunter.h"
+#include "openworld/missions/mission_handler.h"
+#include "openworld/missions/mission_operator.h"
+#include "openworld/vehicles/wrecks.h"
+#include "support/fixtures.h"
+
+namespace kerb {
+namespace {
+
+class ContactMissionTest : public GameTest {
+protected:
+    ContactMissionTest() {
+        play("scene OpenWorld_Scene\nwait 0.2\npref Currency int 0");
+        MissionHandler::instance->ActiveMission(0);
+        script = MissionOperator::instance;
+        script->totalItemToEliminate = 1;
+    }
+
+    static void killPlayer() { MyGameManager::instance->Player->get<Health>()->set(0); }
+
+    Ref<MissionOperator> script;
+};
+
+TEST_F(ContactMissionTest, APassStandsAndPaysOnce) {
+    script->ItemEliminated();
+    wait(4);
+    script->ItemEliminated();
+    killPlayer();
+    play("wait 1.2\nexpect no text \"Mission passed\"\nexpect timescale 1\nexpect pref Currency 500");
+    EXPECT_TRUE(MissionHandler::instance->isMissionAlreadyPlayed(script->object().name));
+    EXPECT_FALSE(MissionHandler::instance->IsPlayingMission);
+}
+
+TEST_F(ContactMissionTest, AFailureStands) {
+    killPlayer();
+    MyGameManager::instance->StartMissionFailed();  // the companion falls too
+    script->ItemEliminated();
+    play("expect no text \"Mission passed\"\nuntil 6 text \"Mission failed\"\nwait 0.5\nexpect pref Currency <= 19");
+    EXPECT_FALSE(script->IsplayedAlready);
+}
+
+TEST_F(ContactMissionTest, SubtitlesThatRunOutLeaveTheLineEmpty) {
+    script->MissionSubtitle = {"The only line"};
+    play("until 3 text \"The only\"");
+    script->ChangeSubtitle();
+    wait(1.1f);
+    EXPECT_EQ(MissionHandler::instance->SubtitleText->text, "");
+}
+
+class HeliHunterTest : public GameTest {
+protected:
+    HeliHunterTest() { play("scene HeliHunter_Scene\nwait 0.2"); }
+
+    static Health& friendHealth() { return *HeliHunterLevelHandler::instance->FriendCar->get<Health>(); }
+    static void killTen() {
+        for (int kill = 0; kill < 10; ++kill)
+            findObject("Chaser(Clone)")->get<OnCarDestroy>()->OnHealthZeroforHeliHunter();
+    }
+    static bool played() { return MissionDataHandler::shared()->IsLevelPlayed("HeliHunter_Scene", 0); }
+};
+
+TEST_F(HeliHunterTest, AWinStands) {
+    killTen();
+    friendHealth().set(0);
+    play("wait 3.1\nexpect text \"Mission passed\"\nexpect no text \"Mission failed\"\nwait 5");
+    EXPECT_TRUE(played());
+}
+
+TEST_F(HeliHunterTest, ALossStands) {
+    friendHealth().set(0);
+    killTen();
+    play("wait 3.1\nexpect text \"Mission failed\"\nexpect no text \"Mission passed\"\nwait 5");
+    EXPECT_FALSE(played());
+}
+
+TEST_F(HeliHunterTest, TheRoadKeepsAheadAndAPauseSparesTheFriend) {
+    wait(16);
+    const EndlessPlaneSpawner& road = *EndlessPlaneSpawner::instance;
+    float expected = 2 * road.PlaneDistance;
+    for (const Ref<Object>& piece : road.SpawnedPlane)
+        EXPECT_EQ(piece->position().z, std::exchange(expected, expected - road.PlaneDistance));
+
+    play("tap Pause\nwait 0.1");
+    const float health = friendHealth().current();
+    EXPECT_LT(health, friendHealth().maximum);
+    wait(1);
+    EXPECT_EQ(friendHealth().current(), health);
+}
+
+}  // namespace
+}  // namespace kerb
