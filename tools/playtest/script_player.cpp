@@ -72,7 +72,6 @@ void ScriptPlayer::perform(Words& words) {
         {"until", [&] { check(words.number(), words); }},
         {"race", [&] { race(words, raceByKeys); }},
         {"sprint", [&] { race(words, sprintByKeys); }},
-        {"race", [&] { race(words); }},
         {"fight", [&] { fight(words); }},
         {"monkey", [&] { playLikeAMonkey(run_, words.number()); }},
         {"shot", [&] { run_.screenshot(words.text()); }},

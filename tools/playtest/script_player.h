@@ -23,7 +23,6 @@ private:
     void check(float patience, Words& words);
     using Driver = void (*)(HeadlessRun&, float manner, float seconds, const std::function<bool()>& done);
     void race(Words& words, Driver driver);
-    void race(Words& words);
     void fight(Words& words);
     void listen(float seconds);
 

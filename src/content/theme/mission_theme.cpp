@@ -26,7 +26,7 @@ GoalCard& goalCard(Object& parent, Place place) {
 Object& verdictBanner(Object& parent, std::string verdict, std::string detail, bool won) {
     constexpr float springTime = 0.5f;  // seconds
     Object& band =
-        shape(parent, verdict, {anchor::centre, {0, -40}, {0, 250}, {1, 0}}, surface.withAlpha(0.7f), 0).object();
+        shape(parent, verdict, {anchor::centre, {0, 85}, {0, 240}, {1, 0}}, surface.withAlpha(0.7f), 0).object();
     band.setActive(false);
     band.add<AudioSource>(won ? sounds::victory() : sounds::defeat(), 0.8f).playOnEnable = true;
     Label& title = label(band, std::move(verdict), {.offset = {0, 32}, .size = {1400, 170}}, Text::Title);

@@ -133,7 +133,8 @@ void SeatedAim::onFrame() {
 
     const Vec3 chest = get<Animator>()->bone(Bone::Chest).position();
     const Ray sight = target ? Ray{chest, normalised(target->position() - chest)} : camera->viewportRay({0.5f, 0.5f});
-    const Aim aim = assistAim(sight, arsenal.gun()->range, target ? hipTolerance : aimTolerance, object());
+    const Aim aim =
+        assistAim(sight, arsenal.gun()->range, assistance * (target ? hipTolerance : aimTolerance), object());
     aimTarget_ = aim.target;
     held(shootButton) ? void(arsenal.fireAt(aim.point)) : arsenal.aimAt(aim.point);
 }

@@ -52,6 +52,7 @@ public:
     Ref<Object> target;  // without one, the aim follows the middle of the main camera's picture
     Ref<Button> shootButton;
     int slot = slots::rifle;
+    float assistance = 1;  // scales how far off a target the aim may be
 
     Ref<Health> aimTarget() const { return aimTarget_; }
 

@@ -78,7 +78,9 @@ SeatedAim& addHelicopter(Object& flight, MyGameManager& hub) {
     hub.PlayerCameraAnim = lens.add<TweenAnimation>();
     hub.PlayerCameraAnim->kind = TweenAnimation::Kind::Shake;
     hub.PlayerCameraAnim->amount = Vec3(0.08f);
-    return gunner.add<SeatedAim>();
+    auto& aim = gunner.add<SeatedAim>();
+    aim.assistance = 0.3f;  // aiming is all there is to do
+    return aim;
 }
 
 void addFriend(Level& level, HeliController& flight) {

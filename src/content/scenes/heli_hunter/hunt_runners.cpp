@@ -18,7 +18,7 @@
 namespace kerb::hunt {
 namespace {
 
-constexpr float friendHealth = 1500, carHealth = 400, animalHealth = 240;
+constexpr float friendHealth = 1500, carHealth = 400, animalHealth = 330;
 constexpr float animalScale = 2.6f;
 constexpr float acceleration = 14;     // m/s²
 constexpr float entranceLag = 110;     // metres

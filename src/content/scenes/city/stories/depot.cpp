@@ -21,7 +21,6 @@ using sites::spot;
 
 constexpr int truckCount = 3;
 constexpr float bayPitch = 10.4f;  // metres
-constexpr float armour = 1e6f;     // health: only a charge will do
 constexpr float blinkTime = 0.3f;  // seconds
 
 const Vec3 bays = spot(250, 251).position, gate = spot(250, 213).position;
@@ -52,7 +51,7 @@ Object& addTruck(const Story& story, TruckBombs& bombs, Vec3 where) {
     watcher.UsingForMission = watcher.TrafficCar = true;
     watcher.CarBodyPosition = watcher.ParticlePoint = truck;
     Health& health = *truck.get<Health>();
-    health.maximum = armour;
+    health.maximum = bulletproof;  // only a charge will do
     health.died.add([where] { effects::explosion().create(where + axis::up * 2.f).setLocalScale(Vec3(2)); });
     bombs.trucks.push_back(health);
 
@@ -136,7 +135,7 @@ void buildDepotStory(const Story& story) {
             .children();
     script.totalItemToEliminate = truckCount;
 
-    MyEvents& arrival = addArrival(story, "Depot Gate", {gate, {}});
+    MyEvents& arrival = addArrival(story, "Depot Gate", spot(250, 224));
     script.NavmeshTarget = arrival.object();
     MyEvents& cover = addGoal(story.root, "Safe Spot", gate + axis::forward * 7.f, 3, "flag");
     const auto showCount = [story, &goal = cover.object()](int planted) {
@@ -151,7 +150,8 @@ void buildDepotStory(const Story& story) {
     });
     cover.IsDestroy = true;
     cover.whenEntered.add(script, [story] {
-        lead(story, "Blow them up");
+        story.handler.SetNullTargetNavmeshPathDrawer();
+        story.card.show("Blow up the trucks", 0, truckCount);
         story.script.DestroyTrucksBomb();
     });
 }

@@ -11,6 +11,7 @@
 #include "engine/time/tween.h"
 #include "kits/layers.h"
 #include "kits/tags.h"
+#include "openworld/managers/game_manager.h"
 #include "openworld/managers/open_world_manager.h"
 #include "openworld/managers/scene_triggers.h"
 #include "openworld/missions/door_handler.h"
@@ -150,18 +151,20 @@ void filmEnding(const Story& story) {
     set.cutscene.ended.add(script, &MissionOperator::OnDisableCutscene_PoliceMission);
 }
 
-/// Leaving the yard with Tommy brings a patrol car after the player.
+/// Leaving the station's block with Tommy, by any side, brings a patrol car after the player.
 void addAlarm(const Story& story, MyEvents& home) {
-    Object& exit = story.root.addChild("Yard Exit", spot(150, 8).position);
-    exit.setActive(false);
-    exit.setLayer(layers::trigger);
-    exit.add<BoxCollider>(Vec3(74, 6, 2)).asTrigger();
-    auto& alarm = exit.add<MyEvents>();
+    Object& block = story.root.addChild("Station Block", spot(150, 50).position);
+    block.setActive(false);
+    block.setLayer(layers::trigger);
+    block.add<BoxCollider>(Vec3(84, 40, 84)).asTrigger();
+    auto& alarm = block.add<MyEvents>();
     alarm.Tag = tags::player, alarm.Tag_1 = tags::car;
-    alarm.IsDestroy = alarm.GiveMessage = true;
-    alarm.Message = "Tommy: Sirens. Go, go, go!";
-    alarm.whenEntered.add(story.city.manager, &MyOpenWorldManager::RelocateCarToPlayer);
-    home.whenEnabled.add(exit, [&exit] { exit.setActive(true); });
+    alarm.whenLeft.add(block, [city = story.city, &block] {
+        block.destroy();
+        city.hub.ShowPopUpMessage("Tommy: Sirens. Go, go, go!");
+        city.manager.RelocateCarToPlayer();
+    });
+    home.whenEnabled.add(block, [&block] { block.setActive(true); });
 }
 
 void addGetaway(const Story& story) {
@@ -169,6 +172,7 @@ void addGetaway(const Story& story) {
     script.TommyPrefab = townsfolk::companion(slots::rifle);
     Object& bike = ownVehicle(fleet::showroom()[mayorsBike]).create(bikeSpot.position, bikeSpot.rotation);
     bike.name = "Getaway Bike";
+    bike.get<Health>()->maximum = bulletproof;  // it stands in the crossfire
     bike.setActive(false);
     script.playerBikeWithTommy = bike;
     script.SecondWaveSpawnContainer = addWave(story.root, {spot(138, 30, 30), spot(162, 28, 330), spot(145, 24, 10)});
@@ -217,7 +221,7 @@ void buildJailbreakStory(const Story& story) {
                              spot(160, 59.5f, 230), spot(141.5f, 66, 180)})
             .children();
 
-    MyEvents& arrival = addArrival(story, "Station Yard", spot(150, 19));
+    MyEvents& arrival = addArrival(story, "Station Yard", spot(150, 24));
     script.triggerForCarParkingPoint = arrival.object();
     script.NavmeshTarget = key.object();
     arrival.whenEntered.add(script, [story, &key] {

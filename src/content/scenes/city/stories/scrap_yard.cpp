@@ -15,7 +15,8 @@ namespace {
 
 using sites::spot;
 
-constexpr int firstWave = 5, secondWave = 4;
+constexpr int firstWave = 5, secondWave = 4;  // Vince included
+constexpr float bossHealth = 450;
 constexpr float breather = 2;  // seconds between them
 constexpr Colour violet = rgb(0x8a3fd0);
 
@@ -80,6 +81,14 @@ void filmOpening(const Story& story) {
     set.open("Get to the scrap yard");
 }
 
+void bringOnVince(const Story& story) {
+    story.script.PopulateSecondWave();
+    const Pose door = spot(266, 49, 270);
+    Health& boss = *foe(vince(), slots::shotgun, true).create(door.position, door.rotation, story.root).get<Health>();
+    boss.maximum = bossHealth;
+    boss.refill();
+}
+
 }  // namespace
 
 void buildScrapYardStory(const Story& story) {
@@ -92,24 +101,23 @@ void buildScrapYardStory(const Story& story) {
     script.EnemiesSpawnPoint = addWave(story.root, {spot(238, 55, 260), spot(240, 44, 280), spot(248, 56, 250),
                                                     spot(250, 47, 270), spot(251, 41, 290)})
                                    .children();
-    script.SecondWaveSpawnContainer =
-        addWave(story.root, {spot(265, 43, 270), spot(266, 48, 270), spot(266, 57, 270), spot(264, 61, 270)});
+    script.SecondWaveSpawnContainer = addWave(story.root, {spot(265, 43, 270), spot(266, 57, 270), spot(264, 61, 270)});
     script.totalItemToEliminate = firstWave + secondWave;
 
-    MyEvents& arrival = addArrival(story, "Scrap Yard Gate", spot(213, 50, 90));
+    MyEvents& arrival = addArrival(story, "Scrap Yard Gate", spot(224, 50, 90));
     script.NavmeshTarget = arrival.object();
     const auto showCount = [story] {
         const int down = story.script.TotalEliminatedItem;
         story.handler.SetNullTargetNavmeshPathDrawer();
-        story.card.show(down < firstWave ? "Take out the Violets" : "Finish off the rest", down,
+        story.card.show(down < firstWave ? "Take out the Violets" : "Finish Vince's crew", down,
                         firstWave + secondWave);
     };
     arrival.whenEntered.add(script, showCount);
     script.eliminated.add(script, [story, showCount](int down) {
         showCount();
         if (down != firstWave) return;
-        story.city.hub.ShowPopUpMessage("Rosa: Four more, from the warehouse!");
-        story.script.callAfter(breather, [&script = story.script] { script.PopulateSecondWave(); });
+        story.city.hub.ShowPopUpMessage("Vince: Do I have to do everything myself?");
+        story.script.callAfter(breather, [story] { bringOnVince(story); });
     });
 }
 

@@ -50,6 +50,7 @@ void addCinema(MissionHandler& handler, Object& screen) {
     handler.CutsceneBrainCamera = rig;
 
     Object& bars = group(screen, "Bars");
+    bars.setActive(false);
     for (const Vec2 edge : {anchor::top, anchor::bottom})
         shape(bars, "Bar", {edge, {}, {0, barHeight}, {1, 0}}, colours::black, 0);
     auto& link = screen.add<ShownWithAny>();
@@ -107,10 +108,9 @@ void addStories(const Context& city) {
     handler.ZavikCanvas = city.hud.car.add<CanvasGroup>();
     handler.MiniMap = city.manager.MiniMapCanvas->get<CanvasGroup>();
 
-    // It shows from a story's start, so no ad break interrupts one.
-    Object& screen = group(city.hud.covers, "Story Screen");
-    screen.setSiblingIndex(0);
-    screen.setActive(false);
+    Object& screen = canvas("Story Screen", order::panels - 1);
+    Object& adHold = group(city.hud.covers, "In a Story");  // an empty cover, so that no ad break interrupts one
+    adHold.setActive(false);
     GoalCard& card = goalCard(city.hud.status);
     addCinema(handler, screen);
     addPassedPanel(handler, screen, card);
@@ -127,8 +127,8 @@ void addStories(const Context& city) {
     for (const Listing& listing : listings) {
         Object& root = Object::create(listing.title);
         root.setActive(false);
-        root.add<MyEvents>().whenEnabled.add(screen, [&screen, &manager = city.manager] {
-            screen.setActive(true);
+        root.add<MyEvents>().whenEnabled.add(adHold, [&adHold, &manager = city.manager] {
+            adHold.setActive(true);
             manager.EnableAllMission(false);
         });
         listing.build({city, root, root.add<MissionOperator>(), handler, card});

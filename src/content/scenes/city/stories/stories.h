@@ -19,6 +19,9 @@ void addStories(const Context& city);
 /// Of markers and the route, which cutscenes leave out.
 inline constexpr Layer guidanceLayer = 26;
 
+/// The health of what a story cannot do without.
+inline constexpr float bulletproof = 1e6f;
+
 /// What a story is built on. Its object is hidden until the phone starts it.
 struct Story {
     Context city;

@@ -5,6 +5,7 @@
 #include "content/sounds/interface_sounds.h"
 #include "content/templates/map.h"
 #include "content/templates/townsfolk.h"
+#include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/resources.h"
 #include "kits/layers.h"
@@ -20,6 +21,9 @@ namespace {
 constexpr float pointerSight = 70, beaconSight = 160, widestBeacon = 3;
 constexpr float arrivalRadius = 11;  // as wide as a gate
 constexpr float foeSight = 60;
+constexpr float nearestStand = 13, farthestStand = 22;  // from which a rifleman opens fire
+
+constexpr float riflemansError = 3;  // degrees
 
 }  // namespace
 
@@ -85,6 +89,10 @@ Template foe(const people::Look& look, int slot, bool countsAsEliminated) {
                 PersonAi& mind = brawls ? static_cast<PersonAi&>(characters::buildBrawler(root, look))
                                         : characters::buildGunman(root, look, slot);
                 if (brawls) townsfolk::addLunge(root);
+                if (const Ref rifleman = root.get<Gunman>(); slot == slots::rifle) {
+                    rifleman->preferredRange = dice().range(nearestStand, farthestStand);
+                    rifleman->inaccuracy = riflemansError;
+                }
                 mind.detects = {layers::player};
                 mind.sightRange = foeSight, mind.loseRange = 2 * foeSight;
                 auto& reactions = root.add<PedistrianAiHandler>();  // for being run over
