@@ -19,7 +19,7 @@ namespace kerb::hunt {
 namespace {
 
 constexpr float friendHealth = 1500, carHealth = 400, animalHealth = 330;
-constexpr float animalScale = 2.6f;
+constexpr float animalScale = 2.2f;
 constexpr float acceleration = 14;     // m/s²
 constexpr float entranceLag = 110;     // metres
 constexpr float entranceTime = 3.2f;   // seconds
@@ -72,7 +72,7 @@ Template rolling(Template wreck) {
 
 fleet::Model buildCar(Object& root, Object& body, int row, float speed, float health) {
     const fleet::Vehicle& vehicle = fleet::showroom()[row];
-    const fleet::Model model = fleet::build(body, vehicle);
+    const fleet::Model model = fleet::build(body, vehicle, fleet::Detail::Traffic);
     for (const Bounds& box : {model.hull, model.cabin}) body.add<BoxCollider>(box.size(), box.centre());
     body.setLayer(layers::vehicle);
     addDust(body, {0, 0.2f, model.hull.min.z});
