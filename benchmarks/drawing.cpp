@@ -1,6 +1,4 @@
 // A street at the limit of the drawing budget.
-#include <ctime>
-
 #include "benchmark.h"
 #include "content/models/mesh_builder.h"
 #include "engine/core/random.h"
@@ -94,14 +92,13 @@ void buildBusyStreet(bool atNight) {
 void measure(HeadlessRun& run, std::string_view label) {
     constexpr int frames = 15;
     run.draw();  // compiles the shaders
-    double quickest = infinity;
-    const std::clock_t before = std::clock();
+    double quickest = infinity, processorMs = 0;
     for (int i = 0; i < frames; ++i) {
         run.stats = {};
         run.draw();
         quickest = std::min(quickest, run.stats.drawingMs);
+        processorMs += run.stats.drawingProcessorMs / frames;
     }
-    const double processorMs = 1000.0 * double(std::clock() - before) / CLOCKS_PER_SEC / frames;
     fmt::print("{:<14}{:6.1f} ms at best, {:4.0f} ms on all cores together, {} calls, {} triangles\n", label, quickest,
                processorMs, run.stats.drawCalls, run.stats.triangles);
 }

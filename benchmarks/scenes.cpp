@@ -39,13 +39,14 @@ void measureScenes() {
         row.simulated = visit(scene, false, row.megabytes);
     }
 
-    static constexpr char columns[] = "{:<28}{:>9}{:>9}{:>9}{:>9}{:>7}{:>11}{:>7}\n";
-    fmt::print(columns, "scene", "load ms", "sim ms", "p99 ms", "draw ms", "calls", "triangles", "MB");
+    static constexpr char columns[] = "{:<28}{:>9}{:>9}{:>9}{:>9}{:>11}{:>7}{:>11}{:>7}\n";
+    fmt::print(columns, "scene", "load ms", "sim ms", "p99 ms", "draw ms", "all cores", "calls", "triangles", "MB");
     for (const Row& row : rows) {
         float withDriver = 0;
         const FrameStats drawn = visit(row.scene, true, withDriver);
         fmt::print(columns, row.scene, fixed(row.simulated.loadMs, 0), fixed(row.simulated.meanSimulationMs(), 2),
-                   fixed(row.simulated.worstSimulationMs(), 2), fixed(drawn.meanDrawingMs(), 1), drawn.drawCalls,
+                   fixed(row.simulated.worstSimulationMs(), 2), fixed(drawn.meanDrawingMs(), 1),
+                   fixed(drawn.drawingProcessorMs / std::max(drawn.framesDrawn, 1), 0), drawn.drawCalls,
                    drawn.triangles, fixed(row.megabytes, 0));
     }
 }

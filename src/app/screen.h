@@ -8,7 +8,7 @@ namespace kerb {
 /// A window with the game drawn in it.
 class Screen {
 public:
-    Screen(Vec2 size, Window::Mode mode) : window_(size, mode) {}
+    Screen(Vec2 size, Window::Mode mode);
 
     Window& window() { return window_; }
     Renderer& renderer() { return renderer_; }

@@ -9,6 +9,7 @@ namespace kerb {
 struct FrameStats {
     std::vector<float> simulationMs;  // of the game's own thread, which other programs do not disturb
     double drawingMs = 0;             // by the wall clock, since the rasteriser has threads of its own
+    double drawingProcessorMs = 0;    // of all those threads together, which tells on a busy machine too
     int framesDrawn = 0;
     int drawCalls = 0, triangles = 0;  // the most in any frame
     float loadMs = 0;                  // of the active scene

@@ -8,7 +8,7 @@ namespace kerb {
 class AudioClip {
 public:
     static constexpr int sampleRate = 22050;
-    /// Fills a zeroed buffer with samples in -1..1.
+    /// Fills a zeroed buffer with samples in -1..1. It may run on another thread, so it must leave the game alone.
     using Generator = std::function<void(std::vector<float>& samples)>;
 
     AudioClip(std::string name, float seconds, Generator generate);

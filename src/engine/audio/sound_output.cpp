@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <future>
 #include <map>
 
 #include "engine/audio/mixer.h"
@@ -20,6 +21,7 @@ constexpr std::size_t channelCount = 32;
 constexpr float quietest = 0.003f;        // a voice below this gain gets no channel
 constexpr float headroom = 0.7f;          // many voices at once must not clip
 constexpr float highPassReference = 250;  // Hz at which OpenAL's filter takes its gain
+constexpr float longClip = 2;             // seconds of sound that would take a noticeable part of a frame to make
 
 struct Channel {
     ALuint source = 0;
@@ -48,6 +50,7 @@ struct SoundOutput::State {
     ALuint highPass = 0;
     std::array<Channel, channelCount> channels;
     std::map<ClipPtr, ALuint> buffers;
+    std::map<ClipPtr, std::future<std::vector<float>>> inTheMaking;
     std::vector<float> recorded;
 
     ~State() {
@@ -61,14 +64,23 @@ struct SoundOutput::State {
         if (device) alcCloseDevice(device);
     }
 
-    ALuint bufferOf(const ClipPtr& clip) {
+    /// Has the clip's samples made, a long one's on another thread: its voice comes in once they are there.
+    bool ready(const ClipPtr& clip) {
+        if (buffers.contains(clip)) return true;
+        auto& making = inTheMaking[clip];
+        if (!making.valid()) {
+            const bool aside = clip->length() > longClip && !recording;
+            making = std::async(aside ? std::launch::async : std::launch::deferred, &AudioClip::render, clip);
+        }
+        if (making.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return false;
+
+        const std::vector<float> samples = making.get();
+        inTheMaking.erase(clip);
         ALuint& buffer = buffers[clip];
-        if (buffer != 0) return buffer;
-        const std::vector<float> samples = clip->render();
         alGenBuffers(1, &buffer);
         alBufferData(buffer, AL_FORMAT_MONO_FLOAT32, samples.data(), ALsizei(samples.size() * sizeof(float)),
                      AudioClip::sampleRate);
-        return buffer;
+        return true;
     }
 
     void tune(const Channel& channel) const {
@@ -85,7 +97,7 @@ struct SoundOutput::State {
     /// `lead` is how far the voice's cursor has run ahead in this frame.
     void begin(Channel& channel, std::shared_ptr<Voice> voice, float lead) {
         channel.voice = std::move(voice);
-        alSourcei(channel.source, AL_BUFFER, ALint(bufferOf(channel.voice->clip)));
+        alSourcei(channel.source, AL_BUFFER, ALint(buffers.at(channel.voice->clip)));
         alSourcef(channel.source, AL_SEC_OFFSET, std::max(0.f, channel.voice->cursor - lead * channel.voice->pitch));
         tune(channel);
         alSourcePlay(channel.source);
@@ -128,7 +140,8 @@ SoundOutput::~SoundOutput() = default;
 
 void SoundOutput::play(const std::vector<std::shared_ptr<Voice>>& voices, float realSeconds) {
     std::vector<std::shared_ptr<Voice>> heard;
-    std::ranges::copy_if(voices, std::back_inserter(heard), [](const auto& voice) { return voice->gain >= quietest; });
+    std::ranges::copy_if(voices, std::back_inserter(heard),
+                         [this](const auto& voice) { return voice->gain >= quietest && state_->ready(voice->clip); });
     std::ranges::stable_sort(heard, std::greater(), &Voice::gain);
     heard.resize(std::min(heard.size(), channelCount));
 

@@ -21,6 +21,7 @@ struct Overlay {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;  // each takes the next `indexCount` indices
+    bool opaque = false;         // all over, so that the cameras need not draw
 };
 
 }  // namespace kerb

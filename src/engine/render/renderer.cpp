@@ -4,6 +4,7 @@
 
 #include "engine/render/gl/finish_pass.h"
 #include "engine/render/gl/overlay_pass.h"
+#include "engine/render/gl/rehearsal.h"
 #include "engine/render/gl/studio.h"
 
 namespace kerb {
@@ -56,20 +57,27 @@ struct Renderer::State {
         gl::Framebuffer finished;
     };
 
+    Priority priority;
     gl::Context context;
     gl::ViewPass views{context};
     gl::FinishPass finish{context};
     gl::OverlayPass overlay{context};
+    gl::Rehearsal rehearsal;
     gl::Surface screen;
     gl::Size screenSize{0};
     std::map<const Texture*, Target> targets;
     std::set<const Texture*> prepared;  // in this frame
+    bool tookPhotograph = false;        // likewise
+    bool drewAFrame = false;
+
+    bool steady() const { return priority == Priority::SteadyFrames; }
 
     /// Brings a texture that is about to be shown up to date: takes its photograph, or lets its cameras draw.
     void prepare(const TexturePtr& texture) {
         if (!texture || !texture->pixels.empty() || !prepared.insert(texture.get()).second) return;
-        if (const auto sitting = std::exchange(texture->sitting, nullptr)) {
-            texture->pixels = gl::takePhotograph(*sitting, views);
+        if (texture->sitting) {
+            if (std::exchange(tookPhotograph, true) && steady()) return;
+            texture->pixels = gl::takePhotograph(*std::exchange(texture->sitting, nullptr), views);
             ++texture->revision;
         } else if (const Cameras cameras = camerasOf(texture); !cameras.empty()) {
             Target& target = targets[texture.get()];
@@ -109,7 +117,7 @@ struct Renderer::State {
     }
 };
 
-Renderer::Renderer() : state_(std::make_unique<State>()) {
+Renderer::Renderer(Priority priority) : state_(std::make_unique<State>(priority)) {
     glDisable(GL_DITHER);
     glHint(GL_FRAGMENT_SHADER_DERIVATIVE_HINT, GL_NICEST);  // the shaders pass values between pixels by them
 }
@@ -124,10 +132,15 @@ DrawStats Renderer::draw(const Overlay& overlay, int width, int height) {
     state.context.store.freeOrphans();
     std::erase_if(state.targets, [](const auto& pair) { return pair.second.texture.expired(); });
     state.prepared.clear();
+    state.tookPhotograph = false;
     if (width <= 0 || height <= 0) return {};
 
+    // The world's shaders can take a second to compile, so the first frame shows the interface without waiting.
+    const bool opening = state.steady() && !std::exchange(state.drewAFrame, true);
+    if (state.steady() && !opening) state.rehearsal.advance(state.views);
+
     for (const Overlay::Batch& batch : overlay.batches) state.prepare(batch.texture);
-    if (const Cameras cameras = camerasOf(nullptr); !cameras.empty()) {
+    if (const Cameras cameras = camerasOf(nullptr); !cameras.empty() && !overlay.opaque && !opening) {
         state.drawCameras(cameras, state.screen, 0, state.screenSize);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -14,7 +14,12 @@ struct DrawStats {
 /// Draws the scene's cameras and the overlay. Needs a current graphics context for all of its life.
 class Renderer {
 public:
-    Renderer();
+    enum class Priority {
+        CompletePictures,  // every frame shows all there is, however long that takes
+        SteadyFrames,      // work that is done only once, such as taking photographs, is spread over several
+    };
+
+    explicit Renderer(Priority priority);
     ~Renderer();
 
     DrawStats draw(const Overlay& overlay, int width, int height);

@@ -4,7 +4,8 @@
 namespace kerb::ui {
 namespace {
 
-constexpr int largestIcon = 384;  // pixels; beyond that it is stretched
+constexpr int largestIcon = 384;     // pixels; beyond that it is stretched
+constexpr float largeShape = 0.06f;  // of the screen: worth a draw call of its own, to be filled without a texture
 
 struct Corner {
     Vec2 position;  // units
@@ -138,6 +139,17 @@ void paintIcon(Brush brush) {
     brush.addRect(brush.frame);
 }
 
+float shareOfScreen(const Rect& pixels) {
+    const Rect screen = screenPlacement().bounds();
+    const Vec2 share = glm::max(intersection(pixels, screen).size(), 0.f) / screen.size();
+    return share.x * share.y;
+}
+
+bool isSolidBlock(const Image& image, const Element& element) {
+    return image.sprite == Sprite() && image.cornerRadius <= 0 && image.outline <= 0 && image.fillAmount >= 1 &&
+           (image.colour * element.tint).a >= 1 && image.lowerTint.a >= 1 && element.placement.onPixelGrid();
+}
+
 Rect fitted(const Texture& texture, Image::Fit fit, const Rect& rect) {
     if (fit == Image::Fit::Stretch || texture.width <= 0 || texture.height <= 0) return rect;
     const Vec2 size(texture.width, texture.height), ratio = rect.size() / size;
@@ -152,7 +164,10 @@ void paint(Painter& painter, const Image& image, const Element& element) {
     Rect rect = element.placement.rect;
     if (!(image.fillAmount > 0) || rect.size().x <= 0 || rect.size().y <= 0) return;
     const TexturePtr& texture = image.sprite.texture;
-    painter.use(texture ? texture : painter.atlas.texture(), element.clip);
+    const float share = shareOfScreen(element.visibleBounds());
+    if (share > 0.9999f && isSolidBlock(image, element)) painter.startAfresh(true);
+    const bool fromAtlas = !texture && (share < largeShape || !image.sprite.icon.empty());
+    painter.use(fromAtlas ? painter.atlas.texture() : texture, element.clip);
     Brush brush{painter, image, element, rect, {painter.atlas.solidUv(), painter.atlas.solidUv()}, image.fillAmount};
 
     if (texture) {

@@ -20,9 +20,7 @@ void paintFocus(Painter& painter, Element element) {
 }
 
 void paintAll(Painter& painter, const Survey& survey) {
-    painter.overlay.vertices.clear();
-    painter.overlay.indices.clear();
-    painter.overlay.batches.clear();
+    painter.startAfresh(false);
     for (const Element& element : survey.elements()) {
         if (element.control) {
             if (element.control == focus().get()) paintFocus(painter, element);
@@ -37,6 +35,13 @@ void paintAll(Painter& painter, const Survey& survey) {
 }
 
 }  // namespace
+
+void Painter::startAfresh(bool opaque) {
+    overlay.vertices.clear();
+    overlay.indices.clear();
+    overlay.batches.clear();
+    overlay.opaque = opaque;
+}
 
 void Painter::use(const TexturePtr& texture, const Rect& clip) {
     texture_ = texture;

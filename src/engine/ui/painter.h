@@ -14,6 +14,8 @@ public:
     Atlas atlas;
     Overlay overlay;
 
+    /// Forgets all that was painted. `opaque`: what comes next hides the whole screen.
+    void startAfresh(bool opaque);
     /// What follows is drawn with this texture and within these pixels.
     void use(const TexturePtr& texture, const Rect& clip);
     void addConvex(std::span<const Overlay::Vertex> corners);

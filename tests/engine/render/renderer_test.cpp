@@ -94,6 +94,25 @@ TEST_F(RendererTest, DrawsCopiesInOneCallAndLeavesOutWhatCannotBeSeen) {
     EXPECT_TRUE(shows(at({5, 0, 10}), green));
 }
 
+TEST_F(RendererTest, AFineMeshHasNoHolesMirroredOrReachingBehindTheCamera) {
+    // Its strips are thinner than a pixel far off, and every other one is glossy.
+    MeshBuilder strips;
+    for (int i = 0; i < 200; ++i)
+        strips.paint({red, float(i % 2) * 0.02f}).floor({0.05f * float(i), 0, 0}, {0.05f, 40});
+    const MeshPtr floor = strips.build();
+    const MaterialPtr plain = makeMaterial({.lit = false});
+    for (const float x : {1.f, -1.f}) {
+        for (const float y : {3.f, -3.f}) {
+            Object::create("Floor", {0, y, 0}).add<MeshRenderer>(floor, plain).object().setLocalScale({x, 1, 1});
+        }
+    }
+    draw();
+    for (int x = 0; x < side; ++x) {
+        EXPECT_TRUE(shows(at((float(x) + 0.5f) / side, 0.3f), red)) << x;
+        EXPECT_TRUE(shows(at((float(x) + 0.5f) / side, 0.7f), black)) << "the one overhead faces away";
+    }
+}
+
 TEST_F(RendererTest, BlendsFromTheBackWithRibbonsAmongTheMeshes) {
     card({0, 0, 5}, red.withAlpha(0.5f), {.blend = Blend::Alpha, .lit = false});
     auto& line = Object::create("Line").add<LineRenderer>();
@@ -213,6 +232,19 @@ TEST_F(RendererTest, APhotographIsTakenOnceWhenFirstShownAndFitsItsModel) {
     const auto onTheRim = [](Pixel pixel) { return pixel.a > 0 && pixel.a < 255; };
     EXPECT_TRUE(std::ranges::any_of(photo->pixels, onTheRim));
     EXPECT_TRUE(std::ranges::none_of(photo->pixels, [&](Pixel pixel) { return onTheRim(pixel) && pixel.r < 250; }));
+}
+
+TEST_F(RendererTest, ForSteadyFramesPhotographsComeOneAFrameAndTheWorldAfterTheFirst) {
+    Renderer steady(Renderer::Priority::SteadyFrames);
+    camera.background = blue;
+    int sittings = 0;
+    for (int i = 0; i < 3; ++i) overlay.batches.push_back({photograph([&](Object&) { ++sittings; })});
+    for (int frame = 1; frame <= 30; ++frame) {
+        steady.draw(overlay, side, side);
+        picture = steady.readBack();
+        EXPECT_EQ(sittings, std::min(frame, 3));
+        EXPECT_TRUE(shows(at(0.02f, 0.02f), frame == 1 ? black : blue)) << frame;
+    }
 }
 
 TEST_F(RendererTest, RenewsWhatChangesAndFreesWhatDies) {

@@ -139,6 +139,18 @@ TEST_F(Interface, LongTextStaysInItsBoxAndEverythingSharesOneBatch) {
         std::ranges::all_of(overlay.vertices, [&](const auto& vertex) { return box.contains(vertex.position); }));
 }
 
+TEST_F(Interface, OnlyASolidPanelOverTheWholeScreenSparesWhatLiesBeneath) {
+    button(screen, "Beneath", middle);
+    Image& cover = panel(screen, "Cover", fill(), colours::black);
+    EXPECT_TRUE(ui::buildOverlay().opaque);
+    EXPECT_EQ(ui::buildOverlay().vertices.size(), 4u);
+    cover.colour.a = 0.9f;
+    EXPECT_FALSE(ui::buildOverlay().opaque);
+    cover.colour.a = 1;
+    cover.get<UiRect>()->anchoredPosition.x += 10;
+    EXPECT_FALSE(ui::buildOverlay().opaque);
+}
+
 TEST_F(Interface, AnUnknownIconIsAFault) {
     icon("no_such_icon");
     expectedFaults = 1;

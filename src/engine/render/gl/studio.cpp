@@ -9,7 +9,8 @@ constexpr float foreground = 30;  // metres round a given standpoint that have s
 constexpr int oversampling = 3;
 constexpr float margin = 1.04f;
 constexpr Vec3 sunFromCamera{42, 38, 0};  // over the photographer's left shoulder
-constexpr quality::Settings studioSettings{.samples = 1, .shadowMapSize = 1024};
+// Like the game's own, the map's side is no power of two, for which a driver may compile every shader again.
+constexpr quality::Settings studioSettings{.samples = 1, .shadowMapSize = 1088};
 
 /// Where to stand so that every point just fits the picture, and lies evenly round its middle.
 Vec3 standpoint(const std::vector<Vec3>& points, Quat facing, Vec2 spread) {
