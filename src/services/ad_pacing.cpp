@@ -58,6 +58,13 @@ void AdsCallingforOpenWorldGameplay::ShowAd() {
     currentTime = totalTime;
 }
 
+Routine AdsCallingforOpenWorldGameplay::WaitToShowAD() {
+    constexpr float slowMotion = 0.1f, warningTime = 3;
+    time::setScale(slowMotion);
+    co_await realSeconds(warningTime);
+    ShowAd();
+}
+
 void ResumeAdsManager::onEnable() {
     if (prefs::getInt("ResumeCounter") == 1) prefs::setInt("ResumeCounter", 2);
 }

@@ -53,6 +53,9 @@ public:
 
     bool InMission = false;
 
+    /// Slows the game for three real seconds, and then starts the count afresh.
+    Routine WaitToShowAD();
+
 private:
     void onCreate() override;
     void onFrame() override;

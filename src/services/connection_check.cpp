@@ -32,7 +32,7 @@ void ConnectionCheck::show(bool online) {
     OpenPanelBtn->setActive(!online);
 }
 
-void ConnectionCheck::OpenWIFISettings() { device().openSettings(Device::SettingsPage::WiFi); }
-void ConnectionCheck::OpenMOBILEDATASettings() { device().openSettings(Device::SettingsPage::DataRoaming); }
+void ConnectionCheck::OpenWIFISettings() { device().openSettings("android.settings.WIFI_SETTINGS"); }
+void ConnectionCheck::OpenMOBILEDATASettings() { device().openSettings("android.settings.DATA_ROAMING_SETTINGS"); }
 
 }  // namespace kerb

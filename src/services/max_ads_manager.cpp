@@ -19,8 +19,10 @@ void MaxAdsManager::onStart() {
     services().mediation->setPrivacy(/*hasConsent=*/true, /*doNotSell=*/false);
     services().mediation->initialise([self = Ref(*this)] {
         self->isMaxSdkInit = true;
+        self->setUpAppOpenAd();
         self->setUpBanners();
-        self->setUpFullScreenAds();
+        self->setUpInterstitials();
+        self->setUpRewardedAd();
     });
 }
 
@@ -35,7 +37,8 @@ void MaxAdsManager::onApplicationPause(bool paused) {
     }
     isMrecBannerActive ? ShowMaxMRecBanner() : ShowMaxLeftBanner();
     ShowMaxRightBanner();
-    appOpenAdCounter = appOpenAdCounter == 0;
+    // A return from the player's own trip away earns an ad; the return from that ad, or any of ours, does not.
+    appOpenAdCounter = 1 - appOpenAdCounter;
     if (appOpenAdCounter == 1) ShowMaxInterstitialAd();
 }
 

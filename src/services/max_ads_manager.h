@@ -78,9 +78,13 @@ private:
     void onStart() override;
     void onApplicationPause(bool paused) override;
 
-    void setUpFullScreenAds();
-    void listenToFullScreen(AdFormat format, void (MaxAdsManager::*reload)());
-    void retryFailedLoads(AdFormat format, std::string name, int& attempts, void (MaxAdsManager::*reload)());
+    using Reload = void (MaxAdsManager::*)();
+
+    void setUpAppOpenAd();
+    void setUpInterstitials();
+    void setUpRewardedAd();
+    void listenToFullScreen(AdFormat format, Reload reload);
+    void retryFailedLoads(AdFormat format, int& attempts, Reload reload);
     bool showIfReady(AdFormat format, const std::string& unit, std::string_view complaint);
     void loadAppOpenAd();
     void LoadMaxInterstitial();

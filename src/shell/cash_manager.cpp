@@ -12,6 +12,7 @@ namespace {
 
 constexpr SavedInt giftGranted{"FreeCash"};
 constexpr int welcomeGift = 500;
+constexpr float flightTime = 1;     // seconds, of a single icon
 constexpr float burstScatter = 50;  // canvas units
 
 void credit(long long coins) {
@@ -52,7 +53,7 @@ void CashManager::onDestroy() {
 void CashManager::AddCash(int Amount, bool animate) {
     credit(Amount);
     if (!animate) return record(Amount);
-    fly(CashImage.createUnder(CashSpawnPoint), *CashTarget, 1, *this, [this, Amount] { record(Amount); });
+    fly(CashImage.createUnder(CashSpawnPoint), *CashTarget, flightTime, *this, [this, Amount] { record(Amount); });
 }
 
 void CashManager::record(int amount) {

@@ -7,8 +7,12 @@
 namespace kerb {
 namespace {
 
-constexpr float yawRatePerSteer = 3;  // degrees a second that the helper aims at, for each degree of lock
-constexpr float teleportYaw = 10;     // degrees in one step: the car was turned, it did not turn
+constexpr float yawRatePerSteer = 3;        // degrees a second that the helper aims at, for each degree of lock
+constexpr float widestExplainedSteer = 45;  // degrees
+constexpr float yawFollowRate = 20;         // per second
+constexpr float fullHelpSpeed = 10;         // m/s
+constexpr float spinPerDegree = 0.02f;      // rad/s a step, for each degree of steering that the body lags by
+constexpr float teleportYaw = 10;           // degrees in one step: the car was turned, it did not turn
 
 }  // namespace
 
@@ -30,9 +34,11 @@ void CarController::helpSteering() {
     // Turn the body until its yaw rate matches the steering.
     const float forward = forwardVelocity();
     const float velocityAngle = degrees(rigid->angularVelocity().y) * clamp(forward, -1, 1);
-    velocityDirection = lerp(velocityDirection, clamp(velocityAngle / yawRatePerSteer, -45, 45), 20 * time::stepLength);
+    const float explained = clamp(velocityAngle / yawRatePerSteer, -widestExplainedSteer, widestExplainedSteer);
+    velocityDirection = lerp(velocityDirection, explained, yawFollowRate * time::stepLength);
     const float shortfall = FrontLeftWheelCollider->wheelCollider().steerAngle - velocityDirection;
-    const float spin = steerHelperAngularVelStrength * shortfall * clamp(forward, -10, 10) / 500;
+    const float spin =
+        steerHelperAngularVelStrength * shortfall * spinPerDegree * clamp(forward / fullHelpSpeed, -1, 1);
     rigid->addLocalTorque(axis::up * spin, ForceMode::VelocityChange);
 
     // And let the velocity come round with it.

@@ -9,7 +9,10 @@ namespace {
 
 using Sources = Zavik_CreateAudioSource_Mivo;
 
-constexpr float fullPitchRPM = 7000;  // for every engine alike
+constexpr float fullPitchRPM = 7000;                       // for every engine alike
+constexpr float pitchRate = 50, runDownRate = 6;           // per second
+constexpr float loudestWind = 300, loudestReversing = 60;  // km/h
+constexpr float loudestBrakeRPM = 50;
 constexpr float stalledPitch = 0.1f;
 constexpr float turboCutoff = 10000;  // Hz
 
@@ -41,13 +44,14 @@ void CarController::createBoostSounds() {
 
 void CarController::playSounds() {
     const CarSettings& settings = ZavikSettings();
-    windSound->volume = clamp01(speed / 300) * settings.maxWindSoundVolume;
+    windSound->volume = clamp01(speed / loudestWind) * settings.maxWindSoundVolume;
     windSound->pitch = dice().range(0.9f, 1);
 
     const WheelCollider& left = FrontLeftWheelCollider->wheelCollider();
     const WheelCollider& right = FrontRightWheelCollider->wheelCollider();
     const float pressure = inverseLerp(0, 2 * brakeTorque, left.brakeTorque + right.brakeTorque);
-    brakeSound->volume = direction == 1 ? settings.maxBrakeSoundVolume * pressure * clamp01(left.rpm() / 50) : 0;
+    brakeSound->volume =
+        direction == 1 ? settings.maxBrakeSoundVolume * pressure * clamp01(left.rpm() / loudestBrakeRPM) : 0;
 
     keepPlaying(*hornSound, highBeamHeadLightsOn);
     ApplyEngineSound();
@@ -56,7 +60,7 @@ void CarController::playSounds() {
 void CarController::ApplyEngineSound() {
     const float pitch = engineRunning ? lerp(minEngineSoundPitch, maxEngineSoundPitch, engineRPM / fullPitchRPM) : 0;
     for (const Ref<AudioSource>& layer : {engineSoundOn, engineSoundOff, engineSoundIdle}) {
-        layer->pitch = lerp(layer->pitch, pitch, easeRate(engineRunning ? 50 : 6, time::delta()));
+        layer->pitch = lerp(layer->pitch, pitch, easeRate(engineRunning ? pitchRate : runDownRate, time::delta()));
         keepPlaying(*layer, engineRunning || (layer->playing() && layer->pitch > stalledPitch));
     }
     const auto bounded = [&](float volume) { return clamp(volume, minEngineSoundVolume, maxEngineSoundVolume); };
@@ -67,7 +71,7 @@ void CarController::ApplyEngineSound() {
 
 void CarController::playReversingSound() {
     keepPlaying(*reversingSound, direction == -1);
-    reversingSound->volume = reversingSound->pitch = direction == -1 ? clamp01(speed / 60) : 0;
+    reversingSound->volume = reversingSound->pitch = direction == -1 ? clamp01(speed / loudestReversing) : 0;
 }
 
 void CarController::playBlowOff() {

@@ -84,7 +84,7 @@ void CarController::onFrame() {
 
     indicatorTimer += time::delta();
     const float gas = throttle();
-    launched = clamp01(launched + (gas >= 0.1f ? gas : -1) * time::delta());
+    launched = clamp01(launched + (gas >= lightTouch ? gas : -1) * time::delta());
 }
 
 void CarController::onPhysicsStep() {

@@ -22,7 +22,9 @@ public:
     enum class IndicatorsOn { Off, Right, Left, All };
     enum class SteeringWheelRotateAround { XAxis, YAxis, ZAxis };
     static constexpr int reverseGear = -1;
-    static constexpr float fullBoost = 2.5f, emptyNoS = 5, fullTurboBoost = 30;
+    static constexpr float fullBoost = 2.5f, burningBoost = 1.5f;  // values of `boostInput`
+    static constexpr float fullNoS = 100, emptyNoS = 5, fullTurboBoost = 30;
+    static constexpr float lightTouch = 0.1f;  // a pedal or the handbrake counts as used from here on
 
     virtual CarSettings& ZavikSettings() const = 0;
 
@@ -110,9 +112,9 @@ public:
 
     // Boost
     bool useNOS = false, useTurbo = false;
-    float NoS = 100, NoSConsumption = 25;  // the tank, and what a second takes from it
-    float turboGain = 0;                   // the share that a full turbo adds to the torque
-    float turboBoost = 0;                  // 0..30
+    float NoS = fullNoS, NoSConsumption = 25;  // the tank, and what a second takes from it
+    float turboGain = 0;                       // the share that a full turbo adds to the torque
+    float turboBoost = 0;                      // 0..30
 
     // Aids
     bool ABS = false, TCS = false, ESP = false, steeringHelper = true, tractionHelper = true;

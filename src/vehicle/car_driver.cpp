@@ -11,11 +11,13 @@ void Zavik_CharacterController_Mivo::onStart() {
 }
 
 void Zavik_CharacterController_Mivo::onFrame() {
-    const float change = 5 * time::delta();
+    constexpr float responseRate = 5;  // per second
+    const float change = responseRate * time::delta();
     steerInput = lerp(steerInput, carController->steerInput, change);
     impactInput = clamp01(impactInput - change);
     gearInput = carController->changingGear ? 1 : clamp01(gearInput - change);
 
+    // He looks back from 2 m/s in reverse, and forward again below 1.
     const float directionInput = carController->forwardVelocity();
     if (directionInput <= -2) reversing = true;
     if (directionInput > -1) reversing = false;

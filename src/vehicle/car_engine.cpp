@@ -10,7 +10,15 @@ namespace {
 constexpr float crankingTime = 1;  // seconds
 constexpr float overRev = 1.1f;    // of `maxEngineRPM`: the most it can reach
 constexpr float fuelCutRev = 1.05f;
-constexpr float nosRefillDelay = 3;  // seconds
+constexpr float rpmPerStep = 100;                   // the most that the revs change, at an `engineInertia` of 1
+constexpr float slowRevRate = 5, fastRevRate = 50;  // per second: the shown revs trail less as they rise
+constexpr float standingSpeed = 5;                  // km/h
+constexpr float turboOnset = 10;  // an exponent: the turbo does little until the gas or the revs are nearly full
+constexpr float turboRate = 10, whineRate = 5;  // per second
+constexpr float blowOffBoost = 25;
+constexpr float nosGas = 0.8f;             // the least throttle that burns any
+constexpr float nosRefillSlowness = 1.5f;  // times as long as emptying takes
+constexpr float nosRefillDelay = 3;        // seconds
 
 }  // namespace
 
@@ -54,10 +62,12 @@ void CarController::runEngine() {
     // With the clutch open the revs follow the gas; closed, they follow the wheels.
     const float pull = clamp01((1 - clutchInput) * wheelSpeed * direction / maxSpeedForGear.at(currentGear));
     const float target = overRev * maxEngineRPM * clamp01(throttle() * clutchInput + idleInput + pull);
-    rawEngineRPM = fuelInput * clamp(moveTowards(rawEngineRPM, target, 100 * engineInertia), 0, overRev * maxEngineRPM);
-    engineRPM = lerp(engineRPM, rawEngineRPM, lerp(5, 50, rawEngineRPM / maxEngineRPM) * time::stepLength);
+    rawEngineRPM =
+        fuelInput * clamp(moveTowards(rawEngineRPM, target, rpmPerStep * engineInertia), 0, overRev * maxEngineRPM);
+    engineRPM =
+        lerp(engineRPM, rawEngineRPM, lerp(slowRevRate, fastRevRate, rawEngineRPM / maxEngineRPM) * time::stepLength);
 
-    if (ZavikSettings().autoReverse || (braking() < 0.1f && speed < 5)) {
+    if (ZavikSettings().autoReverse || (braking() < lightTouch && speed < standingSpeed)) {
         canGoReverseNow = true;
     } else if (braking() > 0 && forwardVelocity() > 1) {
         canGoReverseNow = false;
@@ -80,26 +90,27 @@ void CarController::RevLimiter() {
 
 void CarController::runTurbo() {
     createBoostSounds();
-    const float pressure = std::pow(throttle(), 10.f) + std::pow(engineRPM / maxEngineRPM, 10.f);
-    turboBoost = lerp(turboBoost, fullTurboBoost * clamp01(pressure), 10 * time::stepLength);
+    const float pressure = std::pow(throttle(), turboOnset) + std::pow(engineRPM / maxEngineRPM, turboOnset);
+    turboBoost = lerp(turboBoost, fullTurboBoost * clamp01(pressure), turboRate * time::stepLength);
 
     // The whine trails the boost, so it is the louder of the two only while the boost is falling.
     const float share = turboBoost / fullTurboBoost;
-    if (turboBoost >= 25 && share < turboSound->volume && !blowSound->playing()) playBlowOff();
-    turboSound->volume = lerp(turboSound->volume, share, 5 * time::stepLength);
-    turboSound->pitch = lerp(clamp(turboSound->pitch, 2, 3), 2 * share, 5 * time::stepLength);
+    if (turboBoost >= blowOffBoost && share < turboSound->volume && !blowSound->playing()) playBlowOff();
+    turboSound->volume = lerp(turboSound->volume, share, whineRate * time::stepLength);
+    turboSound->pitch = lerp(clamp(turboSound->pitch, 2, 3), 2 * share, whineRate * time::stepLength);
     keepPlaying(*turboSound, true);
 }
 
 void CarController::runNOS() {
     createBoostSounds();
-    if (boostInput > 1.5f && throttle() >= 0.8f && NoS > emptyNoS) {
+    if (boostInput > burningBoost && throttle() >= nosGas && NoS > emptyNoS) {
         NoS -= NoSConsumption * time::stepLength;
         NoSRegenerateTime = 0;
         keepPlaying(*NOSSound, true);
         return;
     }
-    if (NoS < 100 && NoSRegenerateTime > nosRefillDelay) NoS += NoSConsumption / 1.5f * time::stepLength;
+    if (NoS < fullNoS && NoSRegenerateTime > nosRefillDelay)
+        NoS += NoSConsumption / nosRefillSlowness * time::stepLength;
     NoSRegenerateTime += time::stepLength;
     if (NOSSound->playing()) {
         NOSSound->stop();

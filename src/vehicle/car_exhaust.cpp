@@ -47,14 +47,14 @@ bool Zavik_Exhaust_Mivo::flaming() {
     if (car.throttle() >= lightGas) flameTime = 0;
     const bool backfiring = car.useExhaustFlame && car.engineRPM >= backfireFromRPM && car.engineRPM <= backfireToRPM &&
                             car.throttle() <= lightGas && flameTime <= longestBackfire;
-    return backfiring || car.boost() >= 1.5f;
+    return backfiring || car.boost() >= CarController::burningBoost;
 }
 
 void Zavik_Exhaust_Mivo::showFlame(bool on) {
     flame->emitting = on;
     if (on) {
         flameTime += time::delta();
-        flame->startColour = carController->boost() >= 1.5f ? boostFlameColor : flameColor;
+        flame->startColour = carController->boost() >= CarController::burningBoost ? boostFlameColor : flameColor;
         if (!flameSource->playing()) flameSource->clip = anyOf(carController->ZavikSettings().exhaustFlameClips);
     }
     keepPlaying(*flameSource, on);

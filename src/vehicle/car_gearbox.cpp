@@ -9,6 +9,9 @@ namespace {
 
 constexpr float downShiftShare = 0.8f;  // of the speed at which the gear below shifted up
 constexpr float crawl = 1;              // m/s: slow enough to change direction
+constexpr float floored = 0.9f;         // the brake pedal, when it asks for reverse
+constexpr float clutchRate = 5;         // per second
+constexpr float clutchMargin = 0.25f;   // of `launched`: the engine revs freely until then
 constexpr float maxLaunchSlip = 0.4f;   // or a car held still with the gas down would get no torque at all
 
 /// First gear pulls hardest from rest. The others peak as they take over, and hold the car back when over-revved.
@@ -59,10 +62,10 @@ void CarController::runGearbox() {
 
     const bool reversing = direction == -1;
     if (!semiAutomaticGear) {
-        if (!reversing && brakeInput > 0.9f && forwardVelocity() < crawl && canGoReverseNow) {
+        if (!reversing && brakeInput > floored && forwardVelocity() < crawl && canGoReverseNow) {
             return ChangingGear(reverseGear);
         }
-        if (reversing && brakeInput < 0.1f && forwardVelocity() > -crawl) return ChangingGear(0);
+        if (reversing && brakeInput < lightTouch && forwardVelocity() > -crawl) return ChangingGear(0);
     }
 
     const bool mayShiftUp = currentGear < totalGears - 1 && !(semiAutomaticGear && reversing) &&
@@ -102,10 +105,10 @@ void CarController::runClutch() {
         const float caughtUp = targetSpeedForGear.empty() ? maxspeed : targetSpeedForGear[0];
         const float wheelSpeed = meanWheelSpeed(*RearLeftWheelCollider, *RearRightWheelCollider);
         const float slip = std::min(launched * (1 - clamp01(wheelSpeed / caughtUp)), maxLaunchSlip);
-        target = useClutchMarginAtFirstGear && launched < 0.25f ? 1 : lerp(1, slip, throttle());
+        target = useClutchMarginAtFirstGear && launched < clutchMargin ? 1 : lerp(1, slip, throttle());
     }
-    const bool heldOpen = cutGas || handbrakeInput >= 0.1f || NGear;
-    clutchInput = heldOpen ? 1 : clamp01(lerp(clutchInput, target, 5 * time::stepLength));
+    const bool heldOpen = cutGas || handbrakeInput >= lightTouch || NGear;
+    clutchInput = heldOpen ? 1 : clamp01(lerp(clutchInput, target, clutchRate * time::stepLength));
 }
 
 }  // namespace kerb

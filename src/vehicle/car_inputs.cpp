@@ -10,7 +10,8 @@ bool CarController::pedalsSwapped() const {
 }
 
 float CarController::throttle() const {
-    if (fuelInput <= 0.25f || changingGear || cutGas) return 0;
+    constexpr float starvedFuel = 0.25f;
+    if (fuelInput <= starvedFuel || changingGear || cutGas) return 0;
     return clamp01(pedalsSwapped() ? brakeInput : gasInput + throttleFloor());
 }
 
@@ -19,7 +20,10 @@ float CarController::braking() const {
     return clamp01(pedalsSwapped() ? gasInput : brakeInput);
 }
 
-float CarController::boost() const { return useNOS && NoS > emptyNoS && throttle() >= 0.5f ? boostInput : 1; }
+float CarController::boost() const {
+    constexpr float leastGas = 0.5f;
+    return useNOS && NoS > emptyNoS && throttle() >= leastGas ? boostInput : 1;
+}
 
 float CarController::forwardVelocity() const { return dot(rigid->velocity(), object().forward()); }
 

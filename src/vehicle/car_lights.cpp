@@ -20,6 +20,11 @@ constexpr float unseen = 0.01f;  // a fade ends here, so that a dark lamp costs 
 constexpr float tailLight = 0.3f;
 constexpr float blinkPeriod = 1;  // seconds
 
+float brakeLight(const CarController& car) {
+    if (car.braking() >= CarController::lightTouch) return 1;
+    return car.lowBeamHeadLightsOn ? tailLight : 0;
+}
+
 }  // namespace
 
 void Zavik_Light_Mivo::onStart() {
@@ -55,7 +60,7 @@ void Zavik_Light_Mivo::onFrame() {
     float target = 0;
     switch (lightType) {
         case LightType::HeadLight: target = headlight(); break;
-        case LightType::BrakeLight: target = car.braking() >= 0.1f ? 1 : car.lowBeamHeadLightsOn ? tailLight : 0; break;
+        case LightType::BrakeLight: target = brakeLight(car); break;
         case LightType::ReverseLight: target = car.direction == -1; break;
         case LightType::Indicator: target = indicator(); break;
     }

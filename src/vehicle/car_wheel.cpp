@@ -11,7 +11,9 @@ namespace {
 
 constexpr float carMassPerWheelMass = 15;
 constexpr float tcsSlip = 0.25f, tcsMinimumRPM = 100;
-constexpr float handbrakeOn = 0.1f;
+constexpr float rearBrakeShare = 0.5f, handbrakeShare = 1.5f;  // of the car's `brakeTorque`
+constexpr float rpmMetresPerKmh = 2.9f;  // a true rim speed would need 2.65; the gears are tuned to this
+constexpr float degreesPerSecondPerRPM = 6;
 
 }  // namespace
 
@@ -44,7 +46,8 @@ void CarWheel::onFrame() {
 void CarWheel::onPhysicsStep() {
     if (!carController->enabled()) return;
     if (!audioSource) createEffects();
-    wheelRPMToSpeed = wheelCollider().rpm() * wheelCollider().radius / 2.9f * carController->object().scale().y;
+    wheelRPMToSpeed =
+        wheelCollider().rpm() * wheelCollider().radius / rpmMetresPerKmh * carController->object().scale().y;
     measureSlip();
     markGround();
     readGround();
@@ -92,8 +95,9 @@ void CarWheel::ApplyMotorTorque(float torque) {
     if (car.OverTorque()) torque = 0;
 
     const float gearing = car.engineTorqueCurve.at(car.currentGear)(wheelRPMToSpeed * car.direction);
-    wheelCollider().motorTorque = car.boost() * (1 + car.turboGain * car.turboBoost / CarController::fullTurboBoost) *
-                                  torque * (1 - car.clutchInput) * car.throttle() * gearing * car.direction;
+    const float turbo = 1 + car.turboGain * car.turboBoost / CarController::fullTurboBoost;
+    const float drive = car.throttle() * (1 - car.clutchInput) * gearing * car.direction;
+    wheelCollider().motorTorque = torque * drive * car.boost() * turbo;
 }
 
 void CarWheel::ApplySteering() {
@@ -102,10 +106,10 @@ void CarWheel::ApplySteering() {
 
 void CarWheel::applyBrakes() {
     const CarController& car = *carController;
-    if (car.handbrakeInput <= handbrakeOn) {
-        ApplyBrakeTorque(car.brakeTorque * car.braking() * (isFront() ? 1 : 0.5f));
+    if (car.handbrakeInput <= CarController::lightTouch) {
+        ApplyBrakeTorque(car.brakeTorque * car.braking() * (isFront() ? 1 : rearBrakeShare));
     } else if (!isFront()) {
-        ApplyBrakeTorque(1.5f * car.brakeTorque * car.handbrakeInput);
+        ApplyBrakeTorque(handbrakeShare * car.brakeTorque * car.handbrakeInput);
     }
 
     // Each axle brakes one of its wheels against the other axle's slide.
@@ -117,7 +121,7 @@ void CarWheel::applyBrakes() {
 
 void CarWheel::ApplyBrakeTorque(float torque) {
     CarController& car = *carController;
-    if (car.ABS && car.handbrakeInput <= handbrakeOn) {
+    if (car.ABS && car.handbrakeInput <= CarController::lightTouch) {
         car.ABSAct = clamp01(torque) * std::abs(forwardSlip()) >= car.ABSThreshold;
         if (car.ABSAct) torque = 0;
     }
@@ -138,7 +142,7 @@ void CarWheel::placeModel() {
     }
     // The collider has already felt for the ground, so the model needs no ray of its own.
     const WheelCollider& wheel = wheelCollider();
-    wheelRotation = wrap(wheelRotation + wheel.rpm() * 6 * time::delta(), 360);
+    wheelRotation = wrap(wheelRotation + wheel.rpm() * degreesPerSecondPerRPM * time::delta(), 360);
     wheelModel->setPose({wheel.worldPose().position, rotation() * euler(wheelRotation, wheel.steerAngle, 0)});
 }
 

@@ -44,7 +44,7 @@ void Zavik_DashboardInputs_Mivo::onFrame() {
     turnNeedle(RPMNeedle, RPM / rpmPerDegree);
     turnNeedle(KMHNeedle, settings.units == CarSettings::Units::MPH ? KMH * milesPerKilometre : KMH);
     turnNeedle(BoostNeedle, car.turboBoost / CarController::fullTurboBoost * smallGaugeSweep);
-    turnNeedle(NoSNeedle, car.NoS / 100 * smallGaugeSweep);
+    turnNeedle(NoSNeedle, car.NoS / CarController::fullNoS * smallGaugeSweep);
 }
 
 void Zavik_DashboardInputs_Mivo::read(const CarController& car) {
@@ -56,7 +56,7 @@ void Zavik_DashboardInputs_Mivo::read(const CarController& car) {
     NGear = car.NGear;
     ABS = car.ABSAct;
     ESP = car.ESPAct;
-    Park = car.handbrakeInput > 0.1f;
+    Park = car.handbrakeInput > CarController::lightTouch;
     Headlights = car.lowBeamHeadLightsOn || car.highBeamHeadLightsOn;
     indicators = car.indicatorsOn;
 }

@@ -53,6 +53,7 @@ void Zavik_CarControllerV3_Mivo::onFrame() {
 void Zavik_CarControllerV3_Mivo::onPhysicsStep() {
     CarController::onPhysicsStep();
 
+    // Full gas up to two thirds of the minimum speed, easing off to none as that is reached.
     if (canControl) minGasInput = engineRunning ? clamp01(3 - 3 * inverseLerp(0, minimumSpeed, speed)) : 0;
     if (useHelpersForHighway && roadPooling && speed > brakingHelperSpeed) {
         rigid->addForce(axis::back * (brakeInput * highwayBrakingHelper * 2), ForceMode::Acceleration);

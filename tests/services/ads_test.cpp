@@ -5,8 +5,10 @@
 #include "engine/scene/find.h"
 #include "services/ad_breaks/ad_break_panels.h"
 #include "services/ad_breaks/ad_break_timer.h"
+#include "services/ad_hooks.h"
 #include "services/ad_pacing.h"
 #include "services/admob_ads_manager.h"
+#include "services/local/ad_stage.h"
 #include "services/local/local_services.h"
 #include "services/local/record_file.h"
 #include "services/max_ads_manager.h"
@@ -138,6 +140,46 @@ TEST_F(AdsTest, ConsentIsAskedOnceAndNeverLeavesTimeStopped) {
     play("restart\nuntil 1 control Decline\nuntil 16 scene MainMenu_Scene\nexpect pref AdConsent 0");
 }
 
+TEST_F(AdsTest, TheRectangleTakesTheLeftBannersPlaceWhileItsPanelIsOpen) {
+    launch();
+    const auto adsOnShow = [](const Ref<Object>& spot) {
+        return std::ranges::count_if(spot->children(), [](const Ref<Object>& card) { return card->active(); });
+    };
+    Object& panel = Object::create("Panel").add<NativeBannerAdSCript>().object();
+    ads().ShowMaxLeftBanner();
+    wait(1);
+    EXPECT_EQ(adsOnShow(AdStage::instance->rectangleSpot), 1);
+    EXPECT_EQ(adsOnShow(AdStage::instance->bannerRow), 1);
+    panel.setActive(false);
+    EXPECT_EQ(adsOnShow(AdStage::instance->rectangleSpot), 0);
+    EXPECT_EQ(adsOnShow(AdStage::instance->bannerRow), 2);
+}
+
+TEST_F(AdsTest, TheOfflineNoticeSparesAFirstRunAndLeadsToTheSettings) {
+    play("offline\nscene MainMenu_Scene\nwait 31\nexpect no control Fix");
+    play("restart\nscene MainMenu_Scene\noffline\nuntil 31 control Fix\ntap Fix\ntap Wi-Fi\ntap \"Mobile data\"");
+    EXPECT_EQ(game.device.openedSettings,
+              (std::vector<std::string>{"android.settings.WIFI_SETTINGS", "android.settings.DATA_ROAMING_SETTINGS"}));
+}
+
+TEST_F(EngineTest, TheGameplayAdClockEndsSlowMotion) {
+    auto& clock = Object::create("Clock").add<AdsCallingforOpenWorldGameplay>();
+    time::setScale(0.5f);
+    play("wait 1.9\nexpect timescale 0.5\nwait 0.2\nexpect timescale 1");
+    time::setScale(0.5f);
+    play("wait 31\nexpect timescale 0.5\nuntil 1.5 timescale 1");
+    clock.run(clock.WaitToShowAD());
+    play("wait 2.9\nexpect timescale 0.1\nuntil 0.2 timescale 1");
+}
+
+TEST_F(EngineTest, OnlyAResumeCounterOfOneMovesOn) {
+    for (const auto [before, after] : {std::pair(0, 0), {1, 2}, {2, 2}}) {
+        prefs::setInt("ResumeCounter", before);
+        Object::create("Resume").add<ResumeAdsManager>();
+        EXPECT_EQ(prefs::getInt("ResumeCounter"), after);
+    }
+}
+
 class AdBreakTest : public AdsTest {
 protected:
     void SetUp() override {
@@ -187,7 +229,25 @@ TEST_F(AdBreakTest, WithEveryCarOwnedTheCashOfferStandsIn) {
         expect no text "A free car"
         wait 0.3
         tap Later
-        until 1 text Advertisement)");
+        until 1 text Advertisement
+        until 3 control "Close Ad"
+        tap "Close Ad"
+        until 0.1 timescale 1)");
+}
+
+TEST_F(AdBreakTest, TheCityWaitsUntilAnOfferIsTakenOrDeclined) {
+    play(R"(
+        until 6 text "A free car"
+        wait 0.3
+        tap Claim
+        until 3 control "Close Ad"
+        tap "Close Ad"
+        wait 6
+        expect timescale 0
+        expect no text "Coin bonus"
+        offline
+        tap Later
+        expect timescale 1)");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/video/video_encoder.h"
 #include "shell/data_handler.h"
 #include "shell/menu/main_menu_controller.h"
+#include "shell/rewards/daily_rewards_interface.h"
 #include "shell/tutorial_video_manager.h"
 #include "shell/utilities/reactions.h"
 #include "support/fixtures.h"
@@ -122,6 +123,36 @@ TEST_F(MainMenu, TheCarOnTheLiftAnswersATapButNotThroughADialog) {
     EXPECT_FALSE(lightsUp());
     play("tap Close");
     EXPECT_TRUE(lightsUp());
+}
+
+TEST_F(MainMenu, AVideoUnlocksTheVehicleThatItWasWatchedFor) {
+    enter();
+    play("wait 1\n tap Play\n tap Pepper\n tap \"Unlock by video\"\n wait 1");
+    menu().SelectVehicleNewWay(28);
+    play("until 4 text \"Reward granted\"\n tap \"Close Ad\"\n expect pref PepperUnlocked 1");
+    EXPECT_TRUE(owns(1));
+    EXPECT_FALSE(owns(28));
+}
+
+TEST_F(MainMenu, GiftsArePaidOnceAndShowAtOnce) {
+    enter();
+    play("tap Play\n tap Pepper");
+    menu().RewardCoins(250);
+    menu().RewardVehicle(1);
+    play("expect pref Currency 1250\n expect text \"1,250\"\n expect pref PepperUnlocked 1\n expect control Select");
+}
+
+TEST_F(MainMenu, ADayLeftUnclaimedLapsesInTheBackground) {
+    play("scene MainMenu_Scene\n wait 0.1\n tap Claim\n background\n clock 25\n foreground\n wait 1");
+    const auto tiles = findAll<DailyRewardUI>();
+    const auto dayOnOffer = [&] {
+        const auto lit =
+            std::ranges::find_if(tiles, [](auto& tile) { return tile->availableRewardHover_Image->active(); });
+        return lit == tiles.end() ? 0 : (*lit)->day;
+    };
+    EXPECT_EQ(dayOnOffer(), 2);
+    play("background\n clock 25\n foreground\n wait 0.1");
+    EXPECT_EQ(dayOnOffer(), 1);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ public:
     bool grantsPermissions = true;
     std::multiset<std::string, std::less<>> permissionRequests;
     std::vector<std::string> openedUrls;
-    std::vector<SettingsPage> openedSettings;
+    std::vector<std::string> openedSettings;
 
     Time utcNow() const override { return Time(std::chrono::floor<Time::duration>(clock)); }
     std::chrono::seconds utcOffset() const override { return std::chrono::hours(1); }
@@ -27,7 +27,7 @@ public:
         return grantsPermissions && permissionRequests.contains(name);
     }
     void requestPermission(std::string_view name) override { permissionRequests.emplace(name); }
-    void openSettings(SettingsPage page) override { openedSettings.push_back(page); }
+    void openSettings(std::string_view action) override { openedSettings.emplace_back(action); }
     void keepScreenAwake(bool) override {}
     void vibrate() override {}
     void lockCursor(bool locked) override { cursorLocked_ = locked; }

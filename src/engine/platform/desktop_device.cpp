@@ -28,9 +28,7 @@ std::chrono::seconds DesktopDevice::utcOffset() const {
 
 int DesktopDevice::memoryMegabytes() const { return SDL_GetSystemRAM(); }
 
-void DesktopDevice::openSettings(SettingsPage page) {
-    log::info("a desktop has no {} screen to open", page == SettingsPage::WiFi ? "Wi-Fi" : "data-roaming");
-}
+void DesktopDevice::openSettings(std::string_view action) { log::info("a desktop has no screen for {}", action); }
 
 void DesktopDevice::keepScreenAwake(bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
 

@@ -20,7 +20,7 @@ public:
 
     bool hasPermission(std::string_view permission) const override { return granted_.contains(permission); }
     void requestPermission(std::string_view permission) override { granted_.emplace(permission); }
-    void openSettings(SettingsPage page) override;
+    void openSettings(std::string_view action) override;
     void keepScreenAwake(bool awake) override;
     void vibrate() override {}
     void lockCursor(bool locked) override;

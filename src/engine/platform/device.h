@@ -13,7 +13,6 @@ namespace kerb {
 class Device {
 public:
     using Time = std::chrono::sys_time<std::chrono::milliseconds>;
-    enum class SettingsPage { WiFi, DataRoaming };
 
     virtual ~Device() = default;
 
@@ -25,7 +24,8 @@ public:
 
     virtual bool hasPermission(std::string_view permission) const = 0;
     virtual void requestPermission(std::string_view permission) = 0;
-    virtual void openSettings(SettingsPage page) = 0;
+    /// The system screen that answers to an intent's action.
+    virtual void openSettings(std::string_view action) = 0;
     virtual void keepScreenAwake(bool awake) = 0;
     virtual void vibrate() = 0;
     /// A locked cursor is hidden and held in the window.

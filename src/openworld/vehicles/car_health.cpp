@@ -54,7 +54,7 @@ void Zavik_CarControllerV3::onDented() {
     // A car that the player has left is still dented by the traffic, but that must not stop the game.
     if (!live() || !canTakeDamage || !keepsHealth()) return;
     canTakeDamage = false;
-    callAfter(graceTime, [this] { canTakeDamage = true; });
+    callAfter(graceTime, [this] { ReactivateCollisionDetection(); });
 
     showHealth(CarHealthCurrent - damagePerHit);
     saveHealth();

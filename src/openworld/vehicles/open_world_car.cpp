@@ -6,7 +6,6 @@
 #include "openworld/vehicles/car_scene_manager.h"
 #include "shell/data_handler.h"
 #include "vehicle/car_wheel.h"
-#include "vehicle/create_audio_source.h"
 #include "vehicle/shared_asset.h"
 
 namespace kerb {
@@ -84,31 +83,6 @@ float Zavik_CarControllerV3::steering() const {
 }
 
 bool Zavik_CarControllerV3::isSleeping() const { return isAtRest(steering()); }
-
-void Zavik_CarControllerV3::ApplyEngineSound() {
-    CarController::ApplyEngineSound();
-    if (engineLayers.empty()) return;
-
-    // The on- and off-gas sounds give their pitch and volume to the layers, which share it out by the revs.
-    engineSoundOn->mute = engineSoundOff->mute = true;
-    const float band = clamp01(engineRPM / maxEngineRPM) * float(engineLayers.size() - 1);
-    for (std::size_t i = 0; i < engineLayers.size(); ++i) {
-        if (i == layerSounds_.size()) {
-            const auto newLayer = [&](const ClipPtr& clip) -> AudioSource& {
-                return Zavik_CreateAudioSource_Mivo::newLoop(object(), "Engine Layer AudioSource", 5, 50, 0, clip);
-            };
-            layerSounds_.push_back({newLayer(engineLayers[i].onLoad), newLayer(engineLayers[i].offLoad)});
-        }
-        const float share = clamp01(1 - std::abs(band - float(i)));
-        const auto follow = [&](AudioSource& layer, const AudioSource& lead) {
-            layer.pitch = lead.pitch;
-            layer.volume = lead.volume * std::sqrt(share);  // a cross-fade of equal power
-            keepPlaying(layer, lead.playing());
-        };
-        follow(*layerSounds_[i][0], *engineSoundOn);
-        follow(*layerSounds_[i][1], *engineSoundOff);
-    }
-}
 
 void Zavik_CarControllerV3::KillEngine() {
     if (engineRunning) log::info("engine killed....");

@@ -50,7 +50,11 @@ public:
     struct EngineLayer {
         ClipPtr onLoad, offLoad;
     };
-    std::vector<EngineLayer> engineLayers;  // low to high; none leaves `engineClipOn` and `engineClipOff` to it
+    /// `Plain` leaves the engine to `engineClipOn` and `engineClipOff`.
+    enum class AudioType { Plain, Layered };
+    AudioType audioType = AudioType::Plain;
+    std::vector<EngineLayer> engineLayers;  // low to high
+    bool autoCreateEngineOffSounds = true;  // a layer with no off-load clip plays its other one softly
 
     Zavik_Settings_Original& ZavikSettings() const override;
     float braking() const override;
@@ -80,7 +84,6 @@ private:
     void onPhysicsStep() override;
     void onContactEnter(const Contact& contact) override;
     void readInputs() override;
-    void ApplyEngineSound() override;
     bool isDentedBy(const Contact& contact) const override;
     bool isPlayersCar() const;
     // open_world_car_handling.cpp
@@ -90,9 +93,13 @@ private:
     void heatEngine();
     void handleAir();
     void levelInAir();
+    // open_world_car_sound.cpp
+    void ApplyEngineSound() override;
+    void createLayerSounds();
     // car_health.cpp
     void joinCity();
     void onDented() override;
+    void ReactivateCollisionDetection() { canTakeDamage = true; }
     bool keepsHealth() const;
     void showHealth(float health);
     void restoreHealth();
@@ -104,7 +111,12 @@ private:
     Ref<MyOpenWorldManager> myOpenWorldManager;
     bool inStuntScene_ = false;
     bool driftHandlingOn_ = false;
-    std::vector<std::array<Ref<AudioSource>, 2>> layerSounds_;
+
+    struct LayerSounds {
+        Ref<AudioSource> onLoad, offLoad;
+        float offLoadPower = 1;
+    };
+    std::vector<LayerSounds> layerSounds_;
 };
 
 }  // namespace kerb

@@ -9,9 +9,11 @@ namespace kerb {
 namespace {
 
 constexpr float driftingSlip = 0.25f;
+constexpr float steerPerSlip = 0.75f;
 constexpr float counterSteeringSpeed = 10;  // km/h
 constexpr float levellingSpeed = 55;        // km/h
 constexpr float levellingRate = 2;          // per second
+constexpr float airborneSpinDrag = 1, groundedSpinDrag = 0.1f;
 constexpr float coldEngine = 15, boilingEngine = 120;
 constexpr float referenceRPM = 10000;  // fuel and heat rates are given for these revs
 
@@ -33,7 +35,7 @@ void Zavik_CarControllerV3::followBehaviour() {
 void Zavik_CarControllerV3::measureDrift() {
     const float slip = RearLeftWheelCollider->sidewaysSlip();
     driftingNow = std::abs(slip) > driftingSlip;
-    driftAngle = speed > counterSteeringSpeed ? slip * 0.75f : 0;
+    driftAngle = speed > counterSteeringSpeed ? slip * steerPerSlip : 0;
 }
 
 void Zavik_CarControllerV3::burnFuel() {
@@ -44,8 +46,8 @@ void Zavik_CarControllerV3::burnFuel() {
 
 void Zavik_CarControllerV3::heatEngine() {
     engineHeat += engineRPM / referenceRPM * engineHeatRate * time::stepLength;
-    const float cooling = engineCoolRate * (engineHeat > engineCoolingWaterThreshold ? 1.1f : 0.1f);
-    engineHeat = clamp(engineHeat - cooling * time::stepLength, coldEngine, boilingEngine);
+    const float byAir = engineCoolRate / 10, byWater = engineHeat > engineCoolingWaterThreshold ? engineCoolRate : 0;
+    engineHeat = clamp(engineHeat - (byAir + byWater) * time::stepLength, coldEngine, boilingEngine);
 }
 
 void Zavik_CarControllerV3::handleAir() {
@@ -56,7 +58,7 @@ void Zavik_CarControllerV3::handleAir() {
     INAIR = !rigid->kinematic() && std::ranges::none_of(allWheelColliders, [](const auto& wheel) {
         return wheel->wheelCollider().grounded();
     });
-    rigid->angularDrag = INAIR ? 1 : 0.1f;
+    rigid->angularDrag = INAIR ? airborneSpinDrag : groundedSpinDrag;
     if (!INAIR) return;
 
     if (cityRules) rigid->addForce(physics::gravity, ForceMode::Acceleration);

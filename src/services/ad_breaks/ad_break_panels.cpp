@@ -12,22 +12,36 @@ namespace kerb {
 namespace {
 
 constexpr int cashShares = 5;
-constexpr float sweepLength = 1000;  // units that the strip races to and fro before it settles
-constexpr float knobTolerance = 10;  // units
+constexpr float carShownFor = 3, prizeShownFor = 1;  // seconds
+constexpr float sweepLength = 1000;                  // units that the strip races to and fro before it settles
+constexpr float knobTolerance = 10;                  // units
 
 }  // namespace
 
 void AdBreakPanel::onEnable() {
     claimRewardButton->clicked.add(*this, [this] {
-        if (MaxAdsManager::Instance) MaxAdsManager::Instance->ShowMaxRewardedAd(*this, [this] { run(giveReward()); });
+        if (MaxAdsManager::Instance) MaxAdsManager::Instance->ShowMaxRewardedAd(*this, [this] { onWatched(); });
     });
     laterButton->clicked.add(*this, &AdBreakPanel::LaterButtonClick);
+    // The offer hides the road and the controls, so the city must wait for the answer.
+    holdsTime_ = true;
+    time::setScale(0);
     makeOffer();
 }
 
 void AdBreakPanel::onDisable() {
     claimRewardButton->clicked.remove(*this);
     laterButton->clicked.remove(*this);
+    releaseTime();
+}
+
+void AdBreakPanel::onWatched() {
+    releaseTime();
+    run(giveReward());
+}
+
+void AdBreakPanel::releaseTime() {
+    if (std::exchange(holdsTime_, false)) time::setScale(1);
 }
 
 void AdBreakPanel::LaterButtonClick() {
@@ -73,7 +87,7 @@ Routine ForcedAdCarsPanelHandler::giveReward() {
     tween::scale(carImage->object(), Vec3(2), 1).ease(Ease::OutBack);
     descriptionText->text = vehicleUnlockSuccessMessage;
     vehiclePanelAudioSource->playOneShot(vehicleRewardAudioClip);
-    co_await seconds(3);
+    co_await seconds(carShownFor);
     close();
 }
 
@@ -139,7 +153,7 @@ Routine ForcedAdSpinPanelHandler::giveReward() {
     if (!found) log::warning("No reward found under knob. Try increasing threshold.");
     const int prize = found.value_or(drawn);
 
-    co_await seconds(1);
+    co_await seconds(prizeShownFor);
     if (prize < std::ssize(rewardCashValues)) {
         log::info("Reward: {0} | Cash: {1}", prize, rewardCashValues[prize]);
         payCash(rewardCashValues[prize]);

@@ -6,7 +6,7 @@
 
 namespace kerb {
 
-/// A reward for watching an ad, and a way to decline it.
+/// A reward for watching an ad, and a way to decline it. Time stands still until the player has chosen.
 class AdBreakPanel : public Component {
 public:
     Ref<Button> claimRewardButton, laterButton;
@@ -20,9 +20,13 @@ private:
     void onEnable() final;
     void onDisable() final;
     void LaterButtonClick();
+    void onWatched();
+    void releaseTime();
 
     virtual void makeOffer() = 0;
     virtual Routine giveReward() = 0;
+
+    bool holdsTime_ = false;
 };
 
 /// Offers one of the locked class C cars.

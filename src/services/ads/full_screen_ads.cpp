@@ -15,23 +15,35 @@ AdMediation& mediation() { return *services().mediation; }
 
 bool adIsDue() { return TimerChecker::instance->canShowAd && device().online(); }
 
+std::function<void(const std::string&)> complain(const char* opening) {
+    return [opening](const std::string& errorCode) { log::error("{}{}", opening, errorCode); };
+}
+
 }  // namespace
 
-void MaxAdsManager::setUpFullScreenAds() {
-    retryFailedLoads(AdFormat::Interstitial, "Interstitial", interstitialRetryAttempt,
-                     &MaxAdsManager::LoadMaxInterstitial);
-    retryFailedLoads(AdFormat::Rewarded, "Rewarded ad", rewardedRetryAttempt, &MaxAdsManager::LoadMaxRewardedAd);
-    mediation().events(AdFormat::Interstitial).loaded.add([] { log::info("Interstitial loaded"); });
-    mediation().events(AdFormat::Rewarded).rewarded.add(*this, [this] {
+void MaxAdsManager::setUpAppOpenAd() { listenToFullScreen(AdFormat::AppOpen, &MaxAdsManager::loadAppOpenAd); }
+
+void MaxAdsManager::setUpInterstitials() {
+    AdMediation::Events& events = mediation().events(AdFormat::Interstitial);
+    events.loaded.add([] { log::info("Interstitial loaded"); });
+    events.loadFailed.add(complain("Interstitial failed to load with error code: "));
+    events.displayFailed.add(complain("Interstitial failed to display with error code: "));
+    retryFailedLoads(AdFormat::Interstitial, interstitialRetryAttempt, &MaxAdsManager::LoadMaxInterstitial);
+    listenToFullScreen(AdFormat::Interstitial, &MaxAdsManager::LoadMaxInterstitial);
+}
+
+void MaxAdsManager::setUpRewardedAd() {
+    AdMediation::Events& events = mediation().events(AdFormat::Rewarded);
+    events.loadFailed.add(complain("Rewarded ad failed to load with error code: "));
+    events.displayFailed.add(complain("Rewarded ad failed to display with error code: "));
+    events.rewarded.add(*this, [this] {
         if (const auto reward = std::exchange(RewardedAd_SuccessCallBackAction, {})) reward();
     });
-
-    listenToFullScreen(AdFormat::AppOpen, &MaxAdsManager::loadAppOpenAd);
-    listenToFullScreen(AdFormat::Interstitial, &MaxAdsManager::LoadMaxInterstitial);
+    retryFailedLoads(AdFormat::Rewarded, rewardedRetryAttempt, &MaxAdsManager::LoadMaxRewardedAd);
     listenToFullScreen(AdFormat::Rewarded, &MaxAdsManager::LoadMaxRewardedAd);
 }
 
-void MaxAdsManager::listenToFullScreen(AdFormat format, void (MaxAdsManager::*reload)()) {
+void MaxAdsManager::listenToFullScreen(AdFormat format, Reload reload) {
     AdMediation::Events& events = mediation().events(format);
     events.hidden.add(*this, [=, this] {
         adLoadingScreen->setActive(false);
@@ -47,18 +59,15 @@ void MaxAdsManager::listenToFullScreen(AdFormat format, void (MaxAdsManager::*re
     (this->*reload)();
 }
 
-void MaxAdsManager::retryFailedLoads(AdFormat format, std::string name, int& attempts,
-                                     void (MaxAdsManager::*reload)()) {
+void MaxAdsManager::retryFailedLoads(AdFormat format, int& attempts, Reload reload) {
     AdMediation::Events& events = mediation().events(format);
     events.loaded.add(*this, [&attempts] { attempts = 0; });
     // One retry at a time: each reloads every unit of the kind, so a retry for each failure would multiply.
-    events.loadFailed.add(*this, [=, this, &attempts, retry = std::make_shared<Job>()](const std::string& code) {
-        log::error("{} failed to load with error code: {}", name, code);
-        if (!retry->running())
-            *retry = callAfter(float(1 << std::min(++attempts, mostDoublings)), [=, this] { (this->*reload)(); });
+    events.loadFailed.add(*this, [=, this, &attempts, retry = std::make_shared<Job>()](const std::string&) {
+        if (retry->running()) return;
+        const int wait = 1 << std::min(++attempts, mostDoublings);
+        *retry = callAfter(float(wait), [=, this] { (this->*reload)(); });
     });
-    events.displayFailed.add(
-        [name](const std::string& code) { log::error("{} failed to display with error code: {}", name, code); });
 }
 
 void MaxAdsManager::loadAppOpenAd() { mediation().load(AdFormat::AppOpen, maxAdIds.max_AppOpen_AdUnitId); }

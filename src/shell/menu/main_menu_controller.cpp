@@ -41,11 +41,16 @@ void MainMenuController::ShowBannerAfterSplash() {
 }
 
 void MainMenuController::onStart() {
-    Pelto::PlayerData::LoadCurrency();
+    LoadValues();
     openShowroom();
     setSoundUIOnStart();
     LoadQualitySetting();
     if (ads()) ads()->CallingFireBaseEvent("main_menu_started");
+}
+
+void MainMenuController::LoadValues() {
+    Pelto::PlayerData::LoadCurrency();
+    CheckForUnlockedVehicles();
 }
 
 void MainMenuController::onFrame() {

@@ -124,6 +124,7 @@ private:
     void onStart() override;
     void onFrame() override;
 
+    void LoadValues();
     void dismiss(Object& panel);
     void ShowBannerAfterSplash();
     void setSoundUIOnStart();

@@ -28,7 +28,6 @@ void playParticles(const Object& effect) {
 }  // namespace
 
 void MainMenuController::openShowroom() {
-    CheckForUnlockedVehicles();
     CheckLocksOfVehiclesAtStart();
     vehicleIndex = DataHandler::Instance->SelectedPlayerCarIndex.indexBelow(menuVehicles->size());
     CycleVehicles();

@@ -28,7 +28,7 @@ void DailyRewards::InitializeTimer() {
 }
 
 void DailyRewards::LoadDebugTime() {
-    debugTime = hours(std::clamp(prefs::getInt(DEBUG_TIME), -mostDebugHours, mostDebugHours));
+    debugTime = hours(std::clamp(prefs::getInt(GetDebugTimeKey()), -mostDebugHours, mostDebugHours));
 }
 
 void DailyRewards::onApplicationPause(bool paused) {
@@ -38,8 +38,8 @@ void DailyRewards::onApplicationPause(bool paused) {
 }
 
 void DailyRewards::CheckRewards() {
-    lastReward = prefs::getInt(LAST_REWARD);
-    const std::optional<Moment> claimedAt = parseIso(prefs::getString(LAST_REWARD_TIME), device().utcOffset());
+    lastReward = prefs::getInt(GetLastRewardKey());
+    const std::optional<Moment> claimedAt = parseIso(prefs::getString(GetLastRewardTimeKey()), device().utcOffset());
     if (!claimedAt || lastReward < 0 || lastReward > int(rewards.size())) lastReward = 0;
     if (!claimedAt) {
         availableReward = 1;
@@ -68,9 +68,9 @@ void DailyRewards::ClaimPrize() {
         onClaimPrize(availableReward);
         log::info(" Reward [{} {}] Claimed!", prize.reward, prize.unit);
         CashManager::instance->AddCash(prize.reward, false);
-        prefs::setInt(LAST_REWARD, availableReward);
-        prefs::setString(LAST_REWARD_TIME, isoText(now + debugTime, device().utcOffset()));
-        prefs::setInt(DEBUG_TIME, int(duration_cast<hours>(debugTime).count()));
+        prefs::setInt(GetLastRewardKey(), availableReward);
+        prefs::setString(GetLastRewardTimeKey(), isoText(now + debugTime, device().utcOffset()));
+        prefs::setInt(GetDebugTimeKey(), int(duration_cast<hours>(debugTime).count()));
     } else {
         log::error("Error! The player is trying to claim the same reward twice.");
     }
@@ -80,7 +80,7 @@ void DailyRewards::ClaimPrize() {
 Ticks DailyRewards::GetTimeDifference() const { return lastRewardTime + oneDay - (now + debugTime); }
 
 void DailyRewards::Reset() {
-    for (const char* key : {LAST_REWARD, LAST_REWARD_TIME, DEBUG_TIME}) prefs::remove(key);
+    for (const char* key : {GetLastRewardKey(), GetLastRewardTimeKey(), GetDebugTimeKey()}) prefs::remove(key);
 }
 
 void IntegrationDailyRewards::onEnable() {

@@ -55,8 +55,9 @@ private:
 /// One reward a day, in sequence. Missing a day starts the sequence again.
 class DailyRewards : public DailyRewardsCore<DailyRewards> {
 public:
-    static constexpr char LAST_REWARD_TIME[] = "LastRewardTime", LAST_REWARD[] = "LastReward",
-                          DEBUG_TIME[] = "DebugTime";
+    static const char* GetLastRewardKey() { return LAST_REWARD; }
+    static const char* GetLastRewardTimeKey() { return LAST_REWARD_TIME; }
+    static const char* GetDebugTimeKey() { return DEBUG_TIME; }
 
     std::vector<Reward> rewards;
     bool keepOpen = true;  // the panel opens at the start even with nothing to claim
@@ -79,6 +80,10 @@ public:
     void Reset();
 
 private:
+    static constexpr char LAST_REWARD[] = "LastReward";
+    static constexpr char LAST_REWARD_TIME[] = "LastRewardTime";
+    static constexpr char DEBUG_TIME[] = "DebugTime";
+
     void onStart() override { InitializeTimer(); }
     void onApplicationPause(bool paused) override;
 };

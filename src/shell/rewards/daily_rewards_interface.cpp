@@ -100,6 +100,13 @@ void DailyRewardsInterface::onFrame() {
     CheckTimeDifference();
 }
 
+// Days may have gone by, and the tile that was on offer may be on offer no more.
+void DailyRewardsInterface::onApplicationPause(bool paused) {
+    if (paused) return;
+    dailyRewards->RefreshTime();
+    UpdateUI(atOnce);
+}
+
 void DailyRewardsInterface::CheckTimeDifference() {
     if (readyToClaim) return;
     const Ticks left = dailyRewards->GetTimeDifference();

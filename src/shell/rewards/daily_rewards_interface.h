@@ -53,6 +53,7 @@ private:
     void onDisable() override;
     void onStart() override;
     void onFrame() override;
+    void onApplicationPause(bool paused) override;
     void InitializeDailyRewardsUI();
     void OnInitialize();
     void OnClaimPrize(int day);

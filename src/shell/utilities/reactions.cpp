@@ -23,11 +23,12 @@ Routine OnObjectClick::chirp() {
 }
 
 Routine OnObjectClick::blink() {
+    constexpr float lit = 0.75f, dark = 0.3f;  // seconds
     for (int flash = 0; flash < 2; ++flash) {
         setLights(true);
-        co_await seconds(0.75f);
+        co_await seconds(lit);
         setLights(false);
-        co_await seconds(0.3f);
+        co_await seconds(dark);
     }
     setLights(true);
 }

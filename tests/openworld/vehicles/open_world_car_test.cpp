@@ -159,5 +159,50 @@ TEST_F(OpenWorldCarTest, TheCameraFollowsOrbitsAndKeepsOutOfWalls) {
     EXPECT_NEAR(camera.position().x, car->position().x, 0.1f);
 }
 
+TEST_F(OpenWorldCarTest, TheEngineWarmsUntilItsWaterHoldsItAndCoolsOnceStopped) {
+    spawn({}, [&] { car->useEngineHeat = true, car->engineHeat = 58; });
+    press(1);
+    wait(8);
+    EXPECT_NEAR(car->engineHeat, 60, 0.05f);
+    car->KillEngine();
+    wait(10);
+    EXPECT_NEAR(car->engineHeat, 59, 0.1f);
+}
+
+TEST_F(OpenWorldCarTest, StabilityControlBrakesOneWheelOfEachAxleInASlide) {
+    spawn({}, [&] { car->ESP = true, car->ABS = false; });
+    reach(60);
+    EXPECT_FALSE(car->ESPAct);
+
+    car->rigid->setVelocity({15, 0, 15});
+    wait(0.06f);
+    ASSERT_TRUE(car->ESPAct && car->overSteering && car->underSteering);
+    const auto brake = [](const Ref<CarWheel>& wheel) { return wheel->wheelCollider().brakeTorque; };
+    const float strength = car->brakeTorque * car->ESPStrength;
+    EXPECT_NEAR(brake(car->RearRightWheelCollider) - brake(car->RearLeftWheelCollider), strength * car->frontSlip, 1);
+    EXPECT_NEAR(brake(car->FrontRightWheelCollider) - brake(car->FrontLeftWheelCollider), strength * car->rearSlip, 1);
+    EXPECT_TRUE(game.waitUntil(3, [&] { return !car->ESPAct; }));
+}
+
+TEST_F(OpenWorldCarTest, TheEngineIsHeardFromTheLayerOfItsRevs) {
+    spawn({}, [&] { car->engineLayers.front().offLoad = {}; });
+    const auto volumeOf = [&](const ClipPtr& clip) {
+        float volume = 0;
+        for (const Ref<AudioSource>& source : car->object().getAllInChildren<AudioSource>()) {
+            if (source->clip == clip && source->playing() && !source->mute) volume += source->volume;
+        }
+        return volume;
+    };
+    const ClipPtr low = car->engineLayers.front().onLoad, high = car->engineLayers.back().onLoad;
+    EXPECT_GT(volumeOf(low), car->engineSoundOn->volume) << "it stands in off the gas too";
+    EXPECT_EQ(volumeOf(high), 0);
+
+    car->NGear = true;
+    press(1);
+    ASSERT_TRUE(game.waitUntil(3, [&] { return car->engineRPM > 0.9f * car->maxEngineRPM; }));
+    EXPECT_EQ(volumeOf(low), 0);
+    EXPECT_GT(volumeOf(high), 0.5f * car->engineSoundOn->volume);
+}
+
 }  // namespace
 }  // namespace kerb

@@ -103,6 +103,7 @@ void tune(Zavik_CarControllerV3& car, const fleet::Vehicle& vehicle) {
     car.minimumCollisionForce = 6.5f;  // a nudge while parking costs no health
 
     const carSounds::Engine engine = engineOf(vehicle);
+    car.audioType = Zavik_CarControllerV3::AudioType::Layered;
     for (const float brightness : {0.f, 0.5f, 1.f}) {
         car.engineLayers.push_back({engineOnLoad(engine, brightness), engineOffLoad(engine, brightness)});
     }
