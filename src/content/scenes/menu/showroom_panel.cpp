@@ -88,9 +88,8 @@ void addOffers(Object& panel, Menu& menu) {
 
     menu.wreckedNote = shape(column, "Wrecked", {.size = {sideWidth, 130}}, surface).object();
     picture(*menu.wreckedNote, "Icon", {anchor::left, {24, 0}, Vec2(64)}, icon("car_crash"), bad);
-    label(*menu.wreckedNote, "Wrecked. Choose another vehicle.", {anchor::right, {-16, 0}, {260, 110}}, Text::Body,
-          anchor::left)
-        .size = 32;
+    const char* advice = "Wrecked. Phone for it in the city, and have it repaired there.";
+    label(*menu.wreckedNote, advice, {anchor::right, {-12, 0}, {268, 116}}, Text::Body, anchor::left).size = 27;
 }
 
 }  // namespace
