@@ -7,7 +7,7 @@
 namespace kerb {
 
 struct DrawStats {
-    int drawCalls = 0;  // of every pass, shadows and interface included
+    int drawCalls = 0;  // of every pass, shadows and interface included, before any sifting
     int triangles = 0;
 };
 

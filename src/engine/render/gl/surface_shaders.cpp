@@ -107,10 +107,15 @@ uniform vec4 emission;  // alpha: the reflectivity
 out vec4 result;
 
 #if SHADOWED
-// Each pixel of a square looks at one side of the penumbra.
+// Each pixel of a square looks at one side of the penumbra. Where texels are smaller than pixels, sharing what they
+// saw would show as steps, so there each keeps to itself.
 float sunShare(vec2 corner) {
-    vec2 aside = (vec2(0.7, -0.25) * corner.x + vec2(0.25, 0.7) * corner.y) * shadowPoint.w;
-    float seen = 0.25 * sumOfSquare(vec3(texture(shadowMap, shadowPoint.xyz + vec3(aside, 0.0))), corner).x;
+    vec2 texels = shadowPoint.xy / shadowPoint.w;
+    vec2 sharing = corner * clamp(1.8 - 1.2 * vec2(length(dFdx(texels)), length(dFdy(texels))), 0.0, 1.0);
+    vec2 aside = (vec2(0.7, -0.25) * sharing.x + vec2(0.25, 0.7) * sharing.y) * shadowPoint.w;
+    float seen = texture(shadowMap, shadowPoint.xyz + vec3(aside, 0.0));
+    seen -= 0.5 * dFdx(seen) * sharing.x;
+    seen -= 0.5 * dFdy(seen) * sharing.y;
     vec2 offCentre = shadowPoint.xy * 2.0 - 1.0;
     return 1.0 - (1.0 - seen) * saturate(3.5 - 3.5 * dot(offCentre, offCentre));
 }
