@@ -1,4 +1,4 @@
-// Whole races with an AI driver in every vehicle, the player's included.
+// Whole races, with an AI driver or a script of keys in the player's vehicle.
 #include <ctime>
 
 #include "benchmark.h"
@@ -7,6 +7,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/find.h"
 #include "kits/layers.h"
+#include "playtest/racer.h"
 #include "race/framework/hud/race_ui.h"
 #include "race/framework/standings/statistics.h"
 
@@ -88,6 +89,33 @@ const Benchmark fields("fields", "the same with the formula cars, the motorbikes
         report(event.title, vehicle, race(event, "Medium", 1, vehicle));
     }
 });
+
+/// The player's place, in the starter car and by the keys, cornering at `grip` m/s².
+int placeAt(const RaceEvent& event, float grip, int seed) {
+    HeadlessRun run({.engine = {.seed = std::uint64_t(seed)}});
+    log::setEnabled(false);
+    run.loadScene(event.sceneName);
+    run.wait(0.1f);
+    RaceUI::instance->StartCountDown(0);
+    const Statistics& player = *RaceManager::instance->player->get<Statistics>();
+    raceByKeys(run, grip, patience, [&] { return !player.stillRacing(); });
+    return player.rank;
+}
+
+const Benchmark placings("placings", "where a timid, a fair and a bold driver finish in each event, on several seeds",
+                         [] {
+                             for (const RaceEvent& event : raceEvents()) {
+                                 if (event.type == RaceType::TimeTrial) continue;
+                                 fmt::print("{:<17}", event.title);
+                                 for (const auto& [driver, grip] :
+                                      {std::pair{"timid", 11.f}, {"fair", 15.f}, {"bold", 18.f}}) {
+                                     fmt::print("  {}:", driver);
+                                     for (int seed = 1; seed <= seeds; ++seed)
+                                         fmt::print(" {}", placeAt(event, grip, seed));
+                                 }
+                                 fmt::print("\n");
+                             }
+                         });
 
 const Benchmark circuits("circuits", "the drawing of a lap of each full-grid race, from the back of the field", [] {
     constexpr int glances = 30;

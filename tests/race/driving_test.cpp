@@ -1,9 +1,12 @@
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "kits/layers.h"
 #include "openworld/vehicles/open_world_car.h"
 #include "race/framework/driving/player_control.h"
 #include "race/framework/driving/race_vehicle.h"
+#include "race/framework/level/game_manager.h"
 #include "race/framework/level/nitro_custom.h"
 #include "race/race_test.h"
 
@@ -62,6 +65,61 @@ TEST_F(RaceTest, OpponentsSteerWhileThePlayerHasTheWheel) {
     ASSERT_TRUE(race().isPlayerControlActive);
     wait(16);
     EXPECT_LT(placed(1).position().x, -100);  // round the first bend
+}
+
+TEST_F(RaceTest, ASharedControlIsThePlayersOnlyWhileItIsHeld) {
+    start("Race_School");
+    const RaceVehicle& car = *race().player->get<RaceVehicle>();
+    wait(3);
+    EXPECT_GT(car.currentSpeed, 30);
+
+    play("hold Brake\nwait 0.4");
+    EXPECT_EQ(car.motorInput, 0);
+    EXPECT_EQ(car.brakeInput, 1);
+    play("release Brake\nhold Gas\nwait 0.4");
+    EXPECT_EQ(car.motorInput, 1);
+    EXPECT_EQ(car.brakeInput, 0);
+
+    // A thumb that rolls from one arrow to the other keeps the wheel.
+    play("release Gas\nhold Left\nhold Right\nrelease Left\nwait 0.4");
+    EXPECT_EQ(car.steerInput, 1);
+    EXPECT_GT(car.motorInput, 0);
+    play("release Right\nwait 0.1");
+    EXPECT_LT(car.steerInput, 0);  // the instructor makes for the route again
+
+    // With the throttle taken from it and no player to take it, the instructor stops the car.
+    player().AIMode();
+    race().isActive_AiForward = false;
+    wait(0.1f);
+    EXPECT_EQ(car.brakeInput, 1);
+}
+
+TEST_F(RaceTest, AMachinesNitroWidensTheViewUntilItIsLetGoOrRunsOut) {
+    start("Race_Formula");
+    const Camera& view = *Camera::main();
+    const float resting = view.fieldOfView;
+    play("hold NOS\nwait 0.5");
+    EXPECT_GT(view.fieldOfView, 90);
+    play("release NOS\nwait 0.5");
+    EXPECT_EQ(view.fieldOfView, resting);
+
+    GameManager::instance->Nitro_value = -1;
+    play("hold NOS\nwait 0.5");
+    EXPECT_EQ(view.fieldOfView, resting);
+}
+
+TEST_F(RaceTest, ABlockedOpponentBacksAwayAndIsPutBackIfThatDoesNotHelp) {
+    start("Race_Knockout");
+    Object& car = placed(1).object();
+    car.get<RigidBody>()->setKinematic(true);
+    Object::create("Wall", car.position() + car.forward() * 8.f).add<BoxCollider>(Vec3(2, 4, 1));
+    const RaceVehicle& pedals = *car.get<RaceVehicle>();
+    wait(2.5f);
+    EXPECT_GT(pedals.motorInput, 0);
+    wait(1);
+    EXPECT_EQ(pedals.motorInput, 0);
+    EXPECT_EQ(pedals.brakeInput, 1);
+    EXPECT_TRUE(game.waitUntil(3, [&] { return car.layer() == layers::ignoreCollision; }));
 }
 
 TEST_F(RaceTest, ARacerOnItsRoofIsPutBackAndIsSolidAgainThreeSecondsLater) {

@@ -1,10 +1,12 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
+#include "race/framework/cameras/camera_manager.h"
 #include "race/framework/cameras/player_camera.h"
+#include "race/framework/cameras/reflection.h"
 #include "race/framework/cameras/watching_cameras.h"
 #include "race/framework/hud/race_minimap.h"
-#include "race/framework/hud/racer_markers.h"
 #include "race/framework/manager/sound_manager.h"
 #include "race/race_test.h"
 
@@ -47,23 +49,61 @@ TEST_F(GameTest, APlaylistRunsInOrderOrNeverRepeatsATrack) {
     listen(12);
 }
 
-TEST_F(RaceTest, TheSpareHelpersFollowWalkAndCount) {
-    load("Race_Desert");
-    Object &map = Object::create("Map", {0, 80, 0}), &walker = Object::create("Walker"),
-           &orbit = Object::create("Orbit");
-    map.add<miniCameraScript>();
-    walker.add<Player>();
-    orbit.add<MenuCamera>().target = walker;
-    Object& readout = Object::create("Rate");
-    const Label& rate = readout.add<Label>();
-    readout.add<FramerateCounter>();
-    input::feed::wheel(100);
-    play("key W down\nwait 1.5");
+TEST_F(RaceTest, TheMinimapFollowsEveryKindOfVehicle) {
+    for (const char* scene : {"Race_Desert", "Race_Motorbike"}) {
+        start(scene);
+        play("key W down\nwait 2\nkey W up");
+        const Vec3 map = CameraManager::instance->minimapCamera->position();
+        EXPECT_TRUE(near(flattened(map), flattened(race().player->position()), 0.5f)) << scene;
+    }
+}
 
-    EXPECT_TRUE(near(map.position(), withY(race().player->position(), 80), 0.01f));
-    EXPECT_NEAR(walker.position().z, 14, 1.5f);
-    EXPECT_NEAR(distance(orbit.position(), walker.position()), 0.5f, 0.01f);
-    EXPECT_EQ(rate.text, "60 FPS");
+TEST_F(RaceTest, ThePoolMirrorsWhicheverCameraIsInUse) {
+    load("Race_Egyptian");
+    Reflection& pool = *findFirst<Reflection>();
+    const Material& water = *pool.get<MeshRenderer>()->material;
+    const Ref<Object> mirror = findObject("Mirror Refl Camera");
+    EXPECT_EQ(mirror->parent()->name, "Grid Camera");
+    EXPECT_EQ(water.reflection->width, 512);
+
+    ui().StartCountDown(0);
+    pool.reflectionQuality = Reflection::ReflectionQuality::High;
+    wait(0.1f);
+    EXPECT_EQ(mirror->parent()->name, "Camera 3");
+    EXPECT_EQ(water.reflection->width, 1024);
+
+    pool.setEnabled(false);
+    frame();
+    EXPECT_FALSE(mirror);
+    EXPECT_FALSE(water.reflection);
+}
+
+TEST_F(RaceTest, ThePausePanelCountsFramesThoughTimeStandsStill) {
+    start("Race_Desert");
+    play("tap Pause\nuntil 0.6 text \"60 FPS\"");
+}
+
+TEST_F(EngineTest, AMenuCameraOrbitsAndZoomsWithinItsLimits) {
+    Object &subject = Object::create("Subject"), &camera = Object::create("Camera");
+    camera.add<MenuCamera>().target = subject;
+    frame();
+    EXPECT_TRUE(near(camera.position(), {0, 0, -5}));
+
+    input::feed::key(Key::MouseRight, 1);
+    input::feed::mouse({}, {0, -5000});
+    input::feed::wheel(-100);
+    frame();
+    EXPECT_NEAR(camera.angles().x, 80, 0.1f);
+    EXPECT_NEAR(length(camera.position()), 15, 0.01f);
+}
+
+TEST_F(EngineTest, TheTestMoverWalksAndTurnsByTheKeys) {
+    Object& walker = Object::create("Walker");
+    walker.add<Player>();
+    play("key W down\nwait 1.5");
+    EXPECT_TRUE(near(walker.position(), {0, 0, 14}, 1.5f));
+    play("key D down\nwait 1.5");
+    EXPECT_NEAR(walker.angles().y, 84, 7);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
 #include "kits/layers.h"
 #include "race/framework/driving/race_vehicle.h"
@@ -99,6 +100,19 @@ TEST_F(RaceTest, TheNextLevelStaysInsideTheTable) {
     EXPECT_EQ(DataHandler::Instance->CurrentLevel(), 2);
 }
 
+TEST_F(RaceTest, TheLevelsPauseMutesOnlyAPlayerWhoHasTheSoundFullyOn) {
+    for (const auto& [volume, paused] : {std::pair{1.f, 0.f}, {0.5f, 0.5f}}) {
+        DataHandler::Instance->MasterVolume.set(volume);
+        load("Race_Desert");
+        GameManager::instance->Pause();
+        EXPECT_EQ(time::scale(), 0);
+        EXPECT_EQ(audio::listenerVolume(), paused);
+        GameManager::instance->Resume();
+        EXPECT_EQ(time::scale(), 1);
+        EXPECT_EQ(audio::listenerVolume(), volume);
+    }
+}
+
 TEST_F(RaceTest, WaitingMessagesShowLastFirst) {
     start("Race_Desert");
     for (const char* message : {"first", "second", "third"}) ui().ShowRaceInfo(message);
@@ -176,6 +190,14 @@ TEST_F(RaceTest, ADriftMultipliesAndIsBankedThreeSecondsAfterItEnds) {
     wait(2);
     player().FinishRace();
     EXPECT_EQ(DataHandler::Instance->Currency(), 500 + race().coinsFor(2));
+}
+
+TEST_F(RaceTest, ACrashLosesTheOpenDrift) {
+    start("Race_Drift");
+    play("race 17 20 text \"x 2\"\nkey W down\nuntil 6 text \"Drift Failed!\"");
+    const DriftPointController& score = *race().player->get<DriftPointController>();
+    EXPECT_EQ(score.totalDriftPoints, 0);
+    EXPECT_EQ(score.driftMultiplier, 1);
 }
 
 }  // namespace

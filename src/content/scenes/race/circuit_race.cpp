@@ -43,7 +43,7 @@ const fleet::Vehicle& entrantOf(const RaceEvent& event) {
         std::ranges::find(showroom, DataHandler::Instance->PlayerVehicle(), &fleet::Vehicle::resourceName);
     const bool rides = stored != showroom.end() && stored->kind == fleet::Kind::Motorbike;
     if (event.entry == Entry::Motorbike) return rides ? *stored : showroom[sportBike];
-    return stored == showroom.end() || (rides && event.entry == Entry::TrackCar) ? showroom.front() : *stored;
+    return stored == showroom.end() || (rides && event.onMachine()) ? showroom.front() : *stored;
 }
 
 /// The model of one opponent: the showroom's cars nearest in price, or the player's own kind in a one-make race.
@@ -68,10 +68,15 @@ void drawLots(RaceManager& race, const fleet::Vehicle& entrant) {
         {450, 0.92f * top}, {550, 0.97f * top}, {650, 1.02f * top}};
 }
 
+const char* folderOf(const RaceEvent& event) {
+    if (event.drift()) return racers::driftFolder;
+    if (event.entry == Entry::SchoolCar) return racers::schoolFolder;
+    return event.onMachine() ? racers::trackFolder : racers::cityFolder;
+}
+
 void enterRacers(RaceManager& race, const RaceEvent& event, const fleet::Vehicle& entrant) {
-    const bool onMachine = event.entry == Entry::TrackCar || event.formula();
     auto& loader = race.object().add<DataLoader>();
-    loader.ResourceFolder = event.drift() ? racers::driftFolder : onMachine ? racers::trackFolder : racers::cityFolder;
+    loader.ResourceFolder = folderOf(event);
     race.playerCar = *resources::load<Template>(loader.ResourceFolder + entrant.resourceName);
     race.playerName = DataHandler::Instance->PlayerName();
     race.loadRacePreferences = event.entry != Entry::Motorbike;  // which would bring the showroom's car
@@ -101,9 +106,13 @@ void setRules(RaceManager& race, const RaceEvent& event) {
     race.initialCheckpointTime = 24;
     race.timeLimit = true;
     race.driftTimeLimit = 75;
-    race.goldDriftPoints = 50000, race.silverDriftPoints = 20000, race.bronzeDriftPoints = 5000;
+    race.goldDriftPoints = 50000;
+    race.silverDriftPoints = 20000;
+    race.bronzeDriftPoints = 5000;
     race.autoStartReplay = event.drift();
-    race.ghostAlpha = 0.4f;
+    race.useGhostMaterial = true;
+    race.ghostMaterial = makeMaterial(
+        {.colour = colours::white.shaded(0.35f).withAlpha(0.18f), .blend = Blend::Alpha, .emission = rgb(0x9fe4f5)});
     race.object().add<ReplayManager>();
 }
 
@@ -183,29 +192,46 @@ void layCourse(const RaceScene& scene, Object& root, const RaceEvent& event, con
     scene.ui.Finitshgameimage->setActive(false);
 }
 
-void addInterface(const RaceScene& scene, Object& root, const RaceEvent& event) {
-    const TrackLine& line = circuitAt(event.venue).line;
-    addRaceMinimap(scene, line);
+void addHud(const RaceScene& scene, const RaceEvent& event, const fleet::Vehicle& entrant) {
+    const bool inCityCar = !event.onMachine() && entrant.kind == fleet::Kind::Car;
+    addRaceMinimap(scene, circuitAt(event.venue).line, inCityCar);
     addRaceReadouts(scene);
     addRaceMessages(scene);
-    if (event.drift()) addDriftReadouts(scene);
     if (event.type == RaceType::SpeedTrap) addSpeedCameraPanel(scene);
     if (event.type == RaceType::Checkpoints) addWaypointArrow(scene.ui.PlayerCameraforCar->child(0));
-    if (event.entry == Entry::TrackCar || event.formula()) {
-        addMachineControls(scene);
-    } else if (NitroCustom& nitro = addCityVehicleControls(scene); entrantOf(event).kind == fleet::Kind::Car) {
-        addNitroPad(root, line, nitro);
+    if (event.drift()) {
+        addDriftReadouts(scene);
+        addBriefing(scene, "Steer hard to slide. Link slides to multiply their points; a crash loses them.");
     }
+    if (event.type == RaceType::TimeTrial) {
+        addTrialFinishButton(scene);
+        addBriefing(scene, "Set a lap time, then race its ghost for as long as you like. Tap Finish to stop.");
+    }
+    if (event.entry == Entry::SchoolCar) {
+        addBriefing(scene, "Your instructor drives. Hold an arrow to take the wheel, or a pedal to set the pace.");
+    }
+}
 
+void addControls(const RaceScene& scene, Object& course, const RaceEvent& event, const fleet::Vehicle& entrant) {
+    if (event.onMachine()) return addMachineControls(scene, event.entry == Entry::SchoolCar);
+    NitroCustom& nitro = addCityVehicleControls(scene);
+    if (entrant.kind == fleet::Kind::Car) addNitroPad(course, circuitAt(event.venue).line, nitro);
+}
+
+void addPanels(const RaceScene& scene, const RaceEvent& event) {
     addStartingGridPanel(scene, event.title, event.blurb);
     addReplayPanel(scene);
-    addResultPanels(scene);
+    event.solo() ? addSoloResultPanel(scene, event.title) : addResultPanels(scene);
     addFailPanel(scene);
     addPausePanel(scene);
-    if (event.type != RaceType::Circuit) return;
-    scene.ui.WonInDesert = event.venue == Venue::Desert;
-    scene.ui.WonInEgyptian = event.venue == Venue::Egyptian;
-    scene.ui.WonInStadium = event.venue == Venue::Stadium;
+}
+
+/// Only a plain race, driven alone, earns its venue's trophy.
+void offerTrophy(RaceUI& ui, const RaceEvent& event) {
+    if (event.type != RaceType::Circuit || event.entry == Entry::SchoolCar) return;
+    ui.WonInDesert = event.venue == Venue::Desert;
+    ui.WonInEgyptian = event.venue == Venue::Egyptian;
+    ui.WonInStadium = event.venue == Venue::Stadium;
 }
 
 }  // namespace
@@ -213,7 +239,9 @@ void addInterface(const RaceScene& scene, Object& root, const RaceEvent& event) 
 void buildCircuitRace(const RaceEvent& event) {
     // The phone has said the same, unless the scene was reached some other way.
     MissionDataHandler& mission = *MissionDataHandler::shared();
-    mission.LevelToPlay = event.level, mission.IsFormulaCar = event.formula(), mission.EnvIndex = event.envIndex();
+    mission.LevelToPlay = event.level;
+    mission.IsFormulaCar = event.formula();
+    mission.EnvIndex = event.envIndex();
 
     const RaceScene scene = buildRaceScene();
     for (int i = 0; i < venueCount; ++i) scene.surfaces.Env.push_back(Object::create("Environment"));
@@ -226,7 +254,10 @@ void buildCircuitRace(const RaceEvent& event) {
     setRules(scene.race, event);
     enterRacers(scene.race, event, entrant);
     layCourse(scene, course, event, entrant);
-    addInterface(scene, course, event);
+    addHud(scene, event, entrant);
+    addControls(scene, course, event, entrant);
+    addPanels(scene, event);
+    offerTrophy(scene.ui, event);
 }
 
 }  // namespace kerb

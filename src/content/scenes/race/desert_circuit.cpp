@@ -74,9 +74,11 @@ void dressDesert(Object& root) {
     air.sunAngles = {42, 48, 0};
     air.sunlight = rgb(0xfff0d4);
     air.groundAmbient = rgb(0x8a6a4c);
-    air.zenith = rgb(0x2c7be0), air.horizon = rgb(0xf0dfc4);
+    air.zenith = rgb(0x2c7be0);
+    air.horizon = rgb(0xf0dfc4);
     air.cloudCover = 0.22f;
-    air.fogStart = 220, air.fogEnd = 1600;
+    air.fogStart = 220;
+    air.fogEnd = 1600;
 }
 
 }  // namespace kerb::venues

@@ -181,10 +181,14 @@ void dressEgyptian(Object& root) {
     auto& air = root.addChild("Sky").add<Atmosphere>();
     air.sunAngles = {30, -62, 0};
     air.sunlight = rgb(0xffe6bd);
-    air.skyAmbient = rgb(0x98a6c8), air.groundAmbient = rgb(0x94785a);
-    air.zenith = rgb(0x3579cf), air.horizon = rgb(0xf9dcb0), air.clouds = rgb(0xfff0dc);
+    air.skyAmbient = rgb(0x98a6c8);
+    air.groundAmbient = rgb(0x94785a);
+    air.zenith = rgb(0x3579cf);
+    air.horizon = rgb(0xf9dcb0);
+    air.clouds = rgb(0xfff0dc);
     air.cloudCover = 0.35f;
-    air.fogStart = 260, air.fogEnd = 1900;
+    air.fogStart = 260;
+    air.fogEnd = 1900;
 
     Object& water = root.addChild("Pool", {pool.centre().x, waterLevel, pool.centre().y});
     water.setLayer(layers::water);

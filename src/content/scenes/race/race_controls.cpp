@@ -22,6 +22,7 @@ using namespace theme;
 using namespace Pelto;
 
 constexpr float pedalRate = 6, steeringRate = 4;  // of their travel, a second
+constexpr float restingView = 59;                 // degrees: a value that the nitro's steps of five come back to
 
 /// A dial, the speed, the gear and the nitro, above the middle of the bottom edge.
 void addDashboard(Object& parent, VehicleUI& dash) {
@@ -57,6 +58,14 @@ void addBikeControls(const RaceScene& scene) {
     scene.ui.PlayerControlPanel_bike = controls;
 }
 
+void widenViewWhileHeld(Button& nitro, const RaceScene& scene) {
+    GameManager& level = scene.level;
+    level.myPCamera = scene.ui.PlayerCamera;
+    level.lens()->fieldOfView = restingView;
+    nitro.pressed.add(level, [&level](const PointerEvent&) { level.NitroBoosterDown(); });
+    nitro.released.add(level, [&level](const PointerEvent&) { level.NitroBoosterUp(); });
+}
+
 }  // namespace
 
 NitroCustom& addCityVehicleControls(const RaceScene& scene) {
@@ -76,9 +85,10 @@ NitroCustom& addCityVehicleControls(const RaceScene& scene) {
     return nitro;
 }
 
-void addMachineControls(const RaceScene& scene) {
+void addMachineControls(const RaceScene& scene, bool sharedWithAi) {
     Object::create("Input Manager").add<InputManager>();
-    scene.race.isPlayerControlActive = true;  // nobody shares the wheel
+    scene.race.isPlayerControlActive = !sharedWithAi;
+    scene.race.isActive_AiForward = sharedWithAi;
 
     Object& panel = group(scene.hud, "Machine Controls");
     panel.setActive(false);
@@ -86,19 +96,22 @@ void addMachineControls(const RaceScene& scene) {
     addDashboard(panel, scene.ui.vehicleUI);
 
     using enum UIButton::ButtonAction;
-    const auto bind = [](Button& button, UIButton::ButtonAction action, float rate = pedalRate) {
+    const auto bind = [](Button& button, UIButton::ButtonAction action, float rate = pedalRate) -> UIButton& {
         auto& input = button.object().add<UIButton>();
         input.buttonAction = action;
         input.inputSensitivity = rate;
+        return input;
     };
     const DrivingButtons buttons = addDrivingButtons(panel);
-    bind(buttons.gas, Accelerate);
-    bind(buttons.brake, Brake);
+    bind(buttons.gas, Accelerate).takesOver = sharedWithAi;
+    bind(buttons.brake, Brake).takesOver = sharedWithAi;
+    bind(buttons.left, SteerLeft, steeringRate).takesOver = sharedWithAi;
+    bind(buttons.right, SteerRight, steeringRate).takesOver = sharedWithAi;
     bind(buttons.handbrake, Handbrake);
-    bind(buttons.left, SteerLeft, steeringRate);
-    bind(buttons.right, SteerRight, steeringRate);
-    bind(addNitroButton(panel), Nitro);
     bind(iconButton(panel, "Camera", hornPlace, "videocam", Style::Hud, actions::camera), SwitchCamera);
+    Button& nitro = addNitroButton(panel);
+    bind(nitro, Nitro);
+    widenViewWhileHeld(nitro, scene);
 
     auto& manager = panel.add<MobileControlManager>();
     manager.touchPanel = group(panel, "Arrows");

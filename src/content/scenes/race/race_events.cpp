@@ -22,13 +22,14 @@ constexpr RaceEvent events[] = {
     {"Egyptian Circuit", "Three laps past the pyramids", "Race_Egyptian", "race_egyptian", Egyptian, circuit, 3, 8, 2000},
     {"Stadium Circuit", "Three laps under floodlights", "Race_Stadium", "race_stadium", Stadium, circuit, 3, 8, 2500, OwnVehicle, hard},
     {"Lap Knockout", "The last on each lap is out", "Race_Knockout", "race_knockout", Desert, LapKnockout, 3, 4, 2000},
-    {"Time Trial", "Chase the ghost of your best lap", "Race_TimeTrial", "race_time_trial", Egyptian, TimeTrial, 1, 1, 0, TrackCar},
+    {"Time Trial", "Chase the ghost of your best lap", "Race_TimeTrial", "race_time_trial", Egyptian, TimeTrial, 1, 1, 500, TrackCar},
     {"Speed Trap", "Be the fastest past the cameras", "Race_SpeedTrap", "race_speed_trap", Desert, SpeedTrap, 2, 6, 1500},
     {"Checkpoints", "Reach each gate in time", "Race_Checkpoints", "race_checkpoints", Egyptian, Checkpoints, 2, 4, 1500},
     {"Elimination", "The last is out every 20 seconds", "Race_Elimination", "race_elimination", Stadium, Elimination, 4, 6, 2000},
     {"Drift Challenge", "Slide for gold against the clock", "Race_Drift", "race_drift", Stadium, Drift, 2, 1, 2000, TrackCar},
-    {"Formula Cup", "Three laps in a single-seater", "Race_Formula", "race_formula", Egyptian, circuit, 3, 8, 3000, Formula},
+    {"Formula Cup", "Three laps in a single-seater", "Race_Formula", "race_formula", Egyptian, circuit, 3, 8, 3000, Formula, hard},
     {"Motorbike Race", "Two laps on two wheels", "Race_Motorbike", "race_motorbike", Desert, circuit, 2, 6, 2000, Motorbike, easy},
+    {"Racing School", "One lap with an instructor aboard", "Race_School", "race_school", Desert, circuit, 1, 4, 500, SchoolCar},
 };
 // clang-format on
 

@@ -13,6 +13,7 @@ struct RaceEvent {
     enum class Entry {
         OwnVehicle,  // the showroom's choice, as it drives in the city
         TrackCar,    // the same car on the race's own physics
+        SchoolCar,   // that again, shared with an instructor
         Formula,
         Motorbike,
     };
@@ -31,6 +32,8 @@ struct RaceEvent {
 
     int envIndex() const { return int(venue); }
     bool formula() const { return entry == Entry::Formula; }
+    bool onMachine() const { return entry != Entry::OwnVehicle && entry != Entry::Motorbike; }
+    bool solo() const { return racers == 1; }
     bool drift() const { return type == Pelto::RaceType::Drift; }
 };
 

@@ -7,11 +7,12 @@
 #include "kits/layers.h"
 #include "race/framework/cameras/camera_manager.h"
 #include "race/framework/cameras/watching_cameras.h"
+#include "race/framework/hud/live_labels.h"
 #include "race/framework/hud/race_minimap.h"
 #include "race/framework/hud/race_ui.h"
-#include "race/framework/hud/racer_markers.h"
 #include "race/framework/level/game_manager.h"
 #include "race/framework/manager/race_manager.h"
+#include "race/framework/scoring/time_trial_config.h"
 #include "race/framework/standings/statistics.h"
 #include "race/modes/speed_camera.h"
 
@@ -22,7 +23,14 @@ using namespace theme;
 using namespace Pelto;
 
 constexpr int standingRows = 8;
+constexpr float standingPitch = 30;
 constexpr float timesWidth = 380;
+constexpr Colour smallPrintBacking = surface.withAlpha(0.72f);
+
+/// For a plate under the lap times.
+constexpr Place belowTimes(float height) {
+    return {anchor::topRight, {-margin - 124, -margin - 192}, {timesWidth, height}};
+}
 
 Label& line(Object& parent, const Place& place, Text style, float size, Vec2 alignment = anchor::centre) {
     Label& words = label(parent, "", place, style, alignment);
@@ -57,13 +65,17 @@ Label& backedBanner(Object& parent, float y, Vec2 size, Colour colour = text) {
     return words;
 }
 
-void addStandings(Object& parent, RacingUI& racing) {
-    // It hangs from the minimap's lower left corner.
-    Object& list = stack(parent, "Standings", {anchor::topLeft, {0, -10}, {300, 0}}, 1, 2);
-    UiRect& rect = *list.get<UiRect>();
+/// Measures its place from the minimap's lower left corner.
+void hangFromMinimap(Object& element) {
+    UiRect& rect = *element.get<UiRect>();
     rect.anchorMin = rect.anchorMax = {0.03f, 0.67f};
+}
+
+void addStandings(Object& parent, RacingUI& racing) {
+    Object& list = stack(parent, "Standings", {anchor::topLeft, {0, -10}, {300, 0}}, 1, standingPitch - 28);
+    hangFromMinimap(list);
     for (int i = 0; i < standingRows; ++i) {
-        Object& row = shape(list, "Row", {.size = {300, 28}}, surfaceHud, 8).object();
+        Object& row = shape(list, "Row", {.size = {300, 28}}, smallPrintBacking, 8).object();
         row.setActive(false);
         racing.inRaceStandings.push_back({
             .position = line(row, {anchor::left, {6, 0}, {28, 28}}, Text::Readout, 22),
@@ -111,7 +123,7 @@ void addRaceReadouts(const RaceScene& scene) {
 
     const bool onlyClock = scene.race._raceType == RaceType::Checkpoints;
     const Place corner{anchor::topRight, {-margin - 124, -margin}, {timesWidth, onlyClock ? 112 : 180}};
-    Object& times = panel(hud, "Times", corner, surfaceHud).object();
+    Object& times = shape(hud, "Times", corner, smallPrintBacking).object();
     const auto row = [&](float y, Text style, float size) -> Label& {
         return line(times, {anchor::topLeft, {24, y}, {timesWidth - 40, size * 1.25f}}, style, size, anchor::left);
     };
@@ -130,9 +142,7 @@ void addDriftReadouts(const RaceScene& scene) {
     drift.driftMultiplier->object().parent()->get<UiRect>()->anchoredPosition.x = -315;
     drift.driftStatus = backedBanner(*drift.driftPanel, -324, {420, 72});
 
-    Object& board = panel(*drift.driftPanel, "Medals",
-                          {anchor::topRight, {-margin - 124, -margin - 192}, {timesWidth, 196}}, surfaceHud)
-                        .object();
+    Object& board = shape(*drift.driftPanel, "Medals", belowTimes(196), smallPrintBacking).object();
     drift.totalDriftPoints =
         line(board, {anchor::topLeft, {24, -8}, {timesWidth - 40, 66}}, Text::Heading, 58, anchor::left);
     drift.totalDriftPoints->colour = accent;
@@ -146,10 +156,29 @@ void addDriftReadouts(const RaceScene& scene) {
     }
 }
 
-void addRaceMinimap(const RaceScene& scene, const TrackLine& track) {
+void addBriefing(const RaceScene& scene, std::string words) {
+    const float standings = scene.race.totalRacers > 1 ? standingPitch * float(scene.race.totalRacers) + 8 : 0;
+    const Place place{anchor::topLeft, {0, -10 - standings}, {346, 150}};
+    Object& plate = shape(*scene.ui.racePanel, "Briefing", place, smallPrintBacking).object();
+    hangFromMinimap(plate);
+    label(plate, std::move(words), fill(16), Text::Body, anchor::left).size = 26;
+}
+
+void addTrialFinishButton(const RaceScene& scene) {
+    Button& finish = button(*scene.ui.racePanel, "Finish", belowTimes(touchTarget), Style::Plain, "flag");
+    finish.shortcut = actions::confirm;
+    finish.object().add<TimeTrialFinish>();
+}
+
+void addRaceMinimap(const RaceScene& scene, const TrackLine& track, bool overCityCar) {
     constexpr float reach = 150, lead = 45;  // metres from the middle to the top edge, and ahead of the player
-    Object& rig = Object::create("Minimap Camera");
-    rig.add<MinimapFollowTarget>().height = 200;
+    constexpr float height = 200;
+    Object& rig = Object::create("Minimap Camera", axis::up * height);
+    if (overCityCar) {
+        rig.add<miniCameraScript>();
+    } else {
+        rig.add<MinimapFollowTarget>().height = height;
+    }
     auto& camera = rig.addChild("Lens", axis::forward * lead, euler(90, 0, 0)).add<Camera>();
     camera.orthographic = true;
     camera.orthographicSize = reach;
@@ -171,9 +200,7 @@ void addRaceMinimap(const RaceScene& scene, const TrackLine& track) {
 }
 
 void addSpeedCameraPanel(const RaceScene& scene) {
-    Object& plate = shape(*scene.ui.racePanel, "Speed Camera",
-                          {anchor::topRight, {-margin - 124, -margin - 192}, {timesWidth, 84}}, accent)
-                        .object();
+    Object& plate = shape(*scene.ui.racePanel, "Speed Camera", belowTimes(84), accent).object();
     label(plate, "", {anchor::right, {-20, 0}, {270, 72}}, Text::Heading).colour = textOnAccent;
     picture(plate, "Icon", {anchor::left, {22, 0}, Vec2(56)}, icon("photo_camera"), textOnAccent);
     plate.add<playerSpeed_cam>();

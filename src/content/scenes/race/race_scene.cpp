@@ -37,15 +37,21 @@ void addCameras(const RaceScene& scene) {
     CameraManager& cameras = scene.cameras;
     cameras.startingGridCamera = addCamera("Grid Camera", 1, 55);
     auto& orbit = cameras.startingGridCamera->add<OrbitAroundCamera>();
-    orbit.distance = 8.5f, orbit.height = 2.4f;
-    orbit.x = -28, orbit.rotateSpeed = 7;
+    orbit.distance = 8.5f;
+    orbit.height = 2.4f;
+    orbit.x = -28;
+    orbit.rotateSpeed = 7;
 
     cameras.playerCamera = scene.ui.PlayerCamera = addCamera("Player Camera", -1, 62);
     auto& follower = cameras.playerCamera->add<PlayerCamera>();
-    follower.distance = 6.6f, follower.height = 2.7f, follower.lookAtHeight = 1.15f;
-    follower.bikercamera_Distance = 4.8f, follower.bikercamera_Height = 2.3f;
+    follower.distance = 6.6f;
+    follower.height = 2.7f;
+    follower.lookAtHeight = 1.15f;
+    follower.bikercamera_Distance = 4.8f;
+    follower.bikercamera_Height = 2.3f;
     follower.distanceMultiplier = 0.015f;
-    follower.rotationDamping = 4, follower.heightDamping = 9;
+    follower.rotationDamping = 4;
+    follower.heightDamping = 9;
 
     const Zavik_Camera& chase = buildChaseCamera();
     chase.thisCam->farClip = raceViewDistance;
@@ -90,10 +96,10 @@ void addCovers(const RaceScene& scene) {
     using namespace theme;
     scene.ui.screenFadecustom = shape(scene.hud, "Camera Cut", fill(), colours::clear, 0).object();
     scene.ui.screenFadecustom->setSiblingIndex(0);
-    Object& covers = canvas("Covers", order::loading);
-    scene.ui.screenFade = shape(covers, "Fade", fill(), colours::clear, 0);
+    // Under the panels, which must not black out each time that the replay behind them starts again.
+    scene.ui.screenFade = shape(scene.panels, "Fade", fill(), colours::clear, 0);
     scene.ui.fadeSpeed = 1.2f;
-    scene.level.loading = loadingPanel(covers);
+    scene.level.loading = loadingPanel(canvas("Covers", order::loading));
 }
 
 }  // namespace

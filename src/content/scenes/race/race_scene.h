@@ -39,15 +39,18 @@ void addRaceMessages(const RaceScene& scene);
 /// Position, lap, times and standings.
 void addRaceReadouts(const RaceScene& scene);
 void addDriftReadouts(const RaceScene& scene);
-void addRaceMinimap(const RaceScene& scene, const TrackLine& line);
+/// A few lines on how an unusual event is played, under the minimap and the standings.
+void addBriefing(const RaceScene& scene, std::string words);
+void addTrialFinishButton(const RaceScene& scene);
+void addRaceMinimap(const RaceScene& scene, const TrackLine& line, bool overCityCar);
 /// A speed camera's reading.
 void addSpeedCameraPanel(const RaceScene& scene);
 
 // race_controls.cpp. Add one of the two.
 /// The controls of the city's car, with its nitro, and of the city's motorbike.
 NitroCustom& addCityVehicleControls(const RaceScene& scene);
-/// The controls of a racing machine.
-void addMachineControls(const RaceScene& scene);
+/// The controls of a racing machine. Where an AI driver shares it, each is the player's only while it is held.
+void addMachineControls(const RaceScene& scene, bool sharedWithAi = false);
 
 // race_panels.cpp
 void playOnShow(Object& object, ClipPtr clip);
@@ -56,8 +59,15 @@ Button& addWaysOut(const RaceScene& scene, Object& row, Vec2 size, theme::Style 
 void addStartingGridPanel(const RaceScene& scene, std::string title, std::string blurb);
 void addPausePanel(const RaceScene& scene);
 void addFailPanel(const RaceScene& scene);
-/// The card with the placing or the drift medal, and then the table.
-void addResultPanels(const RaceScene& scene);
 void addReplayPanel(const RaceScene& scene);
+Object& addTableRow(Object& table, Vec2 size);
+Label& addCell(Object& row, float x, float width, Vec2 alignment = theme::anchor::left,
+               theme::Text style = theme::Text::Body);
+
+// race_results.cpp
+/// The card with the placing, and then the table.
+void addResultPanels(const RaceScene& scene);
+/// One card, with the drift's medal or the time trial's best lap.
+void addSoloResultPanel(const RaceScene& scene, std::string title);
 
 }  // namespace kerb

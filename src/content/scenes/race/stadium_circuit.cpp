@@ -175,11 +175,15 @@ void dressStadium(Object& root) {
     auto& air = root.addChild("Sky").add<Atmosphere>();
     air.sunAngles = {62, 25, 0};
     air.sunlight = rgb(0xc4ccdc);
-    air.skyAmbient = rgb(0x7c88ae), air.groundAmbient = rgb(0x555c6c);
-    air.zenith = rgb(0x050922), air.horizon = rgb(0x27305e), air.clouds = rgb(0x28305a);
+    air.skyAmbient = rgb(0x7c88ae);
+    air.groundAmbient = rgb(0x555c6c);
+    air.zenith = rgb(0x050922);
+    air.horizon = rgb(0x27305e);
+    air.clouds = rgb(0x28305a);
     air.cloudCover = 0.2f;
     air.stars = 1;
-    air.fogStart = 150, air.fogEnd = 1500;
+    air.fogStart = 150;
+    air.fogEnd = 1500;
 }
 
 }  // namespace kerb::venues

@@ -125,8 +125,10 @@ void seatRacer(Object& root, const fleet::Vehicle& vehicle, const fleet::Model& 
     }
     auto& racer = person.object().add<IKRacer>();
     racer.seatPosition = person.object().localPosition();
-    racer.leftHandTarget = hold(Limb::LeftHand), racer.rightHandTarget = hold(Limb::RightHand);
-    racer.leftFootTarget = hold(Limb::LeftFoot), racer.rightFootTarget = hold(Limb::RightFoot);
+    racer.leftHandTarget = hold(Limb::LeftHand);
+    racer.rightHandTarget = hold(Limb::RightHand);
+    racer.leftFootTarget = hold(Limb::LeftFoot);
+    racer.rightFootTarget = hold(Limb::RightFoot);
     racer.driverLookTarget = model.body->addChild("Look Target", model.seat + Vec3(0, 0.65f, 2.5f));
 }
 
@@ -142,8 +144,10 @@ void addStatistics(Object& root, const fleet::Vehicle& vehicle) {
     root.add<Statistics>().racerDetails = {"Racer", vehicle.name};
     auto& tracker = root.add<ProgressTracker>();
     // Near enough that a hairpin is not cut across its barrier.
-    tracker.lookAheadForTargetOffset = 13, tracker.lookAheadForTargetFactor = 0.1f;
-    tracker.lookAheadForSpeedOffset = 10, tracker.lookAheadForSpeedFactor = 0.4f;
+    tracker.lookAheadForTargetOffset = 13;
+    tracker.lookAheadForTargetFactor = 0.1f;
+    tracker.lookAheadForSpeedOffset = 10;
+    tracker.lookAheadForSpeedFactor = 0.4f;
 }
 
 OpponentControl& addAiDriver(Object& root, float lock) {
@@ -152,7 +156,9 @@ OpponentControl& addAiDriver(Object& root, float lock) {
     driver.steerSensitivity = wheelDegreesPerDegreeOff / lock;
     driver.avoidanceSensitivity = 1.2f / lock;
     // The brake zones set the speed for each bend, so caution is only for when things go wrong.
-    driver.cautionAngle = 110, driver.cautionSpeed = 0.55f, driver.cautionAmount = 20;
+    driver.cautionAngle = 110;
+    driver.cautionSpeed = 0.55f;
+    driver.cautionAmount = 20;
     driver.maxWanderDistance = 5;
     driver.overtakeStrength = 3.2f;
     driver.sensorHeight = 0.55f;

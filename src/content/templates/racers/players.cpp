@@ -85,6 +85,15 @@ void fitPlayer(Object& root, const fleet::Vehicle& vehicle, const fleet::Model& 
     script.colorchange_sound = sounds::whoosh();
 }
 
+/// The instructor drives, gently, with whatever controls the player is not holding.
+void buildSchoolCar(Object& root, const fleet::Vehicle& vehicle) {
+    buildTrackPlayer(root, vehicle, Tyres::Race);
+    OpponentControl& instructor = *root.get<OpponentControl>();
+    instructor.isPlayer_Ai = true;
+    instructor.difficulty = AiDifficulty::Easy;
+    instructor.setEnabled(true);
+}
+
 void addVehicle(const fleet::Vehicle& vehicle) {
     const auto add = [&](const char* folder, Template::Builder build) {
         resources::add(folder + vehicle.resourceName, [name = vehicle.name, build] { return Template(name, build); });
@@ -93,6 +102,7 @@ void addVehicle(const fleet::Vehicle& vehicle) {
     if (vehicle.kind != fleet::Kind::Car) return;
     add(trackFolder, [&vehicle](Object& root) { buildTrackPlayer(root, vehicle, Tyres::Race); });
     add(driftFolder, [&vehicle](Object& root) { buildTrackPlayer(root, vehicle, Tyres::Drift); });
+    add(schoolFolder, [&vehicle](Object& root) { buildSchoolCar(root, vehicle); });
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 
 namespace kerb::racers {
 
-/// Where a `DataLoader` finds the player's vehicle: on the city's controllers, or as a racing machine on race or
-/// drift tyres. Only the first holds the motorbikes.
+/// Where a `DataLoader` finds the player's vehicle: on the city's controllers, or as a racing machine on race
+/// tyres, on drift tyres or with an instructor aboard. Only the first holds the motorbikes.
 inline constexpr char cityFolder[] = "PlayerVehicles/", trackFolder[] = "TrackVehicles/",
-                      driftFolder[] = "DriftVehicles/";
+                      driftFolder[] = "DriftVehicles/", schoolFolder[] = "SchoolVehicles/";
 
 /// How fast a racing machine is.
 struct Pace {
@@ -40,7 +40,7 @@ fleet::Model buildTrackPlayer(Object& root, const fleet::Vehicle& vehicle, Tyres
 Template nameTag();
 Template pointer(bool player);
 
-/// Registers the player's vehicles in all three folders, and the opponents' names.
+/// Registers the player's vehicles in every folder, and the opponents' names.
 void addAssets();
 
 }  // namespace kerb::racers

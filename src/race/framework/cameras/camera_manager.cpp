@@ -9,6 +9,10 @@ namespace kerb::Pelto {
 
 void CameraManager::onCreate() {
     instance = *this;
+    AddCamerasToCameraList();
+}
+
+void CameraManager::AddCamerasToCameraList() {
     for (const Ref<Object>& camera : {startingGridCamera, playerCamera, cinematicCamera}) {
         if (camera && std::ranges::find(cameraList, camera) == cameraList.end()) cameraList.push_back(camera);
     }

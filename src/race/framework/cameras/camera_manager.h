@@ -21,6 +21,7 @@ public:
 private:
     void onCreate() override;
     void onFrame() override;
+    void AddCamerasToCameraList();
     void showOnly(Ref<Object> camera);
 };
 

@@ -51,12 +51,14 @@ void PlayerCamera::chase(const Object& vehicle) {
     velocityDir = vehicle.directionToLocal(velocity);
     const float glance = lookBack ? 180 : lookRight ? 90 : lookLeft ? -90 : 0;
     const float wantedDistance = distance + (distanceBasedOnVelocity ? length(velocity) * distanceMultiplier : 0);
+    const float wantedRotationAngle = vehicle.angles().y + glance, wantedHeight = vehicle.position().y + height;
 
-    const float elapsed = std::exchange(placed_, true) ? time::delta() : 1;
-    const float yaw = lerpAngle(object().angles().y, vehicle.angles().y + glance, rotationDamping * elapsed);
-    const float level = lerp(position().y, vehicle.position().y + height, heightDamping * elapsed);
+    const float elapsed = std::exchange(placed_, true) ? time::delta() : 1;  // a whole second gets all the way there
+    const float currentRotationAngle = lerpAngle(object().angles().y, wantedRotationAngle, rotationDamping * elapsed);
+    const float currentHeight = lerp(position().y, wantedHeight, heightDamping * elapsed);
     currentDistance = lerp(currentDistance, wantedDistance, distanceZoomSpeed * elapsed);
-    object().setPosition(withY(vehicle.position(), level) + euler(0, yaw, 0) * axis::back * currentDistance);
+    const Vec3 behind = euler(0, currentRotationAngle, 0) * axis::back * currentDistance;
+    object().setPosition(withY(vehicle.position(), currentHeight) + behind);
     object().lookAt(vehicle.position() + axis::up * lookAtHeight);
 }
 

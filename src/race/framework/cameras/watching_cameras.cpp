@@ -32,7 +32,6 @@ void CinematicCamera::follow(Object& vehicle) {
 }
 
 void MinimapFollowTarget::follow(Object& vehicle) {
-    // Looking straight down, yaw and roll are one and the same, so the camera is aimed afresh.
     if (followRotation) object().setAngles({object().angles().x, vehicle.angles().y, 0});
     if (followPosition) object().setPosition(withY(vehicle.position(), height));
 }

@@ -13,16 +13,27 @@ namespace kerb::Pelto {
 
 void UIButton::onCreate() {
     Control& control = *get<Control>();
-    control.pressed.add(*this, [this](const PointerEvent&) { buttonPressed = true; });
-    control.released.add(*this, [this](const PointerEvent&) { buttonPressed = false; });
+    control.pressed.add(*this, [this](const PointerEvent&) { hold(true); });
+    control.released.add(*this, [this](const PointerEvent&) { hold(false); });
+}
+
+void UIButton::hold(bool held) {
+    buttonPressed = held;
+    if (!takesOver || !RaceManager::instance) return;
+    if (buttonAction == ButtonAction::SteerLeft || buttonAction == ButtonAction::SteerRight) {
+        held ? Steering_AiDown() : Steering_AiUp();
+    } else {
+        held ? Forward_AiDown() : Forward_AiUp();
+    }
 }
 
 void UIButton::onFrame() {
+    if (buttonPressed) hold(true);  // again, as letting go of its neighbour hands back for both
     inputValue = moveTowards(inputValue, buttonPressed ? 1 : 0, inputSensitivity * time::delta());
 }
 
 void UIButton::onDisable() {
-    buttonPressed = false;
+    hold(false);
     inputValue = 0;
 }
 

@@ -25,16 +25,18 @@ public:
 
     ButtonAction buttonAction = ButtonAction::Accelerate;
     float inputSensitivity = 1.5f;  // per second
-    float inputValue = 0;           // 0..1
+    bool takesOver = false;         // for as long as it is held, from the AI driver who shares the vehicle
+
+    float inputValue = 0;  // 0..1
     bool buttonPressed = false;
 
-    // Where the player shares the vehicle with an AI driver, holding a button takes over.
+private:
     static void Steering_AiDown();
     static void Steering_AiUp();
     static void Forward_AiDown();
     static void Forward_AiUp();
 
-private:
+    void hold(bool held);
     void onCreate() override;
     void onFrame() override;
     void onDisable() override;

@@ -3,6 +3,7 @@
 #include "engine/core/noise.h"
 #include "engine/core/random.h"
 #include "engine/physics/rigid_body.h"
+#include "race/framework/driving/player_control.h"
 #include "race/framework/driving/race_vehicle.h"
 #include "race/framework/manager/race_manager.h"
 #include "race/framework/race_tags.h"
@@ -64,14 +65,17 @@ void OpponentControl::onFrame() {
 
 void OpponentControl::checkStuck() {
     stuckTimer = vehicle_->currentSpeed <= stuckSpeed ? stuckTimer + time::delta() : 0;
-    if (stuckTimer >= patience && reverseTimer == 0 && somethingFront()) reverseTimer = reverseSeconds;
+    if (stuckTimer >= patience && !reversing() && somethingFront()) reverseTimer = reverseSeconds;
     if (stuckTimer < respawnTime) return;
     stuckTimer = 0;
     stats->respawn();
 }
 
 void OpponentControl::onPhysicsStep() {
-    if (stats && stats->target) feedInputs(wantedThrottle(), wantedSteer());
+    if (stats && stats->target) {
+        workPedals(wantedThrottle());
+        turnWheel(wantedSteer());
+    }
     brakezone = false;  // a zone says so again after every step spent inside it
 }
 
@@ -80,32 +84,35 @@ float OpponentControl::wantedThrottle() const {
     const float aproachingAngle = angleBetween(object().forward(), stats->target->forward());
     const float spinningAngle = length(body_->angularVelocity()) * cautionAmount;
     const float cautionRequired = inverseLerp(0, cautionAngle, std::max(aproachingAngle, spinningAngle));
-    const float shortfall = topSpeed * lerp(1, cautionSpeed, cautionRequired) - vehicle_->currentSpeed;
+    const float requiredSpeed = topSpeed * lerp(1, cautionSpeed, cautionRequired);
 
-    const float throttle = clamp(shortfall * (shortfall < 0 ? brakeSensitivity : accelerationSensitivity), -1, 1);
+    const float shortfall = requiredSpeed - vehicle_->currentSpeed;
+    const float throttleSensitvity = shortfall < 0 ? brakeSensitivity : accelerationSensitivity;
+    const float throttle = clamp(shortfall * throttleSensitvity, -1, 1);
     return throttle * lerp(1 - accelerationWander, 1, noise(time::now() * accelerationFluctationRate, randomValue));
 }
 
 float OpponentControl::wantedSteer() const {
     const float wander = maxWanderDistance * (2 * noise(time::now() * wanderRate, randomValue) - 1);
     const Object& target = *stats->target;
-    const Vec3 aim = target.position() + target.right() * (aiState == AiState::Overtaking ? avoidOffset : wander);
-    const Vec3 steerVector = object().pointToLocal(aim);
+    const Vec3 offsetTargetPos =
+        target.position() + target.right() * (aiState == AiState::Overtaking ? avoidOffset : wander);
+    const Vec3 steerVector = object().pointToLocal(offsetTargetPos);
     return clamp(degrees(std::atan2(steerVector.x, steerVector.z)) * steerSensitivity, -1, 1);
 }
 
-void OpponentControl::feedInputs(float throttle, float steer) {
-    const Ref<RaceManager> race = RaceManager::instance;
-    const bool shared = isPlayer_Ai && race;
-    const bool reverse = reverseTimer > 0;
-    if (reverse || (shared && !race->isActive_AiForward)) throttle = -1;
+void OpponentControl::workPedals(float throttle) {
+    const bool toldToLetGo = isPlayer_Ai && !RaceManager::instance->isActive_AiForward;
+    if (const auto player = get<PlayerControl>(); toldToLetGo && player && player->enabled()) return;
+    if (toldToLetGo || reversing()) throttle = -1;
+    vehicle_->motorInput = clamp01(throttle);
+    vehicle_->brakeInput = clamp01(-throttle);
+    vehicle_->handbrakeInput = 0;
+}
 
-    RaceVehicle& vehicle = *vehicle_;
-    vehicle.motorInput = clamp01(throttle);
-    vehicle.brakeInput = clamp01(-throttle);
-    vehicle.handbrakeInput = 0;
-    if (shared && race->isPlayerControlActive && !vehicle.isMotorbike()) return;
-    vehicle.steerInput = (reverse ? -steer : steer) + 2 * avoidanceSteer;
+void OpponentControl::turnWheel(float newSteer) {
+    if (isPlayer_Ai && RaceManager::instance->isPlayerControlActive && !vehicle_->isMotorbike()) return;
+    vehicle_->steerInput = (reversing() ? -newSteer : newSteer) + 2 * avoidanceSteer;
 }
 
 void OpponentControl::onTriggerEnter(Collider& other) {

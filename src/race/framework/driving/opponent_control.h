@@ -59,7 +59,9 @@ private:
     void onTriggerStay(Collider& other) override;
     float wantedThrottle() const;
     float wantedSteer() const;
-    void feedInputs(float throttle, float steer);
+    void workPedals(float throttle);
+    void turnWheel(float newSteer);
+    bool reversing() const { return reverseTimer > 0; }
     void checkStuck();
     Routine burstOfNitro();
     // opponent_senses.cpp

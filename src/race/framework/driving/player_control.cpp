@@ -100,10 +100,11 @@ void PlayerControl::SendInputs(float throttle, float brake, float steer, float h
     RacingMachine& machine = *machine_;
     // Only a car can be shared with an AI driver.
     const Ref<RaceManager> race = machine.isMotorbike() ? nullptr : RaceManager::instance;
-    if (!race || race->isPlayerControlActive) machine.steerInput = steer;
-    if (!race || !race->isActive_AiForward) machine.motorInput = brake > 0 ? 0 : throttle;
+    const bool hasWheel = !race || race->isPlayerControlActive, hasPedals = !race || !race->isActive_AiForward;
+    if (hasWheel) machine.steerInput = steer;
+    if (hasPedals) machine.motorInput = brake > 0 ? 0 : throttle;
+    if (hasPedals || brake > 0) machine.brakeInput = brake;  // an idle foot must not lift the AI driver's
     if (!machine.isMotorbike()) machine.handbrakeInput = handbrake;
-    machine.brakeInput = brake;
     machine.usingNitro = nitro;
 }
 

@@ -75,9 +75,10 @@ void RacingMachine::drive() {
 }
 
 void RacingMachine::steer() {
-    const float lock = maxSteerAngle * (1 - 0.5f * clamp01(currentSpeed / (build_.steerFadeSpeed * topSpeed)));
+    const float currentSteerAngle =
+        maxSteerAngle * (1 - 0.5f * clamp01(currentSpeed / (build_.steerFadeSpeed * topSpeed)));
     for (const Wheel& front : std::span(wheels).first(wheels.size() / 2)) {
-        front.collider->steerAngle = clamp(steerInput * lock, -maxSteerAngle, maxSteerAngle);
+        front.collider->steerAngle = clamp(steerInput * currentSteerAngle, -maxSteerAngle, maxSteerAngle);
     }
 }
 

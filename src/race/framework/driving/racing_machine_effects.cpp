@@ -10,9 +10,12 @@
 namespace kerb::Pelto {
 namespace {
 
-constexpr float topGearHeadroom = 60;  // above the top speed, so that the engine never sounds flat out
-constexpr float engineSlew = 0.05f;    // of pitch and volume, a frame
-constexpr float crashSpeed = 5;        // m/s
+constexpr float topGearHeadroom = 60;                 // above the top speed, so that the engine never sounds flat out
+constexpr float engineSlew = 0.05f;                   // of pitch and volume, a frame
+constexpr float crashSpeed = 5;                       // m/s
+constexpr float silentCrash = 5, loudestCrash = 100;  // in the vehicle's unit
+constexpr float idleVolume = 0.75f;
+constexpr float roarPitch = 1.5f, roarRate = 2;  // the nitro's, and per second
 
 void prepareLoop(Ref<AudioSource> source, ClipPtr clip) {
     if (!source) return;
@@ -48,7 +51,7 @@ void RacingMachine::shiftGears() {
     AudioSource& engine = *engineAudioSource;
     if (!engine.playing()) engine.play();  // it falls silent while its vehicle is hidden
     engine.pitch = moveTowards(engine.pitch, currentSpeed / gearSpeeds[currentGear] + 1, engineSlew);
-    engine.volume = moveTowards(engine.volume, clamp01(std::abs(motorInput) + 0.75f), engineSlew);
+    engine.volume = moveTowards(engine.volume, clamp01(std::abs(motorInput) + idleVolume), engineSlew);
 }
 
 void RacingMachine::watchWheelSpin() {
@@ -66,14 +69,15 @@ void RacingMachine::showNitro(bool burning) {
     if (!nitroAudioSource) return;
     AudioSource& roar = *nitroAudioSource;
     if (burning && !roar.playing()) roar.play();
-    roar.volume = lerp(roar.volume, burning ? 1 : 0, 2 * time::delta());
-    roar.pitch = lerp(roar.pitch, burning ? 1.5f : 1, 2 * time::delta());
+    roar.volume = lerp(roar.volume, burning ? 1 : 0, roarRate * time::delta());
+    roar.pitch = lerp(roar.pitch, burning ? roarPitch : 1, roarRate * time::delta());
 }
 
 void RacingMachine::onContactEnter(const Contact& contact) {
     if (length(contact.relativeVelocity) < crashSpeed || !SoundManager::instance || crashSounds.empty()) return;
+    const float volume = inverseLerp(silentCrash, loudestCrash, currentSpeed);
     for (const ContactPoint& touch : contact.points) {
-        SoundManager::instance->PlayClip(dice().pick(crashSounds), touch.point, inverseLerp(5, 100, currentSpeed), 1);
+        SoundManager::instance->PlayClip(dice().pick(crashSounds), touch.point, volume, 1);
     }
 }
 

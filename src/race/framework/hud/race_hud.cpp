@@ -1,5 +1,4 @@
 // What the race interface shows while the race runs.
-#include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "engine/platform/preferences.h"
 #include "race/framework/driving/race_vehicle.h"
@@ -34,7 +33,15 @@ std::string clockText(const RaceManager& race, const Statistics& racer) {
 }
 
 void showFirstRows(const std::vector<RacerInfoUI>& rows, int count) {
-    for (int i = 0; i < int(rows.size()); ++i) show(rows[i].position->object().parent(), i < count);
+    for (int i = 0; i < int(rows.size()); ++i) {
+        if (rows[i].position) show(rows[i].position->object().parent(), i < count);
+    }
+}
+
+std::string outcomeText(const Ranker& entry) {
+    if (entry.racer->knockedOut) return "Knocked Out";
+    // Not by `finishedRace`, which a replay also sets on those whom it takes off the track.
+    return entry.finishOrder > 0 ? entry.racer->totalRaceTime : "Running...";
 }
 
 }  // namespace
@@ -96,9 +103,7 @@ void RaceUI::fillRows(const std::vector<RacerInfoUI>& rows, Colour playerColour,
         write(row.name, withSpeeds ? fmt::format("{} [{} mph]", name, racer.speedRecord) : name);
         write(row.vehicleName, racer.racerDetails.vehicleName);
         write(row.bestLapTime, orNoTime(racer.bestLapTime));
-        write(row.totalTime, racer.knockedOut     ? "Knocked Out"
-                             : racer.finishedRace ? racer.totalRaceTime
-                                                  : "Running...");
+        write(row.totalTime, outcomeText(ranking[i]));
         write(row.PositionReward, std::to_string(RaceManager::instance->coinsFor(int(i) + 1)));
         for (const auto& text : {row.position, row.name, row.vehicleName, row.bestLapTime, row.totalTime}) {
             if (text) text->colour = racer.isPlayer() ? playerColour : otherColour;

@@ -1,4 +1,5 @@
 // The race interface's results screens. The coins are already paid; these show them and book the wins.
+#include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "race/framework/hud/race_ui.h"
 #include "race/framework/level/game_manager.h"
@@ -35,6 +36,9 @@ void RaceUI::showPlacing(const RaceManager& race) {
     write(postfixe_text, ordinalSuffix(rank));
     const int factor = gameManager && gameManager->RewardDoubled ? 2 : 1;
     if (rank <= podium) write(winrewardtext, std::to_string(race.coinsFor(rank) * factor));
+    if (rank == 2 && !std::exchange(runnerUpLogged_, true)) {
+        log::info("{}", DragRaceMode ? "DrageRaceMode.................True" : "NoDrageRaceMode.................False");
+    }
     show(raceon_inner, won);
     show(upgrade_inner, !won);
 

@@ -129,7 +129,11 @@ void RaceUI::showDragEnvironment() {
 void RaceUI::PauseResume() { RaceManager::instance->PauseRace(); }
 
 void RaceUI::Restart() {
-    if (!isRace) return leaveFor(scenes::activeName());
+    if (isRace) return SceneLoading();
+    leaveFor(scenes::activeName());
+}
+
+void RaceUI::SceneLoading() {
     time::setScale(1);
     SoundManager::SetVolume();
     run(leaveBehind(gameManager ? gameManager->loading : nullptr, seconds(menuLoadingSeconds), "MainMenu_Scene"));

@@ -142,6 +142,7 @@ private:
     void layOutForRace();
     void findPlayer();
     void leaveFor(std::string scene);
+    void SceneLoading();
 
     // race_messages.cpp
     Routine RaceInfo(std::string info, float seconds, Colour colour);
@@ -165,7 +166,7 @@ private:
     Ref<DriftPointController> driftpointcontroller;
     std::vector<std::string> raceInfos;
     Job fading_;
-    bool leaving_ = false;
+    bool leaving_ = false, runnerUpLogged_ = false;
     bool IsComplete = false;  // the drag win is booked
 };
 

@@ -1,6 +1,5 @@
 #include "race/framework/hud/racer_markers.h"
 
-#include "engine/core/numbers.h"
 #include "engine/render/camera.h"
 #include "engine/scene/find.h"
 #include "kits/tags.h"
@@ -64,20 +63,6 @@ void WaypointArrow::onFrame() {
     if (!waypointArrow->active()) return;
     const float wanted = headingOf(stats.path[stats.currentNodeNumber]->position() - waypointArrow->position());
     waypointArrow->setAngles({0, lerpAngle(waypointArrow->angles().y, wanted, rotateSpeed * time::delta()), 0});
-}
-
-void TextAlpha::onFrame() {
-    Label& text = *get<Label>();
-    if (text.enabled() && !text.text.empty()) text.colour.a = pingPong(time::realNow() * fadeSpeed, 1);
-}
-
-void FramerateCounter::onFrame() {
-    ++frames_;
-    elapsed_ += time::realDelta();
-    if (elapsed_ < updateInterval) return;
-    get<Label>()->text = fixed(float(frames_) / elapsed_, 0) + " FPS";
-    frames_ = 0;
-    elapsed_ = 0;
 }
 
 }  // namespace kerb::Pelto

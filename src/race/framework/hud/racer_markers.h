@@ -1,4 +1,4 @@
-// Small things that follow racers about, and small things that watch the screen.
+// Small things that follow racers about.
 #pragma once
 
 #include "engine/ui/graphics.h"
@@ -56,27 +56,6 @@ private:
     void onFrame() override;
 
     Ref<Object> waypointArrow;
-};
-
-/// Blinks the label beside it, even in a pause.
-class TextAlpha : public Component {
-public:
-    float fadeSpeed = 2;
-
-private:
-    void onFrame() override;
-};
-
-/// Keeps the frame rate in the label beside it.
-class FramerateCounter : public Component {
-public:
-    float updateInterval = 0.5f;  // seconds
-
-private:
-    void onFrame() override;
-
-    float elapsed_ = 0;
-    int frames_ = 0;
 };
 
 }  // namespace kerb::Pelto

@@ -123,8 +123,10 @@ void GameManager::shakecam() {
     const Ref<Camera> camera = lens();
     if (!camera) return;
     camera->filters.shake = shakeStrength;
-    callAfter(shakeSeconds, [camera] { camera->filters.shake = 0; });
+    callAfter(shakeSeconds, [this] { delaysetback(); });
 }
+
+void GameManager::delaysetback() { lens()->filters.shake = 0; }
 
 void GameManager::NitroBoosterDown() {
     log::info("nitroboosdown");

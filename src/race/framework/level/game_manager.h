@@ -13,7 +13,7 @@ public:
     static inline Ref<GameManager> instance;
 
     std::shared_ptr<MissionDataHandler> _MissionDataHandler;
-    Ref<Object> myPCamera;  // the car camera; the lens is at or below it
+    Ref<Object> myPCamera;  // the camera that follows a car; the lens is at or below it
     Ref<Object> loading, PausePanel;
     Ref<Object> PlayerSpeedcam_panel, levelno_image;  // each holds its text in its first child
     Ref<Object> DoubleRewardPanel, RewardDoubledPanel;
@@ -59,6 +59,7 @@ private:
     void onCreate() override;
     void onStart() override;
     void leaveFor(std::string scene);
+    void delaysetback();
     Routine payAgain();
     Routine watchNitro();
 

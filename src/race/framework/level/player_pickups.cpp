@@ -115,8 +115,12 @@ void Player_Script::moveParachute(bool open) {
         Parachute->get<TweenAnimation>()->play();
     } else {
         Parachute->get<TweenAnimation>()->playBackwards();
-        callAfter(parachuteStowSeconds, [this] { show(Parachute, parachuteopen); });
+        callAfter(parachuteStowSeconds, [this] { CloseParachute(); });
     }
+}
+
+void Player_Script::CloseParachute() {
+    if (!parachuteopen) hide({Parachute});
 }
 
 Routine Player_Script::checkpointCameras() {

@@ -82,11 +82,13 @@ void Player_Script::showMeshEffect(bool on) {
 
 void Player_Script::ActivateParticle() {
     showMeshEffect(true);
-    callAfter(0, [this] {
-        if (nitrosound && colorchange_sound) nitrosound->playOneShot(colorchange_sound);
-        show(particle_changetexture);
-        showMeshEffect(false);
-    });
+    callAfter(0, [this] { ChangeTexture(); });
+}
+
+void Player_Script::ChangeTexture() {
+    if (nitrosound && colorchange_sound) nitrosound->playOneShot(colorchange_sound);
+    show(particle_changetexture);
+    showMeshEffect(false);
 }
 
 void Player_Script::SpeedTrailEffect(bool status) { show(Speed_Trail, status); }

@@ -46,6 +46,7 @@ private:
     void onPhysicsStep() override;
     void onContactEnter(const Contact& contact) override;
     void showMeshEffect(bool on);
+    void ChangeTexture();
     // player_pickups.cpp
     void onTriggerEnter(Collider& other) override;
     void meetPickup(Object& pickup);
@@ -55,6 +56,7 @@ private:
     void takeMagnet();
     void takeNitro(Ref<Object> icon, Ref<Object> otherIcon);
     void moveParachute(bool open);
+    void CloseParachute();
     Routine checkpointCameras();
 
     bool collide_again = true;

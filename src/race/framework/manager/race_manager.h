@@ -129,6 +129,7 @@ private:
     // race_start.cpp
     void cutCameraOnLeaving(int number);
     void giveGoSignal();
+    void delayoffscenefade();
     void showDrivingCamera();
 
     // race_end.cpp

@@ -76,8 +76,10 @@ void RaceManager::SpawnRacers() {
             placePlayer(_raceType == RaceType::TimeTrial ? *timeTrialStartPoint : *spawnpoints[slot]);
         } else if (ui.StuntModeDrag) {
             showStuntLevel();
+        } else if (hasOpponents && ui.DragRaceMode) {
+            placeDragRival(*spawnpoints[slot]);
         } else if (hasOpponents) {
-            ui.DragRaceMode ? placeDragRival(*spawnpoints[slot]) : placeOpponent(*spawnpoints[slot]);
+            placeOpponent(*spawnpoints[slot]);
         }
     }
     if (ui.DragRaceMode) ui.showDragEnvironment();

@@ -13,6 +13,11 @@
 #include "race/modes/stunt_manager.h"
 
 namespace kerb::Pelto {
+namespace {
+
+constexpr float cutCoverSeconds = 3;  // after the start signal
+
+}  // namespace
 
 Routine RaceManager::Countdown(float delay) {
     if (_raceType == RaceType::TimeTrial) co_return;
@@ -60,10 +65,12 @@ void RaceManager::giveGoSignal() {
         if (const auto cameras = StuntMode_Manager::instance->startCameras()) hide({cameras->cam2});
     }
     showDrivingCamera();
-    callAfter(3, [] { hide({RaceUI::instance->screenFadecustom}); });
+    callAfter(cutCoverSeconds, [this] { delayoffscenefade(); });
     SoundManager::instance->PlayDefaultSound(SoundManager::instance->defaultSounds.startRaceSound);
     StartRace();
 }
+
+void RaceManager::delayoffscenefade() { hide({RaceUI::instance->screenFadecustom}); }
 
 void RaceManager::showDrivingCamera() {
     RaceUI& ui = *RaceUI::instance;

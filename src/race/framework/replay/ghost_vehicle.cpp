@@ -25,6 +25,13 @@ template <class... Parts> void strip(const Object& ghost) {
     (removeAll(ghost.getAllInChildren<Parts>(Search::All)), ...);
 }
 
+MaterialPtr fadedCopy(const MaterialPtr& material, float opacity) {
+    Material faded = material ? *material : Material();
+    faded.blend = Blend::Alpha;
+    faded.colour.a = opacity;
+    return makeMaterial(std::move(faded));
+}
+
 }  // namespace
 
 void GhostVehicle::onPhysicsStep() {
@@ -70,10 +77,7 @@ void RaceManager::CreateGhostVehicle(Object& racer) {
 
 void RaceManager::ChangeMaterial(Object& ghost) {
     for (const Ref<MeshRenderer>& renderer : ghost.getAllInChildren<MeshRenderer>(Search::All)) {
-        Material faded = renderer->material ? *renderer->material : Material();
-        faded.blend = Blend::Alpha;
-        faded.colour.a = ghostAlpha;
-        renderer->material = useGhostMaterial ? ghostMaterial : makeMaterial(std::move(faded));
+        renderer->material = useGhostMaterial ? ghostMaterial : fadedCopy(renderer->material, ghostAlpha);
         renderer->castsShadow = false;
     }
 }

@@ -26,8 +26,10 @@ void ReplayManager::GetRacersAndStartRecording(const std::vector<Ref<Statistics>
 void ReplayManager::StopRecording() {
     if (replayState != ReplayState::Recording) return;
     replayState = ReplayState::NONE;
-    TotalFrames = racers.empty() ? 0 : int(racers.front().vehicleState.size());
+    TotalFrames = GetTotalFrames();
 }
+
+int ReplayManager::GetTotalFrames() const { return racers.empty() ? 0 : int(racers.front().vehicleState.size()); }
 
 void ReplayManager::onPhysicsStep() {
     if (replayState == ReplayState::Playing) return play();
@@ -50,13 +52,16 @@ void ReplayManager::play() {
 
 void ReplayManager::startPlaying() {
     CameraManager::instance->ActivateCinematicCamera();
-    for (const Racer& racer : racers) {
-        if (!racer.vehicle) continue;
-        racer.vehicle->object().setActive(true);  // the results screen hides the player
-        RaceManager::instance->DisableRacerInput(racer.vehicle->object());
-    }
+    RaceManager::instance->player->setActive(true);  // the results screen hides it
+    DisableInputs();
     replayState = ReplayState::Playing;
     if (CurrentFrame <= openingFrames) ResetRaceValues();
+}
+
+void ReplayManager::DisableInputs() {
+    for (const Racer& racer : racers) {
+        if (racer.vehicle) RaceManager::instance->DisableRacerInput(racer.vehicle->object());
+    }
 }
 
 void ReplayManager::ViewReplay() {
@@ -66,6 +71,7 @@ void ReplayManager::ViewReplay() {
 }
 
 void ReplayManager::RestartReplay() {
+    if (PlaybackSpeed == 0) PauseReplay();  // with time standing still, the fade would never lift
     RaceUI::instance->ScreenFadeOut(0.3f);
     ResetRaceValues();
     CurrentFrame = 0;

@@ -42,6 +42,8 @@ private:
     void onCreate() override { instance = *this; }
     void onPhysicsStep() override;
     void play();
+    int GetTotalFrames() const;
+    void DisableInputs();
     void ResetRaceValues();
 
     std::vector<Racer> racers;

@@ -1,5 +1,6 @@
 #include "race/framework/scoring/time_trial_config.h"
 
+#include "engine/ui/controls.h"
 #include "race/framework/cameras/camera_manager.h"
 #include "race/framework/driving/race_vehicle.h"
 #include "race/framework/hud/race_ui.h"
@@ -10,6 +11,11 @@
 #include "race/framework/standings/statistics.h"
 
 namespace kerb::Pelto {
+namespace {
+
+Statistics& playersRace() { return *RaceManager::instance->player->get<Statistics>(); }
+
+}  // namespace
 
 void TimeTrialConfig::onStart() {
     RaceManager& race = *RaceManager::instance;
@@ -39,5 +45,11 @@ Routine TimeTrialConfig::StartTimeTrial() {
     RaceUI::instance->SetCountDownText("");
     remove();
 }
+
+void TimeTrialFinish::onCreate() {
+    get<Button>()->clicked.add(*this, [] { playersRace().FinishRace(); });
+}
+
+void TimeTrialFinish::onFrame() { get<Button>()->interactable = playersRace().bestLapCounter > 0; }
 
 }  // namespace kerb::Pelto

@@ -14,4 +14,11 @@ private:
     bool runningRoutine = false;
 };
 
+/// Beside a button. A time trial has no last lap, so the player ends it with this, once there is a time to show.
+class TimeTrialFinish : public Component {
+private:
+    void onCreate() override;
+    void onFrame() override;
+};
+
 }  // namespace kerb::Pelto

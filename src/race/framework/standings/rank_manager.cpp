@@ -11,12 +11,13 @@ namespace kerb::Pelto {
 namespace {
 
 constexpr float firstRankDelay = 0.1f, rankInterval = 0.5f;  // seconds
+constexpr float finishersScore = 1000;                       // beyond any percentage that those still racing can reach
 
 /// Higher is better. Equal scores keep the order that they had.
 float score(const Ranker& entry, RaceType type) {
     if (entry.racer->knockedOut) return -infinity;
     if (type == RaceType::SpeedTrap) return entry.racer->speedRecord;
-    return entry.finishOrder > 0 ? 1000.f - float(entry.finishOrder) : entry.tracker->raceCompletion;
+    return entry.finishOrder > 0 ? finishersScore - float(entry.finishOrder) : entry.tracker->raceCompletion;
 }
 
 int driftMedal(const Statistics& racer, const RaceManager& race) {

@@ -22,8 +22,8 @@ template <class From, class To> void handOver(Object& vehicle) {
     const Ref<From> from = vehicle.get<From>();
     if (!from) return;
     from->setEnabled(false);
-    const Ref<To> to = vehicle.get<To>();
-    to ? to->setEnabled(true) : void(vehicle.add<To>());
+    if (!vehicle.get<To>()) vehicle.add<To>();
+    vehicle.get<To>()->setEnabled(true);
 }
 
 float startingTime(const RaceManager& race) {

@@ -87,7 +87,11 @@ void Statistics::storeBestTime(float lapTime) {
 void Statistics::GhostVehicleLogic(bool firstLap, bool beatLastLap) {
     const Ref<GhostVehicle> recorder = get<GhostVehicle>();
     if (!recorder || !RaceManager::instance->enableGhostVehicle) return;
-    firstLap || beatLastLap ? recorder->CacheValues() : recorder->UseCachedValues();
+    if (firstLap || beatLastLap) {
+        recorder->CacheValues();
+    } else {
+        recorder->UseCachedValues();
+    }
     RaceManager::instance->CreateGhostVehicle(object());
     recorder->ClearValues();
 }
@@ -99,7 +103,8 @@ void Statistics::FinishRace() {
     finishedRace = true;
     RaceManager& race = *RaceManager::instance;
     if (isPlayer()) race.EndRace(rank);
-    race.continueAfterFinish ? AIMode() : race.DisableRacerInput(object());
+    if (race.continueAfterFinish) return AIMode();
+    race.DisableRacerInput(object());
 }
 
 void Statistics::RegisterCheckpoint(CheckpointType type, float timeAdd) {

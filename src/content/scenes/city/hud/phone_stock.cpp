@@ -73,7 +73,7 @@ void listEvents(PlayerMobileHanlder& phone) {
     for (const RaceEvent& event : raceEvents()) {
         EventContactList entry{{.MissionName = event.title,
                                 .MissionFirebaseEventName = event.analyticsName,
-                                .AvatarName = event.prize > 0 ? "Win " + grouped(event.prize) : "Beat your best",
+                                .AvatarName = "Win " + grouped(event.prize),
                                 .AvatarIcon = theme::coinSprite(),
                                 .MissionIcon = {pictureOf(event)},
                                 .IsSceneMission = true,
