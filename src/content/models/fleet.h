@@ -56,12 +56,14 @@ struct Model : Points {
     Ref<MeshRenderer> headLamps, brakeLamps, reverseLamps, leftIndicators, rightIndicators, redBeacon, blueBeacon;
     Ref<Object> mainRotor, tailRotor;        // turning about y and x
     std::vector<Ref<MeshRenderer>> painted;  // all whose `tint` is the paint
+    std::vector<Ref<MeshRenderer>> panes;    // the glass, where it is clear
 
     void repaint(Colour paint) const;
 };
 
 enum class Detail {
     Full,     // every part, for what the player drives or looks at closely
+    Driven,   // as `Traffic`, but with glass that shows who is inside, for two more draw calls
     Traffic,  // three draw calls, with glass too dark to see through, and a far level of detail
 };
 

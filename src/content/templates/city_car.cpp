@@ -26,6 +26,11 @@ bool isFromShowroom(const fleet::Vehicle& vehicle) {
     return std::ranges::count(fleet::showroom(), vehicle.name, &fleet::Vehicle::name) > 0;
 }
 
+fleet::Detail detailFor(CarRole role) {
+    if (role == CarRole::Own) return fleet::Detail::Full;
+    return role == CarRole::Traffic ? fleet::Detail::Driven : fleet::Detail::Traffic;
+}
+
 AIVehicle& addBrain(Object& root, const fleet::Vehicle& vehicle, const fleet::Model& model) {
     auto& brain = root.add<AIVehicle>();
     brain.raycastPoint = root.addChild("Sensor", {0, 0.6f, model.hull.max.z});
@@ -40,7 +45,7 @@ AIVehicle& addBrain(Object& root, const fleet::Vehicle& vehicle, const fleet::Mo
     return brain;
 }
 
-/// Only the player's own cars have glass clear enough to show a passenger.
+/// The companion is seen only in the player's own cars: a stand-in in every other would cost too much to build.
 void addSeats(const CityCar& car, const fleet::Vehicle& vehicle, CarRole role) {
     AIVehicle& brain = *car.brain;
     if (vehicle.kind == fleet::Kind::Car)
@@ -53,8 +58,7 @@ void addSeats(const CityCar& car, const fleet::Vehicle& vehicle, CarRole role) {
 }  // namespace
 
 CityCar buildCityCar(Object& root, const fleet::Vehicle& vehicle, CarRole role) {
-    const fleet::Detail detail = role == CarRole::Own ? fleet::Detail::Full : fleet::Detail::Traffic;
-    CityCar car{buildOpenWorldCar(root, vehicle, {.detail = detail, .parked = true, .inCity = true}), {}};
+    CityCar car{buildOpenWorldCar(root, vehicle, {.detail = detailFor(role), .parked = true, .inCity = true}), {}};
     if (role != CarRole::Own && isFromShowroom(vehicle)) car.model.repaint(dice().pick(paints));
 
     AIVehicle& brain = addBrain(root, vehicle, car.model);

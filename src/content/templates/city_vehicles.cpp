@@ -15,6 +15,7 @@
 #include "kits/tags.h"
 #include "openworld/player_type.h"
 #include "openworld/population/ai_vehicle.h"
+#include "openworld/vehicles/bike_parts.h"
 #include "openworld/vehicles/helicopter.h"
 #include "openworld/vehicles/vehicle_parts.h"
 
@@ -48,6 +49,15 @@ Object& addHandle(Object& root, const std::string& owner, Vec3 spot) {
     handle.setLayer(layers::doorTrigger);
     handle.add<BoxCollider>(Vec3(2, 2, 3.4f), Vec3(0.5f * sign(spot.x), 1, 0)).asTrigger();
     return handle;
+}
+
+/// The beacons go with the other lights, which show only while the player drives.
+void addSiren(const CityCar& car) {
+    auto& siren = car.brain->object().add<AudioSource>(carSounds::siren(), 0.2f);
+    siren.loop = true;
+    auto& beacons = car.lights->add<PoliceLights>();
+    beacons.policeAudioSource = siren;
+    beacons.RedLights = {car.model.redBeacon}, beacons.BlueLights = {car.model.blueBeacon};
 }
 
 void buildCityBike(Object& root, const fleet::Vehicle& vehicle) {
@@ -85,11 +95,8 @@ void addDoor(const CityCar& car, const fleet::Vehicle& vehicle, CarRole role) {
     const Vec3 spot = seating::doorPoint(car.model);
     parts.isOpenWorldCar = role == CarRole::Parked;
     parts.door = car.model.door;
-    parts.handleTrigger = addHandle(root,
-                                    role == CarRole::Own   ? vehicle.name
-                                    : parts.isOpenWorldCar ? "Parked"
-                                                           : "Traffic",
-                                    spot);
+    const std::string owner = role == CarRole::Own ? vehicle.name : parts.isOpenWorldCar ? "Parked" : "Traffic";
+    parts.handleTrigger = addHandle(root, owner, spot);
     parts.handleTriggerParticles =
         addMarker(root, spot + axis::left * 0.3f, parts.isOpenWorldCar ? theme::gem : theme::accent);
     parts.sitPoint = car.chassis->addChild("Seat", seating::rootPoint(car.model, vehicle.kind));
@@ -100,7 +107,7 @@ void addDoor(const CityCar& car, const fleet::Vehicle& vehicle, CarRole role) {
         parts.LeftHandIk = holds.leftHand;
         parts.RightHandIK = holds.rightHand;
     }
-    if (car.brain->IsPoliceCar) root.add<AudioSource>(carSounds::siren(), 0.2f).loop = true;
+    if (car.brain->IsPoliceCar) addSiren(car);
 }
 
 Template truckWithTrailer() {

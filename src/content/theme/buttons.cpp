@@ -66,6 +66,16 @@ Button& iconButton(Object& parent, std::string name, const Place& place, std::st
     return button;
 }
 
+void addCaption(Button& button, std::string word) {
+    constexpr float height = 30, letterWidth = 9.5f, padding = 22;
+    const Vec2 size(padding + letterWidth * float(word.size()), height);
+    Object& tag = shape(button.object(), "Caption", {anchor::bottom, {0, -12}, size}, surface, fullyRound).object();
+    Label& letters = label(tag, std::move(word), fill(), Text::Heading);
+    letters.size = 26;
+    letters.wraps = false;
+    button.get<KeyBadge>()->corner = anchor::topLeft;
+}
+
 Button& holdButton(Object& parent, std::string name, const Place& place, std::string iconName, std::string shortcut) {
     return makeHoldable(
         iconButton(parent, std::move(name), place, std::move(iconName), Style::Hud, std::move(shortcut)));

@@ -38,7 +38,8 @@ void KeyBadge::buildCap() {
     if (legend.empty()) return;
 
     const Vec2 size(capHeight + letterWidth * (legend.size() - 1), capHeight);
-    cap_ = shape(object(), "Key", {anchor::bottomRight, {8, -16}, size}, rgb(0xe8ecf2, 0.92f), 8).object();
+    const Vec2 overhang = corner.y == 0 ? Vec2(8, -16) : Vec2(-8, 2);
+    cap_ = shape(object(), "Key", {corner, overhang, size}, rgb(0xe8ecf2, 0.92f), 8).object();
     Label& letters = label(*cap_, legend, fill(3), Text::Caption);
     letters.font = Font::Bold;
     letters.size = 22;

@@ -75,6 +75,8 @@ Button& button(Object& parent, std::string text, const Place& place, Style style
 /// Round. `image` is the icon. With a `shortcut`, it shows its key while the player is on a keyboard.
 Button& iconButton(Object& parent, std::string name, const Place& place, std::string icon, Style style = Style::Hud,
                    std::string shortcut = {});
+/// A word across the foot of a round button, for a sign that does not explain itself.
+void addCaption(Button& button, std::string text);
 Toggle& toggle(Object& parent, std::string text, const Place& place);
 Slider& slider(Object& parent, std::string name, const Place& place, float min = 0, float max = 1);
 Dropdown& dropdown(Object& parent, std::string name, const Place& place, std::vector<std::string> options);

@@ -96,8 +96,11 @@ void feedMouseButton(const SDL_MouseButtonEvent& button, Vec2 position) {
     const bool down = button.state == SDL_PRESSED;
     if (button.button == SDL_BUTTON_RIGHT) input::feed::key(MouseRight, down);
     if (button.button != SDL_BUTTON_LEFT) return;
-    input::feed::key(MouseLeft, down);
-    down ? input::feed::touchBegan(mouseFinger, position) : input::feed::touchEnded(mouseFinger);
+    // A locked cursor points at nothing, so its button is a key; otherwise it is a finger.
+    const bool locked = SDL_GetRelativeMouseMode();
+    input::feed::key(MouseLeft, down && locked);
+    if (down && !locked) input::feed::touchBegan(mouseFinger, position);
+    if (!down) input::feed::touchEnded(mouseFinger);
 }
 
 void unplugPad(SDL_JoystickID pad) {

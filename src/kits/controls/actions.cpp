@@ -23,7 +23,7 @@ void bindDefaults() {
 
     input::bind(jump, {Space, PadA});
     input::bind(sprint, {LeftShift, PadLeftStick});
-    input::bind(fire, {E, LeftControl, PadRightShoulder});
+    input::bind(fire, {E, LeftControl, MouseLeft, PadRightShoulder});
     input::bind(aim, {Q, MouseRight, PadLeftShoulder});
     input::bind(reload, {R, PadX});
     input::bind(weapons, {X, PadDown});

@@ -25,6 +25,10 @@ float emoteLength(const std::string& name) {
     return name == "Emote_1" ? 15.33f : name == "Emote_2" ? 8.23f : name == "Emote_3" ? 12.1f : 10;
 }
 
+void lockCursor(bool locked) {
+    if (device().cursorLocked() != locked) device().lockCursor(locked);
+}
+
 }  // namespace
 
 void MyGameManager::onCreate() {
@@ -33,7 +37,7 @@ void MyGameManager::onCreate() {
 }
 
 void MyGameManager::onStart() {
-    device().lockCursor(false);
+    lockCursor(false);
     if (HeliEnterButton) HeliEnterButton->clicked.add(*this, &MyGameManager::OnEnterHeli);
     if (HeliExitButton) HeliExitButton->clicked.add(*this, &MyGameManager::OnExitHeli);
     if (MiniMap) MiniMap->sizeChanged.add(*this, &MyGameManager::dressMap);
@@ -50,9 +54,15 @@ void MyGameManager::onStart() {
 
 void MyGameManager::onFrame() {
     if (input::pressed(Key::Escape) && !ui::tookKey(Key::Escape)) ToggleCursor();
+    // Whatever covers the pause button is a panel, and those need the pointer.
+    lockCursor(mouseLook_ && (!pauseButton || ui::reachable(*pauseButton->get<Control>())));
 }
 
-void MyGameManager::ToggleCursor() { device().lockCursor(!device().cursorLocked()); }
+void MyGameManager::onApplicationPause(bool paused) {
+    if (paused) lockCursor(false);
+}
+
+void MyGameManager::onDisable() { lockCursor(false); }
 
 void MyGameManager::ShowPopUpMessage(std::string msg) {
     if (!std::exchange(isShowPopMessage, true)) run(popUp(std::move(msg)));

@@ -93,7 +93,8 @@ public:
     void RefilPlayerHealth();
     void PlayCameraShake();
     void SetLayerDetection();
-    void ToggleCursor();
+    /// Locked, the mouse turns the camera. The pointer comes back for any panel, and with the end of the scene.
+    void ToggleCursor() { mouseLook_ = !mouseLook_; }
 
     // game_manager_controls.cpp
     void SetActivethisCanvasGroup(CanvasGroup& group, bool active);
@@ -114,6 +115,8 @@ private:
     void onCreate() override;
     void onStart() override;
     void onFrame() override;
+    void onApplicationPause(bool paused) override;
+    void onDisable() override;
 
     Routine popUp(std::string msg);
     Routine emote(std::string name);
@@ -125,6 +128,7 @@ private:
     void lockFor(Button& button, float seconds);
 
     bool decided_ = false;
+    bool mouseLook_ = false;
 };
 
 }  // namespace kerb

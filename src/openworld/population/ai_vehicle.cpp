@@ -32,8 +32,11 @@ void AIVehicle::onStart() {
     oneWay = AIActive && currentNode && currentNode->get<Node>()->mode == oneWayRoad;
 
     if (zavik_CarControllerV3) {
-        TrafficCar ? get<RigidBody>()->setKinematic(true)
-                   : void(callAfter(settlingTime, [this] { ActiveKinematic(); }));
+        if (TrafficCar) {
+            get<RigidBody>()->setKinematic(true);
+        } else {
+            callAfter(settlingTime, [this] { ActiveKinematic(); });
+        }
         zavik_CarControllerV3->KillEngine();
     }
     if (isbike) {

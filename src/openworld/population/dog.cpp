@@ -5,10 +5,12 @@
 #include "engine/core/random.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/singleton.h"
 #include "engine/ui/controls.h"
 #include "kits/controls/touch_controls.h"
+#include "kits/layers.h"
 #include "openworld/managers/game_manager.h"
 
 namespace kerb {
@@ -40,7 +42,13 @@ void DogFetch::onDisable() {
     if (fetching_ && !object().doomed()) DropBall();
 }
 
-Vec3 DogFetch::heel() const { return player->position() + player->right() * heelOffset; }
+/// On the right, unless a vehicle stands there.
+Vec3 DogFetch::heel() const {
+    const bool taken =
+        physics::raycast(player->position() + axis::up * mouth.y, player->right(), heelOffset, {{layers::vehicle}})
+            .has_value();
+    return player->position() + player->right() * (taken ? -heelOffset : heelOffset);
+}
 
 void DogFetch::onFrame() {
     RunAnimplay(fetching_ || touch::axis("Horizontal") != 0);

@@ -76,8 +76,8 @@ void BikeControl::onPhysicsStep() {
     takeInputs();
     for (const auto& lamp : bikeLights.brakeLights) {
         const bool lit = accel < 0 || speed < 1;
-        lamp->glow =
-            moveTowards(lerp(lamp->glow, lit, 0.1f), lit, 0.001f);  // all the way, so that it stops being drawn
+        // All the way, so that it stops being drawn.
+        lamp->glow = moveTowards(lerp(lamp->glow, lit, 0.1f), lit, 0.001f);
     }
     selectGear(1);
 

@@ -88,6 +88,7 @@ public:
 private:
     void onCreate() override;
     void onFrame() override;
+    void onDisable() override { show(false, false); }
 
     void chooseSiren();
     void show(bool red, bool blue);

@@ -87,6 +87,7 @@ private:
     void approachCar();
     void climbIn();
     void sitInCar();
+    void HMM();  // hands the car to the player's controller
     void climbOut();
     void shutDoorBehind();
     void holdHandlebar(bool held);

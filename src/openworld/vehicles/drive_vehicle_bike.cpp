@@ -19,13 +19,17 @@ using enum PlayerBikeStatus;
 
 constexpr float stoppingRate = 8;  // per second, for a rider who wants to get off
 constexpr float walkingPace = 2;   // m/s
+// How far through its animation each move begins.
+constexpr float legOverSaddle = 0.4f, outOfSaddle = 0.3f;
 
 }  // namespace
 
 void DriveVehicle::HandleBikeEntry(BikeComponents& bike, Collider& trigger) {
     const Ref<TestHandleTriggerBike> side = trigger.get<TestHandleTriggerBike>();
+    const bool fromRight = side && !side->isLeftTrigger;
+    m_Animator->setBool("FromRight", fromRight);
     gettingOnBike = IsInBike = true;
-    beginEntry(bike, *(!side || side->isLeftTrigger ? bike.LefthandleTrigger : bike.RighthandleTrigger),
+    beginEntry(bike, *(fromRight ? bike.RighthandleTrigger : bike.LefthandleTrigger),
                MyGameManager::instance->CashPngTarget_Bike);
 }
 
@@ -38,7 +42,7 @@ void DriveVehicle::stepBike() {
             return m_Animator->play("Drive Bike");
         case GettingOn:
             parts_->driving = false;
-            if (animationTime() > 0.4f && walkTo(*parts_->sitPoint) && animationTime() >= 1) advanceBike(Sit);
+            if (animationTime() > legOverSaddle && walkTo(*parts_->sitPoint) && animationTime() >= 1) advanceBike(Sit);
             return;
         case Sit: return sitOnBike();
         case GettingOff: return getOffBike();
@@ -77,7 +81,7 @@ void DriveVehicle::sitOnBike() {
 }
 
 void DriveVehicle::getOffBike() {
-    if (animationTime() < 0.3f || !walkTo(*handleTrigger)) return;
+    if (animationTime() < outOfSaddle || !walkTo(*handleTrigger)) return;
     playerBikeStatus = Idle;
     m_Animator->setBool("DriveBike", false);
     standUp();

@@ -21,6 +21,8 @@ using enum PlayerCarStatus;
 constexpr float pullSpeed = 300, doorSpeed = 250, squareUpSpeed = 500;  // degrees a second
 constexpr float handOverDelay = 1;                                      // seconds in the seat
 constexpr float stoppingRate = 5;                                       // per second, while its driver climbs out
+// How far through its animation each move begins.
+constexpr float handlePulled = 0.6f, doorReached = 0.5f, doorPushed = 0.1f, weightShifted = 0.3f;
 
 void markInUse(AIVehicle& car, bool inUse) {
     car.playerType->_playerType = inUse ? PlayerTypeEnum::Vehicle : PlayerTypeEnum::None;
@@ -56,12 +58,12 @@ void DriveVehicle::stepCar() {
     switch (playerCarStatus) {
         case Idle: return approachCar();
         case OpenDoor:
-            if (animationTime() > 0.6f) car.swingDoor(true, pullSpeed);
+            if (animationTime() > handlePulled) car.swingDoor(true, pullSpeed);
             if (played) advanceCar(inCar);
             return;
         case inCar: return climbIn();
         case RollDoor:
-            if (animationTime() > 0.5f) car.swingDoor(false, doorSpeed);
+            if (animationTime() > doorReached) car.swingDoor(false, doorSpeed);
             if (!played) return;
             soundDoor(car, false);
             return advanceCar(Sit);
@@ -88,7 +90,7 @@ void DriveVehicle::approachCar() {
 void DriveVehicle::climbIn() {
     m_CarComponents->driving = false;
     m_CarComponents->swingDoor(true, pullSpeed);
-    if (animationTime() <= 0.3f) {
+    if (animationTime() <= weightShifted) {
         object().setLocalRotation(rotateTowards(object().localRotation(), {}, squareUpSpeed * time::delta()));
     } else if (walkTo(*parts_->sitPoint) && animationTime() >= 1) {
         advanceCar(RollDoor);
@@ -104,7 +106,7 @@ void DriveVehicle::sitInCar() {
         takeControl(camera.object());
         markInUse(car, true);
         car.object().tag = tags::car;
-        car.callAfter(handOverDelay, [&car] { GameControlDriverSystem::manager->delay(car); });
+        callAfter(handOverDelay, [this] { HMM(); });
         holdHandlebar(isQuadBike);
         system.getOutVehicle->get<Button>()->image->sprite =
             isQuadBike ? system.getOutQuadBikeSprite : system.getOutCarSprite;
@@ -119,10 +121,15 @@ void DriveVehicle::sitInCar() {
     soundDoor(*m_CarComponents, true);
 }
 
+void DriveVehicle::HMM() {
+    if (m_AIVehicle) GameControlDriverSystem::manager->delay(*m_AIVehicle);
+}
+
 void DriveVehicle::climbOut() {
     RigidBody& body = *m_AIVehicle->get<RigidBody>();
     body.addForce(-flattened(body.velocity()) * easeRate(stoppingRate, time::delta()), ForceMode::VelocityChange);
-    if (animationTime() <= 0.1f || !m_CarComponents->swingDoor(true, doorSpeed) || animationTime() <= 0.3f) return;
+    const bool doorOpen = animationTime() > doorPushed && m_CarComponents->swingDoor(true, doorSpeed);
+    if (!doorOpen || animationTime() <= weightShifted) return;
     holdHandlebar(false);
     if (!walkTo(*handleTrigger) || animationTime() < 1) return;
 
@@ -133,7 +140,7 @@ void DriveVehicle::climbOut() {
 }
 
 void DriveVehicle::shutDoorBehind() {
-    if (!m_CarComponents->swingDoor(false, doorSpeed) || animationTime() <= 0.5f) return;
+    if (!m_CarComponents->swingDoor(false, doorSpeed) || animationTime() <= doorReached) return;
     playerCarStatus = Idle;
     m_Animator->setBool("DriveCar", false);
     m_Animator->setBool("DriveQuad", false);

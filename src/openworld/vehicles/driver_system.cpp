@@ -61,7 +61,9 @@ void GameControlDriverSystem::delay(AIVehicle& vehicle) {
 }
 
 void GameUI::ShowVehicleUI() {
-    AIVehicleComponent = Zavik_SceneManager::Instance()->MyCustomActiveVehicle->get<AIVehicle>();
+    const Ref<Object> vehicle = Zavik_SceneManager::Instance()->MyCustomActiveVehicle;
+    if (!vehicle) return;
+    AIVehicleComponent = vehicle->get<AIVehicle>();
     gearst = AIVehicleComponent->currentGear;
 }
 

@@ -8,7 +8,9 @@
 namespace kerb {
 namespace {
 
-constexpr float fastestRotor = 3000;  // degrees a second
+constexpr float fastestRotor = 3000, spinPerForce = 80;  // degrees a second
+constexpr float forceAtTruePitch = 40, highestPitch = 1.2f;
+constexpr float climbGain = 0.5f, descentLoss = 0.6f;  // of engine force, each step
 constexpr float leastForce = 10, hoverForce = 30, mostForce = 200;
 constexpr float spinUpRate = 5;                           // a second
 constexpr float highestClimb = 50;                        // metres
@@ -32,9 +34,9 @@ void HeliRotorController::onFrame() {
 }
 
 void HelicopterController::setEngineForce(float force) {
-    MainRotorController->setRotarSpeed(force * 80);
-    SubRotorController->setRotarSpeed(force * 80);
-    HelicopterSound->pitch = clamp(force / 40, 0, 1.2f);
+    MainRotorController->setRotarSpeed(force * spinPerForce);
+    SubRotorController->setRotarSpeed(force * spinPerForce);
+    HelicopterSound->pitch = clamp(force / forceAtTruePitch, 0, highestPitch);
     _engineForce = force;
 }
 
@@ -85,7 +87,7 @@ void HelicopterController::tilt(Vec2 stick) {
 void HelicopterController::climb() {
     if (position().y >= highestClimb) return;
     if (_engineForce < mostForce) {
-        setEngineForce(_engineForce + 0.5f);
+        setEngineForce(_engineForce + climbGain);
         HelicopterModel->addForce(axis::up * climbPush, ForceMode::Acceleration);
     }
     if (EffectiveHeight < highestCeiling) EffectiveHeight += climbPush * time::delta();
@@ -93,7 +95,7 @@ void HelicopterController::climb() {
 
 void HelicopterController::descend() {
     if (_engineForce > leastForce) {
-        setEngineForce(_engineForce - 0.6f);
+        setEngineForce(_engineForce - descentLoss);
         HelicopterModel->addForce(axis::down * descentPush, ForceMode::Acceleration);
     }
     if (EffectiveHeight > lowestCeiling) EffectiveHeight -= descentPush * time::delta();

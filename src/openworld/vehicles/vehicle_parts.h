@@ -21,8 +21,8 @@ protected:
 /// Of a car or a quad bike.
 class CarComponents : public VehicleParts {
 public:
-    Ref<Object>
-        handleTrigger;  // a child of the root, tagged "HandleTrigger", posed as the character stands at the door
+    /// A child of the root, tagged "HandleTrigger", posed as the character stands at the door.
+    Ref<Object> handleTrigger;
     Ref<Object> door;
     bool isCadillacCar = false;   // the door swings up rather than out
     bool isOpenWorldCar = false;  // it is parked in the street, and counts against the free ones

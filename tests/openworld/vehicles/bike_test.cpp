@@ -2,6 +2,7 @@
 #include "content/theme/theme.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics_scenes.h"
+#include "engine/physics/wheel_collider.h"
 #include "engine/scene/find.h"
 #include "openworld/player_type.h"
 #include "openworld/vehicles/bike_camera.h"
@@ -144,6 +145,35 @@ TEST_F(Bike, CountsAsThePlayerOnlyWhileRidden) {
     EXPECT_TRUE(findTagged("Car"));
     bike->CustomDriver->setActive(false);
     EXPECT_FALSE(findTagged("Player") || findTagged("Car"));
+}
+
+TEST_F(Bike, ASwitchGivesTheControlsToOneBikeOnly) {
+    auto& bikes = Object::create("Switch").add<BikeSwitch>();
+    {
+        const Construction construction;
+        bikes.Bikes = {bike, buildMotorbike(Object::create("Other", {5, 0, 0}), fleet::showroom()[9]).controller};
+    }
+    bikes.MyCamera = camera->object();
+    camera->BikeAccelForward(1);
+    bikes.CurrentBikeActive(1);
+    camera->BikeAccelForward(1);
+    wait(1.5f);
+    EXPECT_LT(bike->speed, 1);
+    EXPECT_GT(bikes.Bikes[1]->speed, 10);
+}
+
+TEST_F(Bike, TurnsStiffensTheRearTyre) {
+    camera->Turns(true);
+    wait(0.1f);
+    EXPECT_NEAR(bike->wheels.back().collider->sidewaysFriction.stiffness, 3, 0.01f);
+}
+
+TEST_F(Bike, ASwingArmPointsAwayFromItsSibling) {
+    Object& frame = Object::create("Frame", {7, 0, 7});
+    Object& arm = frame.addChild("Arm", {0, 1, 0});
+    arm.add<RearLookAt>().target = frame.addChild("Hub", {0, 0, -1});
+    wait(0.05f);
+    EXPECT_TRUE(near(arm.forward(), normalised(Vec3(0, 1, 1)), 0.01f));
 }
 
 TEST_F(Bike, PoliceLightsFlashRedThenBlueUntilSwitchedOff) {

@@ -14,7 +14,8 @@ inline constexpr float carHipHeight = 0.5f, saddleHipHeight = 0.85f;
 /// - Bools "Talk" and "OnPhone".
 /// - Triggers "Emote_1" to "Emote_3", "ballthrow" (it lets go after 0.7 s), "Hit", "Land" and the blows.
 /// - "Drive Car" with "DriveCar" or "DriveQuad" and "CarStatus": 1 opens the door, 2 gets in, 3 shuts it, 4 drives,
-///   5 gets out, 6 shuts it again. "Drive Bike" with "DriveBike" and "BikeStatus": 1 mounts, 2 rides, 3 gets off.
+///   5 gets out, 6 shuts it again. "Drive Bike" with "DriveBike" and "BikeStatus": 1 mounts, 2 rides, 3 gets off;
+///   "FromRight" mirrors them.
 /// - "Armed", "Aiming" (or "Shoot"), "Reloading" and "Window" hold a gun.
 AnimatorControllerPtr person();
 /// "Grounded" follows "Forward" instead: 0.75 is a walk at 1.5 m/s and 1 a run. See `Animator::rootVelocity`.

@@ -40,16 +40,27 @@ const Stance doorPulled{.hips = {-0.05f, 0.95f, -0.04f},
                         .trunk = {4, 8, 4},
                         .head = {10, 40, 0},
                         .rightHand = {-0.1f, -0.28f, 0.4f}};
+/// Turned to the doorway and bent, with the left leg trailing clear of the open door.
+const Stance stooping{.hips = {0.04f, 0.76f, 0},
+                      .pelvis = {14, 40, 0},
+                      .trunk = {52, 42, 0},
+                      .head = {25, 50, 0},
+                      .leftHand = {0.26f, -0.3f, 0.16f},
+                      .rightHand = {0.3f, -0.3f, 0.12f},
+                      .leftFoot = {-0.14f, 0, -0.08f},
+                      .rightFoot = {0.36f, 0.26f, 0.32f},
+                      .leftToes = {0, 35, 0},
+                      .rightToes = {-10, 35, 0}};
 /// Half through the door, with the right leg in.
-const Stance ducking{.hips = {0, 0.6f, 0.14f},
-                     .pelvis = {10, 12, 0},
-                     .trunk = {44, 10, -12},
-                     .head = {22, 15, 0},
-                     .leftHand = {-0.2f, -0.15f, 0.36f},
+const Stance ducking{.hips = {0, 0.55f, 0.12f},
+                     .pelvis = {10, 16, 0},
+                     .trunk = {40, 20, -16},
+                     .head = {35, 20, 0},
+                     .leftHand = {0.1f, -0.2f, 0.3f},
                      .rightHand = {0.1f, -0.2f, 0.4f},
-                     .leftFoot = {-0.4f, 0.05f, 0.3f},
+                     .leftFoot = {-0.3f, 0.12f, 0.22f},
                      .rightFoot = {0.12f, 0.3f, 0.65f},
-                     .leftToes = {0, -25, 0},
+                     .leftToes = {0, 15, 0},
                      .rightToes = {-20, 10, 0}};
 /// The right leg swings over the saddle.
 const Stance legOver{.hips = {0, 0.97f, -0.04f},
@@ -82,10 +93,12 @@ Stance onTheSill() {
 AnimationPtr seated(const Stance& stance) { return once(0.5f, {{0, stance}, {1, stance}}); }
 
 /// The states called `name`, one for each value of `status` from 1.
-void addSteps(States& states, std::string name, std::string vehicle, std::string status,
+void addSteps(States& states, std::string name, std::vector<AnimatorState::Condition> when, std::string status,
               std::vector<AnimationPtr> steps) {
-    for (int i = 0; i < std::ssize(steps); ++i)
-        states.push_back(state(name, steps[i], {{vehicle}, {status, i + 1}}, 0.12f));
+    for (int i = 0; i < std::ssize(steps); ++i) {
+        states.push_back(state(name, steps[i], when, 0.12f));
+        states.back().when.push_back({status, i + 1});
+    }
     states.back().exitTime = 0.6f;  // the last step outlasts its parameter, for its time is read until half way
 }
 
@@ -93,20 +106,27 @@ void addSteps(States& states, std::string name, std::string vehicle, std::string
 
 States vehicleStates() {
     const Stance standing, driving = atTheWheel(), riding = inTheSaddle(0.35f);
-    const AnimationPtr mounting = once(0.6f, {{0, standing}, {0.45f, legOver}, {1, riding}});
-    const AnimationPtr dismounting = once(0.6f, {{0, riding}, {0.45f, legOver}, {1, standing}});
+    const auto mounting = [&](const Stance& swing) { return once(0.6f, {{0, standing}, {0.45f, swing}, {1, riding}}); };
+    const auto dismounting = [&](const Stance& swing) {
+        return once(0.6f, {{0, riding}, {0.45f, swing}, {1, standing}});
+    };
 
     States states{state("Window", holding(onTheSill()), {{"Window"}})};
     addSteps(
-        states, "Drive Car", "DriveCar", "CarStatus",
+        states, "Drive Car", {{"DriveCar"}}, "CarStatus",
         {once(0.45f, {{0, standing}, {0.55f, atTheHandle}, {1, doorPulled}}),
-         once(0.6f, {{0, doorPulled}, {0.4f, ducking}, {0.6f, ducking}, {1, driving}}),
+         once(0.7f, {{0, doorPulled}, {0.33f, stooping}, {0.62f, ducking}, {0.72f, ducking}, {1, driving}}),
          once(0.4f, {{0, driving}, {0.5f, reachingForTheDoor()}, {1, driving}}), seated(driving),
-         once(0.8f, {{0, driving}, {0.2f, reachingForTheDoor()}, {0.42f, ducking}, {0.6f, ducking}, {1, standing}}),
+         once(0.8f, {{0, driving}, {0.2f, reachingForTheDoor()}, {0.4f, ducking}, {0.68f, stooping}, {1, standing}}),
          once(0.6f, {{0, doorPulled}, {0.3f, atTheHandle}, {0.7f, standing}})});
-    addSteps(states, "Drive Car", "DriveQuad", "CarStatus",
-             {mounting, seated(riding), seated(riding), seated(riding), dismounting, seated(standing)});
-    addSteps(states, "Drive Bike", "DriveBike", "BikeStatus", {mounting, seated(riding), dismounting});
+    addSteps(
+        states, "Drive Car", {{"DriveQuad"}}, "CarStatus",
+        {seated(standing), mounting(legOver), seated(riding), seated(riding), dismounting(legOver), seated(standing)});
+    const Stance otherLegOver = legOver.mirrored();
+    addSteps(states, "Drive Bike", {{"DriveBike"}, {"FromRight"}}, "BikeStatus",
+             {mounting(otherLegOver), seated(riding), dismounting(otherLegOver)});
+    addSteps(states, "Drive Bike", {{"DriveBike"}}, "BikeStatus",
+             {mounting(legOver), seated(riding), dismounting(legOver)});
     return states;
 }
 

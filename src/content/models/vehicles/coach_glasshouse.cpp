@@ -100,12 +100,22 @@ void Coach::shapeGlasshouse() {
             return glazed && !isOpen(post, band) ? std::optional(finish::glass) : std::nullopt;
         });
     };
+    // Under the driver's window it swings with the door, or it would bar the doorway.
+    const Finish sillFinish = design_.has(Chrome) ? finish::chrome : finish::piano;
+    const Skin doorSill(grid, [&](int post, int band) {
+        const bool onDoor = bands[band] == Band::Sill && all[post].span == Span::DoorWindow;
+        return onDoor ? std::optional(sillFinish) : std::nullopt;
+    });
+    if (kit_.fine()) {
+        doorSill.addTo(kit_.shell());
+        doorSill.mirrored().addTo(kit_.parts[Part::Door]);
+    }
     roof_ = Skin(grid, [&](int post, int band) -> std::optional<Finish> {
         const Span span = all[post].span;
         if (isOpen(post, band)) return {};
         if (bands[band] >= Band::Gutter) return design_.has(TwoTone) ? kit_.accent() : finish::paint;
         if (span == Span::Frame) return finish::paint;
-        if (bands[band] == Band::Sill) return design_.has(Chrome) ? finish::chrome : finish::piano;
+        if (bands[band] == Band::Sill) return span == Span::DoorWindow ? std::nullopt : std::optional(sillFinish);
         return span == Span::Pillar ? std::optional(finish::piano) : std::nullopt;
     });
 
@@ -116,7 +126,7 @@ void Coach::shapeGlasshouse() {
     if (kit_.coarse()) return;
 
     Skin inside = roof_;
-    if (!kit_.fine() && !is(Style::Roadster)) {  // only what an open door shows
+    if (!kit_.seeThrough && !is(Style::Roadster)) {  // only what an open door shows
         inside += fixedPanes;
         inside += doorPane;
         inside = inside.within(

@@ -23,7 +23,7 @@ LensColours coloursOf(Part lamp) {
 }  // namespace
 
 void Kit::addGlass(const Skin& pane, bool inDoor) {
-    if (fine()) {
+    if (seeThrough) {
         pane.painted(finish::clearGlass).addTo(parts[inDoor ? Part::DoorGlass : Part::Glass]);
     } else {
         pane.painted(finish::glass).addTo(parts[inDoor ? Part::Door : Part::Shell]);

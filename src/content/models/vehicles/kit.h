@@ -46,6 +46,7 @@ struct Kit {
     const Chassis& chassis;
     Grain grain;
     std::string registration;  // on the number plates
+    bool seeThrough = false;   // its glass
     std::map<Part, MeshBuilder> parts{};
     std::map<Part, Pose> pivots{};  // of the parts that turn
     std::vector<Vec3> hubs{};
@@ -59,7 +60,7 @@ struct Kit {
     }
     Finish accent() const { return finish::fixed(design.accent, finish::paint.gloss); }
 
-    /// A pane that is clear where the model is fine enough to have something behind it, and dark otherwise.
+    /// A pane that is clear or dark, as `seeThrough` says.
     void addGlass(const Skin& pane, bool inDoor = false);
     /// A lens in the shell, and over it the same lens lit.
     void addLamp(Part lamp, const Skin& lens);

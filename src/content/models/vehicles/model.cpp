@@ -47,10 +47,10 @@ void draw(Kit& kit) {
     }
 }
 
-const Meshes& meshesOf(const Vehicle& vehicle, Grain grain) {
-    return resources::cached(fmt::format("fleet/{}/{}", vehicle.name, int(grain)), [&] {
+const Meshes& meshesOf(const Vehicle& vehicle, Grain grain, bool seeThrough = false) {
+    return resources::cached(fmt::format("fleet/{}/{}/{}", vehicle.name, int(grain), seeThrough), [&] {
         Kit kit{*vehicle.design, coachworkOf(vehicle.design->style).chassis, grain,
-                fmt::format("KB {:.0f}", vehicle.topSpeed)};
+                fmt::format("KB {:.0f}", vehicle.topSpeed), seeThrough};
         draw(kit);
         Meshes meshes{{}, kit.pivots, {}, kit.hubs, kit.points};
         for (auto& [part, drawn] : kit.parts) {
@@ -114,6 +114,7 @@ public:
         const Ref<MeshRenderer> renderer = show(parent.addChild("Glass"), part);
         renderer->material = resources::cached("fleet/glass", [] { return makeMaterial({.blend = Blend::Alpha}); });
         renderer->castsShadow = false;
+        model_.panes.push_back(renderer);
     }
 
     Ref<MeshRenderer> lamp(const std::string& name, Part part) {
@@ -147,6 +148,7 @@ void addWheels(Object& root, const Meshes& meshes, Model& model) {
 /// Swaps all but the lamps for one mesh in the distance.
 void addFarLevel(const Vehicle& vehicle, Model& model) {
     std::vector<Ref<MeshRenderer>> near = model.painted;
+    near.insert(near.end(), model.panes.begin(), model.panes.end());
     for (const Ref<Object>& wheel : model.wheels) near.push_back(wheel->getInChildren<MeshRenderer>());
     // Distances are to each part's own bounds, so a small part must last a vehicle's length longer than the shell.
     for (const Ref<MeshRenderer>& part : near) part->maxDistance = farDistance + vehicle.size.z;
@@ -164,7 +166,8 @@ void Model::repaint(Colour paint) const {
 }
 
 Model build(Object& root, const Vehicle& vehicle, Detail detail) {
-    const Meshes& meshes = meshesOf(vehicle, detail == Detail::Full ? Grain::Fine : Grain::Medium);
+    const Meshes& meshes =
+        meshesOf(vehicle, detail == Detail::Full ? Grain::Fine : Grain::Medium, detail != Detail::Traffic);
     Model model;
     static_cast<Points&>(model) = meshes.points;
     model.body = root.addChild("Body");
@@ -189,7 +192,7 @@ Model build(Object& root, const Vehicle& vehicle, Detail detail) {
     model.blueBeacon = assembly.lamp("Blue Beacon", Part::BlueBeacon);
     addWheels(root, meshes, model);
 
-    if (detail == Detail::Traffic && vehicle.kind != Kind::Helicopter) addFarLevel(vehicle, model);
+    if (detail != Detail::Full && vehicle.kind != Kind::Helicopter) addFarLevel(vehicle, model);
     model.repaint(vehicle.paint);
     return model;
 }

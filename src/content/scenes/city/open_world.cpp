@@ -183,6 +183,7 @@ void buildOpenWorld() {
     holdAdBreaks(context);
     addAttractions(context);
     addStories(context);
+    addGuidance(context);
 }
 
 }  // namespace kerb

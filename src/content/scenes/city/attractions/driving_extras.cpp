@@ -92,7 +92,7 @@ void addSpeedFlash(const Context& city) {
         flash.colour = colours::white.withAlpha(0.45f);
         tween::fade(flash, 0, 0.35f);
     });
-    Object& plate = shape(root, "Plate", {anchor::topRight, {-margin, -262}, {340, 100}}, surface).object();
+    Object& plate = shape(root, "Plate", {anchor::topRight, {-margin, -276}, {340, 100}}, surface).object();
     picture(plate, "Icon", {anchor::left, {20, 0}, Vec2(64)}, icon("photo_camera"), accent);
     Label& speed = label(plate, "", {anchor::right, {-22, 0}, {225, 90}}, Text::Readout, anchor::right);
     speed.size = 68;

@@ -14,6 +14,8 @@ void addCommonHud(const Context& city);
 void addVehicleHud(const Context& city);
 /// Pause, repair, offer and result.
 void addPanels(const Context& city);
+/// Captions, first hints and the off-screen arrow. It comes last, when every button is there.
+void addGuidance(const Context& city);
 
 /// The phone's screens, and what it lists.
 void buildPhone(PlayerMobileHanlder& phone);

@@ -78,6 +78,7 @@ void addDoorButtons(const Context& city) {
 
     Button& getIn = addDoorButton(hud, "Get In", "directions_car", Style::Primary);
     getIn.clicked.add(system, &GameControlDriverSystem::GetInVehicle);
+    getIn.clicked.add(*city.hub.get<GameUI>(), &GameUI::ShowVehicleUI);
     system.getInVehicle = getIn.object();
     Button& getOut = addDoorButton(hud, "Get Out", "logout", Style::Hud);
     getOut.clicked.add(system, &GameControlDriverSystem::GetOutVehicle);

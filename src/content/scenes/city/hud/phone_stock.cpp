@@ -1,4 +1,5 @@
 // What the phone has to offer, and where it delivers.
+#include "content/models/mesh_builder.h"
 #include "content/scenes/city/hud/city_hud.h"
 #include "content/scenes/city/hud/phone_parts.h"
 #include "content/scenes/modes/drag_race_scene.h"
@@ -8,6 +9,7 @@
 #include "engine/core/numbers.h"
 #include "kits/layers.h"
 #include "openworld/managers/open_world_manager.h"
+#include "openworld/managers/scene_triggers.h"
 #include "openworld/phone/phone.h"
 #include "shell/data_handler.h"
 
@@ -87,6 +89,23 @@ void listEvents(PlayerMobileHanlder& phone) {
     }
 }
 
+/// A ring where a vehicle will arrive, for as long as one is being chosen.
+void addDeliveryMarker(PlayerMobileHanlder& phone) {
+    Object& watcher = Object::create("Delivery Spot");
+    auto& link = watcher.add<ShownWithAny>();
+    link.leaders = {phone.VechileSelectionPanel, phone.VechileListPanel};
+    link.follower = watcher.addChild("While Choosing");
+    link.follower->setActive(false);
+    link.follower->add<MyEvents>().whenEnabled.add(phone, &PlayerMobileHanlder::MoveCylenderInFront);
+
+    phone.moveDistance = phone.spawnDistance / 2;
+    phone.cylender = link.follower->addChild("Delivery Ring");
+    const MeshPtr mesh = MeshBuilder().torus({0, -0.35f, 0}, 2.2f, 0.07f, 32, 4).build();
+    auto& ring = phone.cylender->add<MeshRenderer>(mesh, makeMaterial({.lit = false}));
+    ring.tint = theme::gem;
+    ring.castsShadow = false;
+}
+
 }  // namespace
 
 void stockPhone(const Context& city) {
@@ -98,6 +117,7 @@ void stockPhone(const Context& city) {
     phone.spawnDistance = 14;
     phone.collisionLayer = layers::scenery | LayerMask{layers::vehicle};
     phone.CheatProcessingDelay = 1.6f, phone.CheatSuccessFailDelay = 1.4f;
+    addDeliveryMarker(phone);
     listVehicles(phone);
     listCarsOnCall(phone);
     listEvents(phone);
