@@ -8,8 +8,9 @@ namespace kerb {
 class EffectSwitch : public Component {
 public:
     Template effect;
+    float size;  // scales it
 
-    explicit EffectSwitch(Template effect) : effect(std::move(effect)) {}
+    explicit EffectSwitch(Template effect, float size = 1) : effect(std::move(effect)), size(size) {}
 
 private:
     void onEnable() override { run(play()); }

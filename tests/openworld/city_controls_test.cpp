@@ -43,8 +43,7 @@ TEST_F(CityControls, ALockedMouseTurnsTheCameraAndIsGivenBackForPanelsAndTheMenu
 }
 
 TEST_F(CityControls, ANewcomerIsLedToTheCarAndThePhoneOnce) {
-    play("expect text \"Walk to your car\"\ndrag Look 600 0\nwait 0.2");
-    EXPECT_NE(findFirst<ScreenOffsetIndicator>()->distanceText->text, "");
+    play("expect text \"Walk to your car\"\ndrag Look 600 0\nwait 0.2\nexpect object Signpost");
     play("place Player \"Meridian Door\"\nuntil 1 text \"to get in\"\ntap \"Get In\"\nwait 1");
     play("expect no object Hint\nexpect no object Signpost");
     play("until 11 text \"on your phone\"\ntap Phone\nwait 0.1\nexpect no object Hint");

@@ -11,6 +11,8 @@ Template explosion();
 Template bulletImpact();
 Template splinters();
 Template sparkle();
+/// The size of a sparkle over a vehicle, at which it does not hide the road.
+inline constexpr float sparkleOverVehicle = 0.45f;
 Template confetti();
 
 // These wait for `play`.

@@ -25,8 +25,8 @@ constexpr float handlingMass = 1400;
 
 void addEffects(Object& root, const fleet::Model& model) {
     const Vec3 overhead = model.seat + axis::up;
-    root.addChild("Coin Effect", overhead).add<EffectSwitch>(effects::sparkle());
-    root.addChild("Gem Effect", overhead).add<EffectSwitch>(effects::sparkle());
+    root.addChild("Coin Effect", overhead).add<EffectSwitch>(effects::sparkle(), effects::sparkleOverVehicle);
+    root.addChild("Gem Effect", overhead).add<EffectSwitch>(effects::sparkle(), effects::sparkleOverVehicle);
     root.addChild("Crash Effect", model.bonnet).add<EffectSwitch>(effects::explosion());
 }
 

@@ -9,7 +9,7 @@
 namespace kerb::seating {
 namespace {
 
-constexpr float seenWithin = 45;  // metres; behind glass, no one is made out from farther
+constexpr float seenWithin = 35;  // metres; behind glass, no one is made out from farther
 
 bool straddled(fleet::Kind kind) { return kind == fleet::Kind::Motorbike || kind == fleet::Kind::Quad; }
 

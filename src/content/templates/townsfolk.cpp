@@ -121,8 +121,8 @@ Template wanderer(int variant) {
 
 Template driver(const people::Look& look) {
     return {"Driver", [look](Object& root) {
-                seating::buildDriver(root, look);
-                root.getInChildren<MeshRenderer>()->setEnabled(false);
+                seating::buildDriver(root, look).poseNow();
+                root.getInChildren<MeshRenderer>()->castsShadow = false;
                 auto& handler = root.add<DriverHandler>();
                 handler.Male = look.male;
                 handler.off();

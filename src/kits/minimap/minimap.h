@@ -14,6 +14,7 @@ public:
     Colour colour;
     float size = 36;          // canvas units
     bool staysOnRim = false;  // when its object is out of the map's reach
+    std::string meaning;      // for a key to the map, where its sign does not say it
 
     explicit MapIcon(Sprite sprite = {}, Colour colour = {}) : sprite(std::move(sprite)), colour(colour) {}
 

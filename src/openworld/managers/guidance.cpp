@@ -17,9 +17,10 @@ constexpr float vehicleHintTime = 40, quietTime = 10, phoneHintTime = 12;  // se
 
 bool phoneIsOut() { return PlayerMobileHanlder::Instance->MobileMain->active(); }
 
+bool atDoor() { return GameControlDriverSystem::manager->getInVehicle->active(); }
+
 std::string_view wayToVehicle() {
-    const bool atDoor = GameControlDriverSystem::manager->getInVehicle->active();
-    if (atDoor) return input::usingKeyboard() ? "Press F to get in" : "Tap the amber button to get in";
+    if (atDoor()) return input::usingKeyboard() ? "Press F to get in" : "Tap the amber button to get in";
     return input::usingKeyboard() ? "Walk to your car. Esc turns mouse look on and off"
                                   : "Walk to your car. Drag to look around";
 }
@@ -29,7 +30,7 @@ std::string_view wayToVehicle() {
 void Signpost::onLateFrame() {
     arrow->target = route->destination ? route->destination : goal;
     arrow->playerCamera = Camera::main();
-    arrow->object().setActive(bool(arrow->target));
+    plate->setActive(arrow->target && arrow->indicatorImage->enabled());
 }
 
 void FirstSteps::onStart() {
@@ -46,8 +47,8 @@ Routine FirstSteps::guide() {
 
 Routine FirstSteps::leadToVehicle() {
     const MyOpenWorldManager& city = *MyOpenWorldManager::Instance;
-    signpost->goal = city.carsSpawnPoints.at(0);
     for (float shown = 0; shown < vehicleHintTime && !city.player->parent() && !phoneIsOut(); shown += time::delta()) {
+        signpost->goal = atDoor() ? nullptr : city.carsSpawnPoints.at(0);
         say(wayToVehicle());
         co_await nextFrame();
     }

@@ -12,7 +12,8 @@ class ScreenOffsetIndicator;
 /// Aims the off-screen arrow at wherever the player is meant to go, through whichever camera is in use.
 class Signpost : public Component {
 public:
-    Ref<ScreenOffsetIndicator> arrow;  // its object shows only while there is somewhere to go
+    Ref<ScreenOffsetIndicator> arrow;
+    Ref<Object> plate;  // under the arrow, and shown with it
     Ref<RouteLine> route;
     Ref<Object> goal;  // for when the route has no destination
 

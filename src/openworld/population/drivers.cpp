@@ -44,7 +44,7 @@ Routine DriverHandler::getOut(Ref<Object> door) {
     object().setParent({});
     get<Collider>()->setEnabled(false);
     object().setRotation(euler(0, headingOf(object().forward()), 0));
-    getInChildren<MeshRenderer>()->setEnabled(true);  // it is not drawn behind dark glass
+    getInChildren<MeshRenderer>()->castsShadow = true;  // until now the roof did that
     Animator& animator = *get<Animator>();
     animator.speed = 1;
     animator.setEnabled(true);

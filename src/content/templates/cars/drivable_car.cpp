@@ -77,13 +77,14 @@ Controller& addController(const CarParts& parts, const fleet::Vehicle& vehicle) 
 /// The rules address these four by their index.
 void addEffects(Object& root, const fleet::Model& model) {
     const Vec3 roof{0, std::max(model.hull.max.y, model.cabin.max.y), 0};
-    const auto addSwitch = [&](std::string name, Vec3 position, Template effect) -> Object& {
-        return root.addChild(std::move(name), position).add<EffectSwitch>(std::move(effect)).object();
+    const auto addSparkle = [&](std::string name) -> Object& {
+        Object& holder = root.addChild(std::move(name), roof);
+        return holder.add<EffectSwitch>(effects::sparkle(), effects::sparkleOverVehicle).object();
     };
+    Object& crash = root.addChild("Crash Effect", model.bonnet).add<EffectSwitch>(effects::explosion()).object();
     int index = 0;
     for (Object* effect :
-         {&carFittings::addNitroFlames(root, model), &addSwitch("Crash Effect", model.bonnet, effects::explosion()),
-          &addSwitch("Coin Effect", roof, effects::sparkle()), &addSwitch("Gem Effect", roof, effects::sparkle())}) {
+         {&carFittings::addNitroFlames(root, model), &crash, &addSparkle("Coin Effect"), &addSparkle("Gem Effect")}) {
         effect->setActive(false);
         effect->setSiblingIndex(index++);
     }

@@ -66,7 +66,7 @@ void addOffer(MyOpenWorldManager& manager, MissionType kind, const Street& stree
     Object& marker = manager.AllMissionsParent->addChild("Offer Marker", spot.position);
     addBeacon(marker, offer.colour, 2, sight).object().move(axis::up * 0.05f);
     hover(addTrinket(marker, "Sign", signMesh(offer), sight, {0, 3.9f, 0}).object(), 60);
-    addMapIcon(marker, offer.mapIcon, offer.colour);
+    addMapIcon(marker, offer.mapIcon, offer.colour).meaning = offer.title;
 
     Object& trigger =
         manager.allMissionTriggers->addChild(fmt::format("{} Offer", offer.title), spot.position, spot.rotation);

@@ -44,7 +44,7 @@ Object& addStuntSites() {
     for (const auto& [name, spot] : spots) {
         Object& site = root.addChild(name, spot.position, spot.rotation);
         site.addChild(site.name + " Run-up", {0, 0.05f, -55});
-        addMapIcon(site, "trending_up", rgb(0xf08a1c));
+        addMapIcon(site, "trending_up", rgb(0xf08a1c)).meaning = "Ramps";
         auto& choice = site.add<RampSel>();
         for (const RampShape& shape : rampShapes) {
             choice.ramps.push_back(addRamp(site, shape));

@@ -1,8 +1,10 @@
-// What explains the city to a newcomer: names on the buttons, the first hints, and an arrow to the goal.
+// What explains the city to a newcomer: captions, a key to the map, first hints, and an arrow to the goal.
 #include "content/scenes/city/hud/city_hud.h"
 #include "engine/scene/find.h"
 #include "engine/time/tween.h"
+#include "kits/minimap/minimap.h"
 #include "openworld/managers/followers.h"
+#include "openworld/managers/game_manager.h"
 #include "openworld/managers/guidance.h"
 #include "openworld/missions/mission_handler.h"
 #include "openworld/phone/phone.h"
@@ -47,16 +49,31 @@ void addCaptions(Object& screen) {
     }
 }
 
+/// Along the top of the large map.
+void addMapKey(Object& fullMap) {
+    std::map<std::string, Ref<MapIcon>> kinds;
+    for (const Ref<MapIcon>& mark : findAll<MapIcon>(Search::All)) {
+        if (!mark->meaning.empty()) kinds.emplace(mark->meaning, mark);
+    }
+    Object& row = stack(fullMap, "Map Key", {anchor::top, {0, -20}, {1500, 52}}, 0);
+    for (const auto& [meaning, mark] : kinds) {
+        Object& entry = group(row, meaning, {.size = {270, 52}});
+        Object& disc = shape(entry, "Disc", {anchor::left, {}, Vec2(46)}, mark->colour, fullyRound).object();
+        picture(disc, "Icon", fill(7), mark->sprite, textOnAccent);
+        label(entry, meaning, {anchor::right, {}, {214, 52}}, Text::Caption, anchor::left).colour = text;
+    }
+}
+
 Signpost& addSignpost(Object& screen) {
-    Object& post = group(screen, "Signpost", {anchor::top, {0, -246}, {200, 130}});
-    post.setActive(false);
-    auto& arrow = post.add<ScreenOffsetIndicator>();
-    arrow.indicatorImage = picture(post, "Arrow", {.offset = {0, 20}, .size = Vec2(96)}, icon("forward"), accent);
-    arrow.distanceText = label(post, "", {anchor::bottom, {}, {200, 44}}, Text::Readout);
+    Object& plate = shape(screen, "Signpost", {anchor::top, {0, -246}, {220, 72}}, surfaceHud, fullyRound).object();
+    plate.setActive(false);
+    auto& arrow = screen.add<ScreenOffsetIndicator>();
+    arrow.indicatorImage = picture(plate, "Arrow", {.offset = {-68, 0}, .size = Vec2(64)}, icon("forward"), accent);
+    arrow.distanceText = label(plate, "", {anchor::right, {-16, 0}, {126, 60}}, Text::Readout);
     arrow.distanceText->size = 34;
-    arrow.distanceText->shadow = true;
 
     auto& signpost = screen.add<Signpost>();
+    signpost.plate = plate;
     signpost.arrow = arrow;
     signpost.route = findFirst<MissionHandler>()->PathDrawer;
     return signpost;
@@ -89,6 +106,7 @@ Object& addHalo(Object& button) {
 void addGuidance(const Context& city) {
     Object& screen = *city.hud.actions.parent();
     addCaptions(screen);
+    addMapKey(*city.hub.fullScreenMapBGImage);
     auto& steps = screen.add<FirstSteps>();
     steps.signpost = addSignpost(screen);
     steps.hint = addHint(screen);

@@ -24,12 +24,13 @@ Button& makeRow(Object& root, float height) {
 
 }  // namespace
 
-Button& addAppTile(Object& parent, std::string name, std::string sign, Colour colour, float scale) {
+Button& addAppTile(Object& parent, std::string name, Sprite sign, Colour colour, float scale) {
     const float side = 124 * scale;
     Object& tile = group(parent, name, {.size = {side + 26, side + 74}});
     Image& face = shape(tile, "Face", {anchor::top, {0, -8}, Vec2(side)}, colour, side / 4);
     face.lowerTint = colours::white.shaded(0.72f);
-    picture(face.object(), "Icon", {.stretch = Vec2(0.62f)}, icon(std::move(sign)));
+    const float share = sign.texture ? 1 : 0.62f;  // a photograph brings its own margin
+    picture(face.object(), "Icon", {.stretch = Vec2(share)}, std::move(sign));
     label(tile, std::move(name), {anchor::bottom, {0, 16}, {0, 44}, {1, 0}}, Text::Caption).colour = text;
     return makeButton(tile);
 }

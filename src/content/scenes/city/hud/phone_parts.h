@@ -11,7 +11,7 @@ inline constexpr Vec2 phoneSize{548, 980};
 inline constexpr float phoneRowWidth = 484;
 
 /// A coloured square with a sign, and its name beneath.
-Button& addAppTile(Object& parent, std::string name, std::string sign, Colour colour, float scale = 1);
+Button& addAppTile(Object& parent, std::string name, Sprite sign, Colour colour, float scale = 1);
 
 /// A row of a list, with a vehicle's picture on the left.
 struct VehicleRow {

@@ -1,4 +1,5 @@
 // The phone: its case, and each of its screens.
+#include "content/models/fleet.h"
 #include "content/scenes/city/hud/city_hud.h"
 #include "content/scenes/city/hud/phone_parts.h"
 #include "engine/time/tween.h"
@@ -14,6 +15,7 @@ using Phone = PlayerMobileHanlder;
 
 constexpr Colour green = rgb(0x2fb861), red = rgb(0xe5483c), blue = rgb(0x2f8cf0), orange = rgb(0xf08a1c);
 constexpr Colour purple = rgb(0x9a5cf0), teal = rgb(0x17b0b8), pink = rgb(0xe8508f), olive = rgb(0x6f9a2c);
+constexpr float largeTile = 1.45f;  // times the menu's
 
 /// Returns the display.
 Object& addCase(Object& root) {
@@ -59,7 +61,7 @@ void addMenu(Phone& phone, Object& home) {
     phone.MenuPanel->setActive(true);
     Object& tiles = addTiles(*phone.MenuPanel, 3);
     const auto add = [&](std::string name, std::string sign, Colour colour, std::function<void()> action) {
-        addAppTile(tiles, std::move(name), std::move(sign), colour).clicked.add(phone, std::move(action));
+        addAppTile(tiles, std::move(name), icon(std::move(sign)), colour).clicked.add(phone, std::move(action));
     };
     add("Vehicles", "directions_car", blue, [&phone] { phone.OnVechileSelectionButton(); });
     add("Missions", "contacts", orange, [&phone] { phone.OnContactMissionSelection(); });
@@ -76,13 +78,12 @@ void addVehiclePanels(Phone& phone, Object& home) {
     phone.VechileSelectionPanel = addPage(home, "Vehicle Kinds", "Vehicles");
     Object& kinds = addTiles(*phone.VechileSelectionPanel, 2);
     int type = 0;
-    for (const auto& [name, sign, colour] : {std::tuple{"Bikes", "two_wheeler", red},
-                                             {"Cars", "directions_car", blue},
-                                             {"Quads", "agriculture", olive},
-                                             {"Helicopters", "flight_takeoff", teal}}) {
-        addAppTile(kinds, name, sign, colour, 1.45f).clicked.add(phone, [&phone, type] {
-            phone.OnVechileTypeSelection(type);
-        });
+    for (const auto& [name, emblem, colour] : {std::tuple{"Bikes", &fleet::showroom()[10], red},
+                                               {"Cars", &fleet::showroom()[0], orange},
+                                               {"Quads", &fleet::special(fleet::Special::Quad), olive},
+                                               {"Helicopters", &fleet::special(fleet::Special::Helicopter), teal}}) {
+        Button& tile = addAppTile(kinds, name, {fleet::picture(*emblem)}, colour, largeTile);
+        tile.clicked.add(phone, [&phone, type] { phone.OnVechileTypeSelection(type); });
         ++type;
     }
     phone.VechileListPanel = addPage(home, "Vehicle List", "Send me a...");
@@ -97,7 +98,8 @@ void addEmotes(Phone& phone, Object& home) {
     for (const auto& [name, sign, colour] : {std::tuple{"Dance", "music_note", pink},
                                              {"Cheer", "celebration", orange},
                                              {"Twist", "directions_run", teal}}) {
-        addAppTile(tiles, name, sign, colour, 1.45f).clicked.add(phone, [&phone, index] { phone.PlayEmote(index); });
+        Button& tile = addAppTile(tiles, name, icon(sign), colour, largeTile);
+        tile.clicked.add(phone, [&phone, index] { phone.PlayEmote(index); });
         ++index;
     }
 }
