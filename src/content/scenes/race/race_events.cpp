@@ -36,7 +36,9 @@ constexpr RaceEvent events[] = {
 const fleet::Vehicle& mascotOf(const RaceEvent& event) {
     constexpr int sportBike = 10, firstSportsCar = 17;
     if (event.formula()) return fleet::special(fleet::Special::Formula);
-    return fleet::showroom()[event.entry == Motorbike ? sportBike : firstSportsCar + (&event - events)];
+    if (event.entry == Motorbike) return fleet::showroom()[sportBike];
+    const auto sportsCars = fleet::showroom().subspan(firstSportsCar);
+    return sportsCars[std::size_t(&event - events) % sportsCars.size()];
 }
 
 }  // namespace

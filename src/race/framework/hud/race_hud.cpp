@@ -50,7 +50,8 @@ void RaceUI::showRace(const RaceManager& race) {
     const Statistics& racer = *player;
     const bool drifting = race._raceType == RaceType::Drift;
     const bool againstClock = race._raceType == RaceType::Checkpoints;
-    write(racingUI.rank, drifting ? "" : fmt::format("Pos {}/{}", racer.rank, RankManager::instance->currentRacers));
+    const int field = std::max(RankManager::instance->currentRacers, racer.rank);  // or a knock-out would read 4/3
+    write(racingUI.rank, drifting ? "" : fmt::format("Pos {}/{}", racer.rank, field));
     write(racingUI.lap, lapText(race, racer));
     write(racingUI.currentLapTime, clockText(race, racer));
     write(racingUI.totalTime, againstClock ? "" : "Total " + racer.totalRaceTime);
