@@ -117,10 +117,7 @@ struct Renderer::State {
     }
 };
 
-Renderer::Renderer(Priority priority) : state_(std::make_unique<State>(priority)) {
-    glDisable(GL_DITHER);
-    glHint(GL_FRAGMENT_SHADER_DERIVATIVE_HINT, GL_NICEST);  // the shaders pass values between pixels by them
-}
+Renderer::Renderer(Priority priority) : state_(std::make_unique<State>(priority)) { glDisable(GL_DITHER); }
 
 Renderer::~Renderer() = default;
 

@@ -9,8 +9,7 @@ namespace kerb::gl {
 struct Context {
     static constexpr int trianglesAFlush = 10000;
 
-    const bool onProcessor =
-        std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+    const bool onProcessor = drawsOnProcessor();
     Store store;
     DrawStats stats;
     int unflushed = 0;  // triangles

@@ -1,6 +1,7 @@
 // Owners for the graphics library's objects. Nothing outside the renderer includes this folder.
 #pragma once
 
+#include <string_view>
 #include <utility>
 
 #include <GLES3/gl3.h>
@@ -10,6 +11,11 @@
 namespace kerb::gl {
 
 using Size = glm::ivec2;
+
+/// Whether the current context is the software rasteriser's, which wants shortcuts that a graphics card does not.
+inline bool drawsOnProcessor() {
+    return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+}
 
 /// Makes one object and deletes it again.
 template <auto generate, auto discard> class Handle {

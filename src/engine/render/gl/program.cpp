@@ -53,7 +53,7 @@ void Program::set(const char* uniform, std::span<const Vec4> values) {
 Program& Shader::use(unsigned variant) {
     auto known = variants_.find(variant);
     if (known == variants_.end()) {
-        std::string options;
+        std::string options = fmt::format("#define SQUARES {}\n", int(drawsOnProcessor()));
         for (std::size_t bit = 0; bit < source_.options.size(); ++bit) {
             options += fmt::format("#define {} {}\n", source_.options[bit], variant >> bit & 1);
         }

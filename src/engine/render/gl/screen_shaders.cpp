@@ -102,8 +102,13 @@ vec4 smoothed() {
     vec2 corner = cornerOfSquare(), across = vec2(corner.x, 0.0), up = vec2(0.0, corner.y);
     vec4 pixel = pixelAt(vec2(0.0));
     vec3 own = pixel.rgb, beside = pixelAt(across).rgb, over = pixelAt(up).rgb;
+#if SQUARES
     vec4 row = line(pixelAt(2.0 * across).rgb, beside, own, besideInSquare(own, corner), besideInSquare(beside, corner));
     vec4 column = line(pixelAt(2.0 * up).rgb, over, own, overInSquare(own, corner), overInSquare(over, corner));
+#else
+    vec4 row = line(pixelAt(2.0 * across).rgb, beside, own, pixelAt(-across).rgb, pixelAt(-2.0 * across).rgb);
+    vec4 column = line(pixelAt(2.0 * up).rgb, over, own, pixelAt(-up).rgb, pixelAt(-2.0 * up).rgb);
+#endif
 
     vec2 contrast = vec2(row.w * row.w, column.w * column.w);
     vec3 blurred = mix(row.rgb, column.rgb, contrast.x / (contrast.x + contrast.y + 1e-6));

@@ -40,7 +40,8 @@ vec2 coverViewport() {
 
 const std::string_view fragmentLibrary = R"(
 // Pixels are shaded in squares of four, and a derivative tells each what its neighbour in the square worked out.
-// It takes fine derivatives, one for each row and column, which the renderer asks for.
+// That takes one derivative for each row and column, which graphics cards do not promise: SQUARES is only set
+// on the software rasteriser, and elsewhere each pixel does all of its own work.
 
 // Which way this pixel lies from the middle of its square: -1 or 1 on each axis.
 vec2 cornerOfSquare() {

@@ -107,15 +107,23 @@ uniform vec4 emission;  // alpha: the reflectivity
 out vec4 result;
 
 #if SHADOWED
-// Each pixel of a square looks at one side of the penumbra. Where texels are smaller than pixels, sharing what they
-// saw would show as steps, so there each keeps to itself.
+float sunSeen(vec2 side) {
+    vec2 aside = (vec2(0.7, -0.25) * side.x + vec2(0.25, 0.7) * side.y) * shadowPoint.w;
+    return texture(shadowMap, shadowPoint.xyz + vec3(aside, 0.0));
+}
+
 float sunShare(vec2 corner) {
+#if SQUARES
+    // Each pixel of a square looks at one side of the penumbra. Where texels are smaller than pixels, sharing what
+    // they saw would show as steps, so there each keeps to itself.
     vec2 texels = shadowPoint.xy / shadowPoint.w;
     vec2 sharing = corner * clamp(1.8 - 1.2 * vec2(length(dFdx(texels)), length(dFdy(texels))), 0.0, 1.0);
-    vec2 aside = (vec2(0.7, -0.25) * sharing.x + vec2(0.25, 0.7) * sharing.y) * shadowPoint.w;
-    float seen = texture(shadowMap, shadowPoint.xyz + vec3(aside, 0.0));
+    float seen = sunSeen(sharing);
     seen -= 0.5 * dFdx(seen) * sharing.x;
     seen -= 0.5 * dFdy(seen) * sharing.y;
+#else
+    float seen = 0.25 * (sunSeen(vec2(1, 1)) + sunSeen(vec2(1, -1)) + sunSeen(vec2(-1, 1)) + sunSeen(vec2(-1, -1)));
+#endif
     vec2 offCentre = shadowPoint.xy * 2.0 - 1.0;
     return 1.0 - (1.0 - seen) * saturate(3.5 - 3.5 * dot(offCentre, offCentre));
 }
@@ -177,12 +185,16 @@ void main() {
     vec3 sight = normalize(fromEye), mirrored = reflect(sight, n), glint = vec3(0.0);
 #endif
 #if LAMPS > 0
-    // Each pixel of a square sees to one lamp in four.
     vec3 diffuse = vec3(0.0);
+#if SQUARES
+    // Each pixel of a square sees to one lamp in four.
     int mine = int(2.0 + 0.5 * corner.x + corner.y);
     for (int i = 0; i < LAMPS; ++i) addLamp(5 * (4 * i + mine), n, mirrored, diffuse, glint);
     diffuse = sumOfSquare(diffuse, corner);
     glint = sumOfSquare(glint, corner);
+#else
+    for (int lamp = 0; lamp < 4 * LAMPS; ++lamp) addLamp(5 * lamp, n, mirrored, diffuse, glint);
+#endif
     colour.rgb = sqrt(colour.rgb * colour.rgb + albedo * albedo * diffuse);
 #endif
 #if TEXTURED
