@@ -27,24 +27,26 @@ constexpr float poleShake = 0.012f, poleShakeSeconds = 0.5f, poleBrokenSeconds =
 
 }  // namespace
 
+void PlayerHealthPickupTrigger::onStart() { boxCollider = get<Collider>(); }
+
 void PlayerHealthPickupTrigger::onTriggerEnter(Collider& other) {
     if (!other.hasTag(tags::player)) return;
-    const Ref<Health> health = other.get<Health>();
-    if (!health) {
+    playerController = other.get<Health>();
+    if (!playerController) {
         log::error("{} has no health to restore", other.object().name);
-    } else if (health->current() >= health->maximum) {
+    } else if (playerController->current() >= playerController->maximum) {
         announce(healthAlreadyFullNotification);
     } else if (MyOpenWorldManager::Instance->currentPickupHealthCount < freePickups) {
-        health->change(healthPercentageToAdd / 100 * health->maximum);
+        playerController->change(healthPercentageToAdd / 100 * playerController->maximum);
         useUp(healthIncreaseNotification, "health_pickup_simple");
     } else if (MaxAdsManager::Instance) {
-        MaxAdsManager::Instance->ShowMaxRewardedAd(*this, [this, health] { run(healInFull(health)); });
+        MaxAdsManager::Instance->ShowMaxRewardedAd(*this, [this] { run(healInFull()); });
     }
 }
 
-Routine PlayerHealthPickupTrigger::healInFull(Ref<Health> health) {
+Routine PlayerHealthPickupTrigger::healInFull() {
     co_await endOfFrame();
-    health->refill();
+    playerController->refill();
     useUp(healthIncreaseWithRewardedAdNotification, "health_pickup_rewarded");
 }
 
@@ -59,7 +61,7 @@ void PlayerHealthPickupTrigger::useUp(const Template& notice, const std::string&
 }
 
 void PlayerHealthPickupTrigger::setReady(bool ready) {
-    get<Collider>()->setEnabled(ready);
+    boxCollider->setEnabled(ready);
     pickupHealthParticles->setActive(ready);
 }
 

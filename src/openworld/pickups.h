@@ -20,12 +20,15 @@ public:
     Template healthAlreadyFullNotification, healthIncreaseNotification, healthIncreaseWithRewardedAdNotification;
 
 private:
+    void onStart() override;
     void onTriggerEnter(Collider& other) override;
-    Routine healInFull(Ref<Health> health);
+    Routine healInFull();
     void useUp(const Template& notice, const std::string& event);
     void setReady(bool ready);
     void announce(const Template& notice);
 
+    Ref<Collider> boxCollider;
+    Ref<Health> playerController;  // whoever touched it last
     PassingNotice currentNotification;
 };
 
@@ -47,7 +50,11 @@ class CashCollectorParent : public Component {
     void onStart() override;
 };
 
-class CollectableItem : public Component {};
+/// Marks a thing that can be picked up. What that does is up to the components beside it.
+class CollectableItem : public Component {
+public:
+    void PickupMehtod(bool) {}
+};
 
 /// A pole that gives way to the player's vehicle, and stands again later.
 class ParticlesPoleHandler : public Component {

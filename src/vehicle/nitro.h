@@ -63,12 +63,13 @@ public:
     // The car camera's bounds without and with the nitro.
     float Oldmin_FOV = 55, Oldmax_FOV = 68, Newmin_FOV = 72, Newmax_FOV = 82;
 
+    void showButtons(bool shown);
+
 protected:
     /// False when it was burning already, so that the boosted values are never saved as the car's own.
     bool engage(CarController& car, float topSpeed, Ref<Zavik_Camera> camera);
     /// Gives the car its own values back, and `brakeTorque`. False when it was not burning.
     bool disengage(float brakeTorque);
-    void showButtons(bool shown);
 
 private:
     void showBoost(bool on);

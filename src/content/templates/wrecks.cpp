@@ -56,7 +56,10 @@ OnCarDestroy& makeDestructible(Object& root, const fleet::Vehicle& vehicle, cons
     auto& watcher = root.add<OnCarDestroy>();
     watcher.DestroyedCar = wreckOf(vehicle);
     watcher.IsBike = vehicle.kind == fleet::Kind::Motorbike;
-    if (watcher.IsBike) watcher.CarBodyPosition = root;
+    if (watcher.IsBike) {
+        watcher.CarBodyPosition = root;
+        watcher.ParticlePoint = root.addChild("Smoke Point", model.seat * Vec3(0, 0.6f, -1));  // the engine
+    }
     health.died.add(watcher, &OnCarDestroy::OnHealthZero);
     return watcher;
 }

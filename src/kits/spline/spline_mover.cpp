@@ -20,11 +20,15 @@ void SplineMover::onFrame() {
 
     // Spans differ in length, so the step is scaled by how fast the curve runs here.
     const Vec3 tangent = (pointAt(progress_ + probe) - pointAt(progress_)) / probe;
-    progress_ += speed * time::delta() / std::max(length(tangent), 0.1f);
-    progress_ = loops ? wrap(progress_, end) : clamp(progress_, 0, end);
+    const float from = progress_, to = from + speed * time::delta() / std::max(length(tangent), 0.1f);
+    progress_ = loops ? wrap(to, end) : clamp(to, 0, end);
     object().setPosition(pointAt(progress_));
     if (facesPath && tangent != Vec3()) object().setRotation(lookRotation(tangent));
-    if (progress_ >= end) arrived();
+    for (int point = int(from) + 1; float(point) <= std::min(to, end); ++point) reach(point % path.size());
+}
+
+void SplineMover::reach(std::size_t point) {
+    if (point < events.size()) events[point]();
 }
 
 }  // namespace kerb

@@ -12,13 +12,14 @@ public:
     float speed = 10;    // m/s
     bool loops = false;  // on from the last point to the first
     bool facesPath = true;
-    Event<> arrived;  // at the end of a path that does not loop
+    std::vector<Event<>> events;  // raised on reaching the point of the same index; there may be fewer
 
     /// Back to the first point.
     void rewind() { progress_ = 0; }
 
 private:
     void onFrame() override;
+    void reach(std::size_t point);
     Vec3 pointAt(float progress) const;
 
     float progress_ = 0;  // in spans between points

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "openworld/managers/open_world_manager.h"
 #include "openworld/phone/phone.h"
+#include "openworld/population/police_chase.h"
 #include "services/max_ads_manager.h"
 #include "shell/data_handler.h"
 #include "shell/leave_scene.h"
@@ -66,6 +67,7 @@ Routine MyOpenWorldManager::beginMission() {
     MissionsPanel->setActive(false);
     Fader->setActive(true);
     isInMission = true;
+    if (PoliceCarAIController) PoliceCarAIController->callOff();
     showMission(true);
     if (_missionType == MissionType::StuntCrashTrigger) {
         MiniMapCanvas->setActive(false);

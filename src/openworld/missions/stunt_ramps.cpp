@@ -40,24 +40,32 @@ void Stunt::onTriggerEnter(Collider& other) {
 Routine Stunt::OnBeforePerformFlip() {
     camera_ = Zavik_SceneManager::Instance()->activePlayerCamera;
     // A camera still on its way back from the last spin is not yet at its own framing.
-    if (!reframing_.running()) ownFraming_ = {camera_->TPSDistance, camera_->TPSHeight, camera_->TPSPitchAngle};
-    frame({tarDistance, tarHeight, tarAngle});
+    if (!reframing_.running()) {
+        temp_Distance = camera_->TPSDistance;
+        temp_Height = camera_->TPSHeight;
+        temp_Angle = camera_->TPSPitchAngle;
+    }
+    frame(tarDistance, tarHeight, tarAngle);
     tween::field(*camera_, camera_->orbitX, targetOrbitX, moveDuration);
     co_await seconds(moveDuration);
+    co_await StartYFlip();
+}
 
+Routine Stunt::StartYFlip() {
     holdCamera(true);
     const Vec3 angles = object().angles();
     co_await turnBy({turnToLevel(angles.x), 360, turnToLevel(angles.z)}, spinSeconds);
     holdCamera(false);
+    SmoothReturnToOriginalRotation();
     co_await WaitForGround();
-    restoreCamera();
 }
 
 Routine Stunt::PerformBarrelRoll() {
     // The roll runs down to 0 from a reading of 0..360, so a car that leans a little one way goes right round.
     const Vec3 angles = object().angles();
     co_await turnBy({turnToLevel(angles.x) * clamp01(stuntRotationDuration), 0, -angles.z}, stuntRotationDuration);
-    co_await WaitForGround();
+    SmoothReturnToOriginalRotation();
+    co_await WaitForGroundRoll();
 }
 
 Routine Stunt::turnBy(Vec3 angles, float duration) {
@@ -69,11 +77,19 @@ Routine Stunt::turnBy(Vec3 angles, float duration) {
     while (rotationTween.running()) co_await nextFrame();
 }
 
-Routine Stunt::WaitForGround() {
+void Stunt::SmoothReturnToOriginalRotation() {
     rotationTween =
         tween::rotate(object(), originalRotation, straighteningSeconds).ease(Ease::InOutSine).onComplete(*this, [this] {
             RestRot();
         });
+}
+
+Routine Stunt::WaitForGround() {
+    co_await WaitForGroundRoll();
+    restoreCamera();
+}
+
+Routine Stunt::WaitForGroundRoll() {
     while (!IsGrounded()) co_await nextFrame();
     RestRot();
 }
@@ -86,13 +102,13 @@ bool Stunt::IsGrounded() const {
 
 void Stunt::RestRot() { object().setAngles({0, anglesOf(originalRotation).y, 0}); }
 
-void Stunt::frame(const Framing& framing) {
+void Stunt::frame(float distance, float height, float pitch) {
     Zavik_Camera& camera = *camera_;
     reframing_.kill();
     reframing_ = Sequence(camera)
-                     .then(tween::field(camera, camera.TPSDistance, framing.distance, reframingSeconds))
-                     .with(tween::field(camera, camera.TPSHeight, framing.height, reframingSeconds))
-                     .with(tween::field(camera, camera.TPSPitchAngle, framing.pitch, reframingSeconds));
+                     .then(tween::field(camera, camera.TPSDistance, distance, reframingSeconds))
+                     .with(tween::field(camera, camera.TPSHeight, height, reframingSeconds))
+                     .with(tween::field(camera, camera.TPSPitchAngle, pitch, reframingSeconds));
 }
 
 /// A held camera keeps its heading and stays level, so that the car is seen to turn.
@@ -106,7 +122,7 @@ void Stunt::holdCamera(bool held) {
 void Stunt::restoreCamera() {
     if (!camera_) return;
     holdCamera(false);
-    frame(ownFraming_);
+    frame(temp_Distance, temp_Height, temp_Angle);
     camera_ = nullptr;
 }
 

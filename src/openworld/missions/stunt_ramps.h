@@ -26,20 +26,19 @@ public:
     void StuntRamp();
 
 private:
-    struct Framing {
-        float distance, height, pitch;
-    };
-
     void onTriggerEnter(Collider& other) override;
     void onDisable() override { restoreCamera(); }
     Routine OnBeforePerformFlip();
+    Routine StartYFlip();
     Routine PerformBarrelRoll();
     Routine turnBy(Vec3 angles, float duration);
-    Routine WaitForGround();
+    void SmoothReturnToOriginalRotation();  // after either trick
+    Routine WaitForGround();                // and then gives the camera back
+    Routine WaitForGroundRoll();
     bool IsGrounded() const;
     void RestRot();
 
-    void frame(const Framing& framing);
+    void frame(float distance, float height, float pitch);
     void holdCamera(bool held);
     void restoreCamera();
 
@@ -49,7 +48,7 @@ private:
 
     // The camera's own values, while it is borrowed.
     Ref<Zavik_Camera> camera_;
-    Framing ownFraming_{};
+    float temp_Distance = 0, temp_Height = 0, temp_Angle = 0;
     float tempRotDamping = 0, tempTiltMax = 0, tempTiltM = 0;
     bool cameraHeld_ = false;
     Tween reframing_;

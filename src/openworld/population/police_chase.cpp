@@ -44,6 +44,7 @@ void CarAutopilot::FeedZavik() {
 // The police
 
 Routine AICarController::chase() {
+    EscapeDownPanel->setActive(false);
     showWanted(true);
     co_await seconds(ChaseDelay);
     CoolDownPanel->setActive(true);
@@ -52,6 +53,7 @@ Routine AICarController::chase() {
     carController->gasInput = 0;
     carController->brakeInput = 1;
     if (DataHandler::Instance) DataHandler::Instance->EscapePolice10Times.raise(escapesToCount);
+    EscapeDownPanel->setActive(true);
     callOff();
 }
 
@@ -66,7 +68,6 @@ void AICarController::showWanted(bool wanted) {
     isChasing = wanted;
     for (const Ref<Object>& thing : ThingsToClose) thing->setActive(!wanted);
     Stars->setActive(wanted);
-    EscapeDownPanel->setActive(!wanted);
 }
 
 void AICarController::onFrame() {

@@ -44,7 +44,7 @@ public:
     std::vector<Ref<Object>> ThingsToClose;  // hidden during a chase
     Ref<Object> Stars, CoolDownPanel, EscapeDownPanel;
 
-    /// Ends the chase, if there is one.
+    /// Ends the chase, if there is one. That is no escape.
     void callOff();
 
 private:

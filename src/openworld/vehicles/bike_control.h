@@ -65,6 +65,8 @@ public:
     bool grounded = true;                  // the rear wheel is
     float Wheelie = 0, MotorRotation = 0;  // degrees of pitch and lean
 
+    void refillNitro() { powerShift = 100; }
+
 private:
     // bike_control.cpp
     void onCreate() override;

@@ -70,7 +70,7 @@ void OnCarDestroy::OnHealthZero() {
     } else if (TrafficCar && !carriesPlayer) {
         removeForGood(object());
     } else {
-        wreck.get<DestroyedCarObject>()->MyCar = object();
+        wreck.get<DestroyedCarObject>()->StoreData(object());
         object().setActive(false);
     }
 }
@@ -94,9 +94,9 @@ Routine DestroyedCarObject::explode() {
 void DestroyedCarObject::blast() {
     ExplosionParticle.create(position()).destroy(flashSeconds);
     MyGameManager::instance->PlayCameraShake();
-    if (const Ref<RigidBody> body = get<RigidBody>()) {
+    if (const Ref<RigidBody> rb = get<RigidBody>()) {
         const Vec3 way = normalised(Vec3{dice().range(-1, 1), 1, dice().range(-1, 1)});
-        body->addForce(way * explosionForce, ForceMode::Impulse);
+        rb->addForce(way * explosionForce, ForceMode::Impulse);
     }
 }
 

@@ -37,13 +37,17 @@ class DestroyedCarObject : public Component {
 public:
     Template ExplosionParticle;
     float explosionForce = 100;  // N·s
-    Ref<Object> MyCar;           // none: nothing comes back
+
+    /// The vehicle to bring back. Without one, nothing comes back.
+    void StoreData(Object& car) { MyCar = car; }
 
 private:
     void onStart() override { run(explode()); }
     Routine explode();
     void blast();
     void bringBack();
+
+    Ref<Object> MyCar;
 };
 
 }  // namespace kerb

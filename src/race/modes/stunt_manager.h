@@ -33,6 +33,7 @@ public:
     void LevelFailed();
     void shakecam();
     void ActivateFinishCam();
+    void SpawnaCharcter() {}  // the driver stays in the car, whatever becomes of it
 
 private:
     void onCreate() override;

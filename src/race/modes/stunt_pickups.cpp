@@ -33,7 +33,7 @@ void coin_Script::onFrame() {
     if (!*Player_Script::magneticPower) return;
     if (!player) player = findTagged(tags::player);  // not at the start: the coins are there before the car
     if (!player || !player->active()) return;
-    const float gap = distance(position(), player->position());
+    const float gap = Player_Script::check_distance(position(), player->position());
     if (gap >= magnetReach) return;
     object().setPosition(moveTowards(position(), player->position(), (magnetReach - gap) * magnetPull * time::delta()));
 }

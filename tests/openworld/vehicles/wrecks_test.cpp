@@ -3,6 +3,7 @@
 #include "kits/character/health.h"
 #include "openworld/in_the_city.h"
 #include "openworld/population/traffic_manager.h"
+#include "openworld/vehicles/bike_camera.h"
 
 namespace kerb {
 namespace {
@@ -44,6 +45,17 @@ TEST_F(WreckTest, ATrafficCarIsGoneForGoodAndMakesRoomForAnother) {
     EXPECT_EQ(AIContoller::manager->currentVehicles, onTheRoad - 1);
     frame();
     EXPECT_FALSE(victim);
+}
+
+TEST_F(WreckTest, ABikeSmokesAndComesBackWithItsRider) {
+    play("go -141.6 -220\ntap \"Get In\"\nuntil 3 control NOS\nwait 1");
+    const Object& bike = *manager().bikeCamera->target;
+    bike.get<Health>()->set(100);
+    frame();
+    EXPECT_TRUE(bike.find("Smoke Point")->child(0).active());
+    bike.get<Health>()->set(0);
+    play("until 1 object \"Wreck(Clone)\"\nwait 10.5\nhold Gas\nuntil 3 distance Player \"Bike Start\" > 4");
+    EXPECT_FALSE(bike.find("Smoke Point")->child(0).active());
 }
 
 TEST_F(WreckTest, ThePlayerComesBackWithAStolenCarAndDrivesOn) {

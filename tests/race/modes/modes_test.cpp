@@ -2,7 +2,11 @@
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/scene/find.h"
+#include "engine/ui/graphics.h"
+#include "kits/spline/spline_mover.h"
 #include "race/framework/level/game_manager.h"
+#include "race/framework/level/nitro_custom.h"
+#include "race/framework/level/player_script.h"
 #include "race/framework/level/track_tags.h"
 #include "race/framework/manager/race_manager.h"
 #include "race/framework/race_tags.h"
@@ -107,6 +111,40 @@ TEST_F(ModesTest, TheMagnetDrawsInOnlyTheCoinsWithinReach) {
     wait(0.5f);
     EXPECT_FALSE(close->active());
     EXPECT_TRUE(near(distant->position(), outOfReach));
+}
+
+TEST_F(ModesTest, AStuntRefillMakesATankThatRanDryUsableAgain) {
+    visit("StuntRace_Scene", {});
+    play("until 5 control NOS");
+    NitroCustom& nitro = *NitroCustom::instance;
+    nitro.Nitro_value = 0;
+    play("hold NOS\nuntil 1 no control NOS\nrelease NOS");
+    surround("Refill").addChild("Volume").add<SphereCollider>(2.f).asTrigger().object().add<NitroScript>().CustomNitro =
+        nitro;
+    play("until 1 control NOS");
+    EXPECT_EQ(nitro.Nitro_value, 100);
+    EXPECT_EQ(nitro.nitrobtnimage->fillAmount, 1);
+}
+
+TEST_F(ModesTest, AMotorbikeCanWinTheLastDragLevel) {
+    prefs::setString("PlayerVehicle", "Longhorn");
+    visit("DragRace_Scene", {{"CurrentLevel", 9}, {"Win10TimesInDragRaceMode", 9}});
+    play("tap Start\nsprint 0 25 text \"RACE COMPLETED\"\nuntil 4 pref Win10TimesInDragRaceMode 10");
+}
+
+TEST_F(ModesTest, AVehicleOnASplineGetsAnEventForEveryPointAndKeepsThoseItHad) {
+    visit("StuntOnHighWay_Scene", {});
+    Object& vehicle = Object::create("Vehicle");
+    auto& mover = vehicle.add<SplineMover>();
+    mover.path = {{0, 0, 0}, {0, 0, 10}, {0, 0, 20}};
+    std::vector<float> reached;
+    const auto note = [&] { reached.push_back(std::round(vehicle.position().z)); };
+    mover.events.resize(2);
+    mover.events[1].add(note);
+    vehicle.add<Player_Script>().CustomInitilize();
+    mover.events.at(2).add(note);
+    wait(3);
+    EXPECT_EQ(reached, (std::vector<float>{10, 20}));
 }
 
 TEST_F(ModesTest, ARacesActionCameraSlowsTimeAndThenHandsEverythingBack) {

@@ -12,6 +12,7 @@
 #include "engine/render/light.h"
 #include "engine/render/picture.h"
 #include "engine/scene/resources.h"
+#include "openworld/vehicles/bike_control.h"
 #include "race/framework/cameras/camera_manager.h"
 #include "race/framework/driving/opponent_control.h"
 #include "race/framework/driving/racing_machine.h"
@@ -32,7 +33,6 @@ using dragStrip::finishLine, dragStrip::playerLane, dragStrip::rivalLane, dragSt
 
 constexpr float playerSpeed = 200, playerNitroSpeed = 300;  // km/h
 constexpr float setBack = 5;                                // metres behind the line
-constexpr float nitroDrain = 8;                             // a step: one tank must not be enough for the whole strip
 constexpr int firstPrize = 500, prizeStep = 250;
 
 struct Rival {
@@ -84,10 +84,24 @@ Template rivalOf(const Rival& rival) {
             }};
 }
 
+/// A motorbike burns its own nitro. With these gears and that power it keeps pace with a car's.
+void gearForTheStrip(BikeControl::BikeSetting& bike) {
+    bike.gears = {-10, 12, 5, 3, 2, 1.3f};
+    bike.shiftPower = 1600;
+    bike.LimitForwardSpeed = playerNitroSpeed / kmhPerMps * BikeControl::dialPerMps;
+}
+
+Template entryOf(const fleet::Vehicle& vehicle) {
+    return {vehicle.name, [&vehicle](Object& root) {
+                racers::buildCityPlayer(root, vehicle);
+                if (const auto bike = root.get<BikeControl>()) gearForTheStrip(bike->bikeSetting);
+            }};
+}
+
 void enterRacers(const RaceScene& scene) {
     RaceManager& race = scene.race;
     const fleet::Vehicle& own = chosenVehicle();
-    race.playerCar = *resources::load<Template>(racers::cityFolder + own.resourceName);
+    race.playerCar = entryOf(own);
     if (const std::string name = DataHandler::Instance->PlayerName(); !name.empty()) race.playerName = name;
 
     auto& tables = race.object().add<Player_Rival_Speed_Handler>();
@@ -170,7 +184,6 @@ void buildDragRace() {
     addDragReadouts(scene);
     addRaceMessages(scene);
     NitroCustom& nitro = addCityVehicleControls(scene);
-    nitro.nitrouse = nitroDrain;
     addSecondNitroButton(scene, nitro);
     layCourse(scene, nitro);
     enterRacers(scene);

@@ -18,6 +18,7 @@ using enum StuntTrack::Item;
 namespace volumes = tags::track;
 
 constexpr float rampSlope = 0.28f, landing = 230, loopSeconds = 3.7f;
+constexpr float nitroRun = 150;  // metres before the lip
 constexpr Colour concrete = rgb(0xc9c5bc), hoopColour = rgb(0xffb020);
 
 struct Plan {
@@ -110,7 +111,7 @@ BuiltTrack make(int index) {
         addGantry(scenery, line, distance, text, plan.colours.trim);
     };
     span(stuntStart + 22, plan.title);
-    span(gap.from - 150, "NITRO NOW");
+    span(nitroPoint(course.track), "NITRO NOW");
     span(line.length() - 8, "LANDED");
     for (float along = gap.to + 6; along < line.length() - 20; along += 45) markChequers(scenery, line, along);
 
@@ -148,6 +149,8 @@ StuntTrack jumpTrack(int index) {
 const StuntTrack::Section& gapOf(const StuntTrack& track) {
     return *std::ranges::find_if(track.sections, &StuntTrack::Section::inTheAir);
 }
+
+float nitroPoint(const StuntTrack& track) { return gapOf(track).from - nitroRun; }
 
 bool jumpsInDesert(int index) { return plans[index].land == Land::Desert; }
 

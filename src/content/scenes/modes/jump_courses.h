@@ -9,6 +9,8 @@ inline constexpr int jumpCourseCount = 3;
 
 StuntTrack jumpTrack(int index);
 const StuntTrack::Section& gapOf(const StuntTrack& track);
+/// How far along the track its sign calls for the nitro.
+float nitroPoint(const StuntTrack& track);
 bool jumpsInDesert(int index);
 /// Adds the course's meshes, colliders, props and volumes to `root`.
 void addJumpCourse(Object& root, int index);

@@ -1,5 +1,6 @@
 #include "content/scenes/modes/stunt_jump_scene.h"
 
+#include "content/scenery/track/course.h"
 #include "content/scenery/track/lands.h"
 #include "content/scenes/modes/jump_courses.h"
 #include "content/scenes/modes/mode_parts.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/resources.h"
 #include "kits/controls/actions.h"
 #include "kits/tags.h"
+#include "openworld/managers/scene_triggers.h"
 #include "openworld/vehicles/chase_camera.h"
 #include "openworld/vehicles/open_world_controls.h"
 #include "race/modes/stunt_jump.h"
@@ -28,6 +30,8 @@ using namespace theme;
 
 constexpr int carRows[] = {14, 17, 15, 19};  // of the showroom
 constexpr float nitroSpeed = 235;            // km/h
+constexpr float promptLead = 40;             // metres before the sign: about a second
+constexpr float promptSeconds = 3;
 
 Template jumpCar(const fleet::Vehicle& vehicle) {
     return {vehicle.name, [&vehicle](Object& root) {
@@ -39,7 +43,17 @@ Template jumpCar(const fleet::Vehicle& vehicle) {
             }};
 }
 
-void addCourses(StuntModeHandler& handler) {
+/// Comes up as the car nears the sign, since nobody can read that at speed.
+Object& addNitroPrompt(Object& hud) {
+    Object& prompt = shape(hud, "Nitro Prompt", {anchor::top, {0, -margin}, {620, 120}}, surface, fullyRound).object();
+    picture(prompt, "Icon", {anchor::left, {36, 0}, Vec2(80)}, icon("local_fire_department"), gem);
+    label(prompt, "Hold nitro now!", {anchor::right, {-36, 0}, {460, 100}}, Text::Title).colour = accent;
+    prompt.add<hideGameObject>(promptSeconds);
+    prompt.setActive(false);
+    return prompt;
+}
+
+void addCourses(StuntModeHandler& handler, Object& nitroPrompt) {
     for (int index = 0; index < jumpCourseCount; ++index) {
         Object& course = Object::create(fmt::format("Course {}", index + 1));
         course.setActive(false);
@@ -48,7 +62,12 @@ void addCourses(StuntModeHandler& handler) {
             addBuiltWhenShown(course, "Track", [index](Object& root) { addJumpCourse(root, index); });
         mission.useDesertSkybox = jumpsInDesert(index);
         handler.StuntMission.push_back(course);
-        handler.CarsPos.push_back(course.addChild("Start", jumpTrack(index).line.at(stuntStart, 0, 0.1f).position));
+
+        const StuntTrack track = jumpTrack(index);
+        handler.CarsPos.push_back(course.addChild("Start", track.line.at(stuntStart, 0, 0.1f).position));
+        auto& sign = course::addGate(course, "Nitro Sign", track.line, nitroPoint(track) - promptLead).add<MyEvents>();
+        sign.Tag = sign.Tag_1 = tags::player;
+        sign.whenEntered.add(nitroPrompt, [&nitroPrompt] { nitroPrompt.setActive(true); });
     }
     handler.citySkybox = addSky(handler.object(), Land::City).object();
     handler.desertSkybox = addSky(handler.object(), Land::Desert).object();
@@ -71,7 +90,8 @@ void addControls(StuntModeHandler& handler, Object& hud) {
     Object& objective = shape(hud, "Objective", {anchor::top, {0, -margin}, {1040, 150}}, surface).object();
     label(objective, "Clear the gap and land on the far deck", {anchor::top, {0, -14}, {980, 72}}, Text::Heading)
         .colour = accent;
-    label(objective, "You have one tank of nitro. Save it for the ramp!", {anchor::bottom, {0, 16}, {980, 48}});
+    label(objective, "Only nitro will get you across. Save your one tank for the ramp!",
+          {anchor::bottom, {0, 16}, {980, 48}});
     objective.add<hideGameObject>(5.f);
     objective.setActive(false);
     handler.objectivePanel = objective;
@@ -99,7 +119,8 @@ void addPanels(StuntModeHandler& handler, Object& panels) {
     const Dialog result = dialog(panels, "Result Panel", "Stunt Jump", {1000, 560});
     handler.JumpResultText = label(result.body, "", {anchor::top, {0, -16}, {920, 80}}, Text::Heading);
     handler.RewardText = counter(result.body, "Reward", {anchor::top, {0, -116}, {400, 84}}, coinSprite());
-    label(result.body, "Every landing doubles the next reward.", {anchor::top, {0, -212}, {920, 44}}, Text::Caption);
+    label(result.body, "Hold the nitro from its sign to the lip. Every landing doubles the next reward.",
+          {anchor::top, {0, -212}, {940, 44}}, Text::Caption);
     Object& row = stack(result.body, "Choices", {anchor::bottom, {}, {920, choice.y}}, 0);
     addWaysOut(handler, row, choice, Style::Primary).shortcut = actions::confirm;
     handler.JumpResultPanel = result.root;
@@ -120,8 +141,9 @@ void buildStuntJump() {
     auto& music = root.add<AudioSource>(sounds::music(sounds::Music::Stunt), 0.35f);
     music.loop = music.playOnEnable = true;
 
-    addCourses(handler);
-    addControls(handler, canvas("Jump HUD"));
+    Object& hud = canvas("Jump HUD");
+    addCourses(handler, addNitroPrompt(hud));
+    addControls(handler, hud);
     addPanels(handler, canvas("Jump Panels", order::panels));
 }
 

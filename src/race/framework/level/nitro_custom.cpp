@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "kits/tags.h"
+#include "openworld/vehicles/bike_control.h"
 #include "openworld/vehicles/chase_camera.h"
 #include "openworld/vehicles/open_world_car.h"
 #include "race/framework/hud/race_ui.h"
@@ -63,6 +64,8 @@ void NitroCustom::resetNitro() {
 void NitroScript::onTriggerEnter(Collider& other) {
     if (!other.hasTag(tags::player)) return;
     CustomNitro->resetNitro();
+    CustomNitro->showButtons(true);  // in the stunt race too, or a tank that had run dry could never be used again
+    if (const auto bike = other.get<BikeControl>()) bike->refillNitro();
     if (!Suntmode) hide({object().parent()});
 }
 

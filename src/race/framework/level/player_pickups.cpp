@@ -23,7 +23,7 @@ namespace track = tags::track;
 constexpr float magnetSeconds = 10, bloomSeconds = 3, checkpointShotSeconds = 3, parachuteStowSeconds = 1;
 
 void shakeStuntCamera() {
-    if (StuntMode_Manager::instance) GameManager::instance->shakecam();
+    if (StuntMode_Manager::instance) StuntMode_Manager::instance->shakecam();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particles.h"
+#include "kits/spline/spline_mover.h"
 #include "kits/tags.h"
 #include "openworld/vehicles/chase_camera.h"
 #include "race/framework/driving/race_vehicle.h"
@@ -96,6 +97,11 @@ void Player_Script::SpeedTrailEffect(bool status) { show(Speed_Trail, status); }
 void Player_Script::deactivateNItros() {
     hide({Nitroboostericon3d, Nitrobooster_Or_icon3d});
     *nitroPower = false;
+}
+
+void Player_Script::CustomInitilize() {
+    SplineMover& mover = *get<SplineMover>();
+    if (mover.events.size() < mover.path.size()) mover.events.resize(mover.path.size());
 }
 
 void Player_Script::SetCam() {

@@ -37,6 +37,9 @@ public:
     /// Call every frame to pull the car camera back from the open parachute, and to return it afterwards.
     void SetCam();
     bool hangsFromParachute() const { return parachuteopen; }
+    /// Gives the `SplineMover` beside it an event for each of its points.
+    void CustomInitilize();
+    static float check_distance(Vec3 from, Vec3 to) { return distance(from, to); }
 
 private:
     // player_script.cpp

@@ -3,6 +3,7 @@
 #include "content/models/mesh_builder.h"
 #include "content/templates/effects.h"
 #include "content/templates/wrecks.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/resources.h"
 #include "engine/time/tween.h"
 #include "openworld/managers/game_manager.h"
@@ -46,6 +47,11 @@ void hover(Object& object, float turnRate) {
     bob.amount = axis::up * 0.3f;
     bob.ease = Ease::InOutSine;
     bob.playOnEnable = bob.repeats = true;
+}
+
+void addPostPair(Object& parent, const Pose& between, float reach, Vec2 size) {
+    Object& pair = parent.addChild("Posts", between.position, between.rotation);
+    for (const float x : {-reach, reach}) pair.add<BoxCollider>(Vec3(size.x, size.y, size.x), Vec3(x, size.y / 2, 0));
 }
 
 MeshRenderer& addBeacon(Object& parent, Colour colour, float radius, float sight) {

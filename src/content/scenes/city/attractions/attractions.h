@@ -35,6 +35,8 @@ Template noticeTemplate(std::string text, std::string sign, Colour colour);
 MeshRenderer& addTrinket(Object& parent, std::string name, MeshPtr mesh, float sight, Vec3 position = {});
 /// Makes an object turn and bob.
 void hover(Object& object, float turnRate = 110);
+/// Makes two posts solid, `reach` metres to either side of a pose. `size` is their thickness and height.
+void addPostPair(Object& parent, const Pose& between, float reach, Vec2 size);
 /// A column of light that marks a spot on the ground.
 MeshRenderer& addBeacon(Object& parent, Colour colour, float radius, float sight);
 

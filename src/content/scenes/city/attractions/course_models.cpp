@@ -1,8 +1,10 @@
 #include "content/models/fleet.h"
+#include "content/scenes/city/attractions/attractions.h"
 #include "content/scenes/city/attractions/courses.h"
 #include "content/scenes/city/city_scenery.h"
 #include "content/scenes/city/districts.h"
 #include "content/theme/theme.h"
+#include "engine/physics/collider.h"
 #include "engine/render/picture.h"
 #include "engine/scene/resources.h"
 
@@ -11,6 +13,11 @@ namespace {
 
 constexpr Colour hazardRed = rgb(0xd8402f), gateBlue = rgb(0x1f9fe0), ink = rgb(0x1c2028);
 constexpr float gateHeight = 5.6f;  // metres clear
+constexpr float gatePostRadius = 0.3f;
+constexpr int posesPerTrestle = 6;
+constexpr float deckDepth = 0.5f, legInset = 0.4f, legRadius = 0.22f;
+constexpr float boardReach = roadHalfWidth + 0.5f;
+constexpr Vec2 boardPost{0.3f, 6};
 
 void addProp(MeshBuilder& mesh, const Prop& prop, const Pose& pose, float scale = 1) {
     const auto frame = mesh.at(pose.position, pose.rotation, Vec3(scale));
@@ -33,8 +40,7 @@ void lineWithCones(MeshBuilder& mesh, const Course& course, const std::vector<Po
 }
 
 void raiseDeck(MeshBuilder& mesh, const Course& course, const std::vector<Pose>& line) {
-    constexpr int posesPerTrestle = 6;
-    constexpr float kerb = 0.45f, depth = 0.5f;
+    constexpr float kerb = 0.45f, depth = deckDepth;
     const float half = course.width / 2;
     for (int i = 0; i + 1 < int(line.size()); ++i) {
         const auto strip = [&](Colour colour, Vec2 left, Vec2 right) {
@@ -51,32 +57,42 @@ void raiseDeck(MeshBuilder& mesh, const Course& course, const std::vector<Pose>&
         strip(palette::ironwork, {half, -depth}, {-half, -depth});
 
         if (i % posesPerTrestle != 0) continue;
-        const Vec3 left = line[i].toWorld({0.4f - half, -depth, 0}), right = line[i].toWorld({half - 0.4f, -depth, 0});
+        const Vec3 left = line[i].toWorld({legInset - half, -depth, 0}),
+                   right = line[i].toWorld({half - legInset, -depth, 0});
         mesh.paint(palette::amberPaint);
         for (const auto& [top, across] : {std::pair(left, right), std::pair(right, left)})
-            mesh.cylinder(withY(top, -1), top, 0.22f, 5).cylinder(withY(across, 0), top, 0.09f, 4);
+            mesh.cylinder(withY(top, -1), top, legRadius, 5).cylinder(withY(across, 0), top, 0.09f, 4);
     }
     for (const Pose& end : {line.front(), line.back()}) {
         for (const float x : {-2.f, 0.f, 2.f}) addProp(mesh, props::stripedBarrier(), end * Pose{{x, 0, 0}});
     }
 }
 
+/// At the far side of a bend, facing the way in.
+Pose boardAt(const Course& course, std::size_t corner) {
+    const Vec3 in = normalised(course.corners[corner] - course.corners[corner - 1]);
+    return {course.corners[corner] + in * (roadHalfWidth + 1.2f), lookRotation(in)};
+}
+
 /// Boards across the street that is not to be taken, high enough for the traffic to pass beneath.
 void signBends(MeshBuilder& mesh, const Course& course) {
     for (std::size_t i = 1; i + 1 < course.corners.size(); ++i) {
-        const Vec3 corner = course.corners[i], in = corner - course.corners[i - 1];
-        const bool right = signedAngle(in, course.corners[i + 1] - corner) > 0;
-        const auto frame = mesh.at(corner + normalised(in) * (roadHalfWidth + 1), lookRotation(in));
-        mesh.paint(palette::ironwork).bothSides([&] { mesh.block({roadHalfWidth + 0.5f, 0, 0.2f}, {0.3f, 6, 0.3f}); });
-        mesh.paint({.colour = theme::accent, .glow = 0.6f}).box({0, 4.9f, 0.2f}, {2 * roadHalfWidth + 1, 2.4f, 0.2f});
-        lettering(mesh.paint(ink), right ? "> > > > >" : "< < < < <", {0, 4.9f, 0}, {15, 1.8f});
+        const Pose board = boardAt(course, i);
+        const bool right = board.toLocal(course.corners[i + 1]).x > 0;
+        const auto frame = mesh.at(board.position, board.rotation);
+        mesh.paint(palette::ironwork).bothSides([&] {
+            mesh.block({boardReach, 0, 0}, {boardPost.x, boardPost.y, boardPost.x});
+        });
+        mesh.paint({.colour = theme::accent, .glow = 0.6f}).box({0, 4.9f, 0}, {2 * boardReach, 2.4f, 0.2f});
+        lettering(mesh.paint(ink), right ? "> > > > >" : "< < < < <", {0, 4.9f, -0.2f}, {15, 1.8f});
     }
 }
 
 void raiseGate(MeshBuilder& mesh, float width, Colour colour, std::string_view text) {
     const float board = clamp(width / 8, 1, 1.7f);
     mesh.paint({.colour = colour, .glow = 0.5f}).bothSides([&] {
-        mesh.cylinder({width / 2 + 0.3f, -0.4f, 0}, {width / 2 + 0.3f, gateHeight, 0}, 0.3f);
+        const float x = width / 2 + gatePostRadius;
+        mesh.cylinder({x, -0.4f, 0}, {x, gateHeight, 0}, gatePostRadius);
     });
     mesh.bevelledBox({0, gateHeight + board / 2, 0}, {width + 1.4f, board, 0.6f}, 0.12f);
     lettering(mesh.paint({.colour = colours::white, .glow = 0.6f}), text, {0, gateHeight + board / 2, -0.34f},
@@ -116,6 +132,26 @@ MeshPtr courseMesh(const Course& course) {
         }
         return mesh.build();
     });
+}
+
+void addCourseSolids(Object& parent, const Course& course) {
+    if (course.kind == MissionType::TimeAttackTrigger) {
+        for (std::size_t i = 1; i + 1 < course.corners.size(); ++i)
+            addPostPair(parent, boardAt(course, i), boardReach, boardPost);
+    }
+    if (course.kind != MissionType::TrialChallengeTrigger) return;
+
+    const std::vector<Pose> line = course.centreLine();
+    for (std::size_t i = 0; i + 1 < line.size(); i += posesPerTrestle) {
+        const Pose foot{flattened(line[i].position), lookRotation(flattened(line[i].rotation * axis::forward))};
+        addPostPair(parent, foot, course.width / 2 - legInset, {2 * legRadius, line[i].position.y - deckDepth});
+    }
+    for (const Pose& end : {line.front(), line.back()})
+        parent.addChild("Barriers", end.position, end.rotation).add<BoxCollider>(Vec3(6, 1, 0.3f), axis::up * 0.5f);
+}
+
+void addGatePosts(Object& gate, float width) {
+    addPostPair(gate, {}, width / 2 + gatePostRadius, {2 * gatePostRadius, gateHeight});
 }
 
 MeshPtr deckMesh(const Course& course) {

@@ -29,11 +29,15 @@ const std::vector<Course>& courses();
 
 /// What stands along a course: cones, a deck on legs, or boards at the bends.
 MeshPtr courseMesh(const Course& course);
+/// The colliders of its legs, posts and barriers. Cones only mark the crash zones.
+void addCourseSolids(Object& parent, const Course& course);
 /// What the wheels of a trial run on.
 MeshPtr deckMesh(const Course& course);
 /// A strip along the centre line. A texture's v rises by one for every `repeat` metres of it.
 MeshPtr ribbonMesh(const Course& course, float width, float lift, float repeat = 1);
 MeshPtr checkpointMesh(float width);
+/// The colliders of a checkpoint's or a finish's posts.
+void addGatePosts(Object& gate, float width);
 /// A chequered gate, or for parking the bay.
 MeshPtr finishMesh(const Course& course);
 /// A view of the course in the city, for its offer.

@@ -190,7 +190,8 @@ void addMonorail(Object& root) {
         sendRound(train, 19, {{railX, railHeight, railStart + 5}, {railX, railHeight, limits.max.y + 14}});
     mover.loops = false;
     mover.setEnabled(false);
-    mover.arrived.add(mover, [&mover] {
+    mover.events.resize(mover.path.size());
+    mover.events.back().add(mover, [&mover] {
         mover.setEnabled(false);
         mover.rewind();
     });

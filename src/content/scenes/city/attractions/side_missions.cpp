@@ -143,6 +143,7 @@ Object& addFinish(Object& mission, const Course& course, const Pose& pose, const
         addBeacon(volume, theme::good, 1.7f, infinity).object().move(axis::up * 0.05f);
     } else {
         addGateVolume(volume, course);
+        addGatePosts(root, course.width);
     }
 
     auto& finish = root.add<LevelCompleteOpenWorld>();
@@ -176,6 +177,7 @@ Object& addMission(Object& parent, const Course& course, const Context& city) {
         deck.setLayer(layers::ground);
         deck.add<MeshCollider>(deckMesh(course));
     }
+    addCourseSolids(mission, course);
     addGuides(mission, course);
 
     auto& challenge = mission.add<ChallengePlay>();
@@ -195,6 +197,7 @@ Object& addMission(Object& parent, const Course& course, const Context& city) {
         gate.tag = checkpointTag;
         gate.add<MeshRenderer>(gateMesh);
         addGateVolume(gate, course);
+        addGatePosts(gate, course.width);
         addMapIcon(gate, "flag", theme::gem, true);
         auto& checkpoint = gate.add<OpenWorldCheckPointTrigger>();
         checkpoint.TriggerPosValue = number;

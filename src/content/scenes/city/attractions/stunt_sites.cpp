@@ -17,11 +17,15 @@ namespace {
 constexpr RampShape rampShapes[] = {
     {11, 2.8f, 6, rgb(0x2f9ec4)}, {13, 3.6f, 6.5f, rgb(0xe0532f)}, {16, 4.6f, 7, rgb(0x8a56c9)}};
 constexpr float rampSight = 240, gantrySight = 190;  // metres
+constexpr float gantryReach = roadHalfWidth + 0.7f;
+constexpr Vec2 gantryPost{0.34f, 6.8f};
 
 MeshPtr gantryMesh() {
-    constexpr float reach = roadHalfWidth + 0.7f, height = 6.6f;
+    constexpr float reach = gantryReach, height = gantryPost.y - 0.2f;
     MeshBuilder mesh;
-    mesh.paint(palette::ironwork).bothSides([&] { mesh.block({reach, 0, 0}, {0.34f, height + 0.2f, 0.34f}); });
+    mesh.paint(palette::ironwork).bothSides([&] {
+        mesh.block({reach, 0, 0}, {gantryPost.x, gantryPost.y, gantryPost.x});
+    });
     mesh.box({0, height, 0}, {2 * reach, 0.3f, 0.3f});
     for (const float yaw : {0.f, 180.f}) {
         const auto face = mesh.at({}, euler(0, yaw, 0));
@@ -68,8 +72,9 @@ void addSpeedCameras(MyOpenWorldManager& manager) {
         Object& camera = root.addChild("Speed Camera", spot.position, spot.rotation);
         camera.tag = speedCameraTag;
         addTrinket(camera, "Gantry", resources::cached("City/Speed camera", gantryMesh), gantrySight);
+        addPostPair(root, spot, gantryReach, gantryPost);
         camera.add<BoxCollider>(Vec3(2 * roadHalfWidth, 6, 1), axis::up * 3.f).asTrigger();
-        camera.add<OpenWorldCheckPointTrigger>().TriggerPosValue = camera.siblingIndex();
+        camera.add<OpenWorldCheckPointTrigger>().TriggerPosValue = int(&spot - spots);
         auto& trap = camera.add<SpeedTrapOpenWorld>();
         trap.myOpenWorldManager = manager;
         trap.audioSource = shutter;

@@ -13,6 +13,7 @@
 #include "openworld/managers/game_manager.h"
 #include "openworld/managers/scene_triggers.h"
 #include "openworld/vehicles/wrecks.h"
+#include "shell/utilities/displays.h"
 
 namespace kerb::city {
 namespace {
@@ -20,8 +21,8 @@ namespace {
 using sites::spot;
 
 constexpr int truckCount = 3;
-constexpr float bayPitch = 10.4f;  // metres
-constexpr float blinkTime = 0.3f;  // seconds
+constexpr float bayPitch = 10.4f;                  // metres
+constexpr float blinkTime = 0.3f, armingTime = 1;  // seconds
 
 const Vec3 bays = spot(250, 251).position, gate = spot(250, 213).position;
 
@@ -109,7 +110,17 @@ void addDetonator(const Story& story, TruckBombs& bombs) {
     button.shortcut = actions::fire;
     button.object().setActive(false);
     story.city.hub.bombBtn = button.object();
-    button.clicked.add(bombs, [story, &bombs] {
+
+    auto& fuse = button.object().add<BombFiller>();
+    fuse.fillImage = theme::bar(button.object(), "Fuse", {theme::anchor::bottom, {0, 16}, {360, 16}}, theme::bad);
+    fuse.fillImage->fillAmount = 0;
+    fuse.fillSpeed = 1 / armingTime;
+    button.clicked.add(fuse, [&fuse] {
+        if (fuse.isFilling()) return;
+        audio::play(sounds::tick());
+        fuse.StartFiller();
+    });
+    fuse.onFillComplete.add(bombs, [story, &bombs] {
         story.city.hub.bombBtn->setActive(false);
         story.card.object().setActive(false);
         bombs.detonate();
