@@ -138,8 +138,8 @@ Motorbike buildMotorbike(Object& root, const fleet::Vehicle& vehicle, BikeUse us
     bike.body->drag = 0.02f;
     bike.body->angularDrag = 1;
     bike.body->lockRotation.z = true;
-    bike.body->setInertia(Vec3(1.6f, 0.5f, 0.5f) *
-                          handlingMass);  // slow to pitch, so that walls do not stand it on end
+    // Slow to pitch, so that walls do not stand it on end.
+    bike.body->setInertia(Vec3(1.6f, 0.5f, 0.5f) * handlingMass);
     root.add<BikeBalance>();
     addCollider(root, model);
 

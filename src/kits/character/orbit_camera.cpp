@@ -12,6 +12,7 @@ constexpr float restingPitch = 3, minPitch = -50, maxPitch = 60;
 constexpr float usualFieldOfView = 55;
 constexpr float lensRadius = 0.24f;    // kept clear of walls; it holds the corners of the near plane
 constexpr float teleportDistance = 4;  // metres in a frame
+constexpr float mostLag = 0.7f;        // metres of height, or a long fall would leave the picture
 constexpr float driftAfter = 1;        // seconds without a look
 constexpr float driftPerMetre = 7;     // degrees, for each metre walked across the picture
 
@@ -91,6 +92,7 @@ void OrbitCamera::place(float deltaTime) {
     // Height follows loosely, which takes the jolt out of kerbs and jumps.
     const Vec3 feet = target->position();
     focus_ = withY(lerp(focus_, feet, easeRate(22, deltaTime)), lerp(focus_.y, feet.y, easeRate(9, deltaTime)));
+    focus_.y = clamp(focus_.y, feet.y - mostLag, feet.y + mostLag);
 
     const Quat view = euler(pitch + framing_.tilt, yaw, 0);
     const Vec3 pivot = focus_ + axis::up * framing_.height, arm = view * Vec3(framing_.side, 0, -framing_.distance);

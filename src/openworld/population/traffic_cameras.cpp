@@ -8,6 +8,7 @@
 #include "kits/controls/actions.h"
 #include "kits/controls/touch_controls.h"
 #include "kits/minimap/minimap.h"
+#include "openworld/vehicles/driver_system.h"
 
 namespace kerb {
 namespace {
@@ -24,7 +25,9 @@ float CameraMotion(float speed, float amplitude) {
 }
 
 Vec2 lookInput() {
-    if (input::usingKeyboard()) return {input::axis("Mouse X"), input::axis("Mouse Y")};
+    const Ref<GameControlDriverSystem> system = GameControlDriverSystem::manager;
+    if (system && system->controlModeDriverSystem == ControlModeDriverSystem::simple)
+        return {input::axis("Mouse X"), input::axis("Mouse Y")};
     return {touch::axis("Camera X"), touch::axis("Camera Y")};
 }
 
