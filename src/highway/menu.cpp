@@ -68,7 +68,8 @@ void Mivo_MainMenuHandler::LoadScene_Mivo(const std::string& name) {
 
 void Mivo_MainMenuHandler::SelectMode(int index) {
     *isPoliceChase = true;
-    prefs::setInt("SelectedModeIndex", index);
+    prefs::setInt(modeKey, index);
+    modeSelectionMainMenu->setActive(false);
     EnableMenu(*sceneSelectionMenu);
 }
 

@@ -14,9 +14,11 @@ class Mivo_MainMenuHandler : public Component {
 public:
     static inline RunLocal<int> Mivo_levelindex;
     static inline RunLocal<bool> isPoliceChase;
+    static constexpr char modeKey[] = "SelectedModeIndex";
 
-    Ref<Object> modsSelectionMenu;   // the best scores
-    Ref<Object> sceneSelectionMenu;  // where to be chased
+    Ref<Object> modeSelectionMainMenu;  // what kind of chase
+    Ref<Object> modsSelectionMenu;      // the best scores
+    Ref<Object> sceneSelectionMenu;     // where to be chased
     Ref<Object> loadingScreen;
     Ref<Label> currency;
     Ref<Label> bestScoreOneWay, bestScoreTwoWay, bestScoreTimeLeft, bestScoreBomb, bestScorePoliceChase;

@@ -81,7 +81,8 @@ void Mivo_ModApplier::UpdateStats() {
 }
 
 void Mivo_ModApplier::ChangeWheels(int wheelIndex) {
-    Zavik_Customization_Mivo::ChangeWheels(*carController, Mivo_Wheels::Instance().wheels.at(wheelIndex).wheel);
+    const Template& selectedWheel = Mivo_Wheels::Instance().wheels.at(wheelIndex).wheel;
+    Zavik_Customization_Mivo::ChangeWheels(*carController, selectedWheel);
     prefs::setInt(key("SelectedWheel"), wheelIndex);
 }
 

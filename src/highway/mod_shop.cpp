@@ -29,13 +29,22 @@ void Mivo_ModHandler::onFrame() {
     show(*maxHandlingBar, mods->maxUpgradeHandling / fullAidScale);
     show(*maxBrakeBar, mods->maxUpgradeBrake / fullAidScale);
 
-    speedUpgradeLevel->text = std::to_string(mods->speedLevel);
-    handlingUpgradeLevel->text = std::to_string(mods->handlingLevel);
-    brakeUpgradeLevel->text = std::to_string(mods->brakeLevel);
-    const auto state = [](bool on) { return on ? "ON" : "OFF"; };
-    sirenUpgradeLevel->text = state(mods->isSirenAttached);
-    nosUpgradeLevel->text = state(mods->isNOSPurchased);
-    turboUpgradeLevel->text = state(mods->isTurboPurchased);
+    showLevel(*speedUpgradeLevel, mods->speedLevel);
+    showLevel(*handlingUpgradeLevel, mods->handlingLevel);
+    showLevel(*brakeUpgradeLevel, mods->brakeLevel);
+    showSwitch(*sirenUpgradeLevel, mods->isSirenAttached);
+    showSwitch(*nosUpgradeLevel, mods->isNOSPurchased);
+    showSwitch(*turboUpgradeLevel, mods->isTurboPurchased);
+}
+
+void Mivo_ModHandler::showLevel(Label& label, int level) const {
+    label.text = std::to_string(level);
+    label.colour = level > 0 ? fittedColour : unfittedColour;
+}
+
+void Mivo_ModHandler::showSwitch(Label& label, bool on) const {
+    label.text = on ? "ON" : "OFF";
+    label.colour = on ? fittedColour : unfittedColour;
 }
 
 void Mivo_ModHandler::ChooseClass(Object& tab) {
@@ -127,7 +136,10 @@ void Mivo_ModificationUpgrade::upgrade() const {
 
 void Mivo_ModificationUpgrade::OnClick() {
     if (fullyUpgraded()) return upgrade();  // free, and it changes nothing but the siren's switch
-    if (!canAfford(upgradePrice)) return;
+    if (canAfford(upgradePrice)) BuyUpgrade();
+}
+
+void Mivo_ModificationUpgrade::BuyUpgrade() const {
     upgrade();
     handler->BuyProperty(upgradePrice);
 }

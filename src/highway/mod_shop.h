@@ -15,6 +15,7 @@ public:
     Ref<Object> colorClass, wheelClass, upgradesClass;
     Ref<Button> bodyPaintButton, rimButton, upgradeButton;
     Colour orgButtonColor, chosenButtonColor;
+    Colour fittedColour, unfittedColour;  // of a level above 0 or an "ON", and of the rest
     Ref<Image> speedBar, handlingBar, brakeBar, maxSpeedBar, maxHandlingBar, maxBrakeBar;
     Ref<Label> speedUpgradeLevel, handlingUpgradeLevel, brakeUpgradeLevel;
     Ref<Label> sirenUpgradeLevel, nosUpgradeLevel, turboUpgradeLevel;
@@ -37,6 +38,8 @@ public:
 
 private:
     void onFrame() override;
+    void showLevel(Label& label, int level) const;
+    void showSwitch(Label& label, bool on) const;
     void raise(int& level);
 };
 
@@ -77,6 +80,7 @@ private:
     void onFrame() override { showPrice(upgradePrice, fullyUpgraded(), "UPGRADED"); }
     bool fullyUpgraded() const;
     void upgrade() const;
+    void BuyUpgrade() const;
 };
 
 /// Something that is bought once for each car, and put on for free after that.

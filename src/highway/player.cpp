@@ -17,14 +17,19 @@ namespace {
 using Mode = Mivo_GamePlayHandler::Mode;
 
 constexpr float pointsPerKmhSecond = 0.05f;
-constexpr float comboWindow = 2, bustedTime = 4;    // seconds
-constexpr float gaugeSpeed = 80, stalledSpeed = 5;  // km/h
-constexpr float gaugeLossPerMps = 0.5f;             // of a collision
+constexpr float comboWindow = 2, bustedTime = 4;                                  // seconds
+constexpr float gaugeSpeed = 80, stalledSpeed = 5;                                // km/h
+constexpr float gaugeLossPerMps = 0.5f;                                           // of a collision
+constexpr float bombRefill = 5, bombDrain = 10, leadRefill = 2, leadDrain = 100;  // a second
+constexpr float restartSpeed = 10;                                                // m/s
+constexpr Vec3 restartPlace{0, 2, 10};                                            // from the road's axis beside the car
 
 // Metres
 constexpr float nearMissReach = 2, highBeamReach = 40, bumperHeight = 0.5f, offRoad = 10;
 
 const Mivo_QuellonProperties& properties() { return Mivo_QuellonProperties::Instance(); }
+float minimumSpeedForGainScore() { return float(properties()._minimumSpeedForGainScore); }
+float minimumSpeedForHighSpeed() { return float(properties()._minimumSpeedForHighSpeed); }
 
 float comboBonus(int combo) { return clamp(float(combo) / 1.5f, 1, 20) * 100; }
 
@@ -54,14 +59,14 @@ void Mivo_PlayerHandler::onFrame() {
 
     speed = carController->speed;
     distance += moved / 1000;
-    if (speed >= float(properties()._minimumSpeedForGainScore)) score += speed * time::delta() * pointsPerKmhSecond;
+    if (speed >= minimumSpeedForGainScore()) score += speed * time::delta() * pointsPerKmhSecond;
     runTimers();
     runMode();
     returnToRoad();
 }
 
 void Mivo_PlayerHandler::runTimers() {
-    const float delta = time::delta(), highSpeed = float(properties()._minimumSpeedForHighSpeed);
+    const float delta = time::delta(), highSpeed = minimumSpeedForHighSpeed();
     const auto timeSpell = [delta](bool lasts, float& current, float& total) {
         current = lasts ? current + delta : 0;
         if (lasts) total += delta;
@@ -80,8 +85,9 @@ void Mivo_PlayerHandler::runMode() {
         timeLeft = std::max(timeLeft - time::delta(), 0.f);
         if (timeLeft == 0) OnGameOver();
     }
-    if (flow_->mode == Mode::Bomb && runGauge(5, 10) && !flow_->isComplete) explode();
-    if (flow_->mode == Mode::PoliceChase && runGauge(2, 100) && !std::exchange(busted_, true)) run(getBusted());
+    if (flow_->mode == Mode::Bomb && runGauge(bombRefill, bombDrain) && !flow_->isComplete) explode();
+    if (flow_->mode == Mode::PoliceChase && runGauge(leadRefill, leadDrain) && !std::exchange(busted_, true))
+        run(getBusted());
 }
 
 bool Mivo_PlayerHandler::runGauge(float refillRate, float drainRate) {
@@ -119,17 +125,17 @@ void Mivo_PlayerHandler::returnToRoad() {
     if (!roadPooling || rigid->kinematic()) return;
     const Vec3 place = position();
     if (speed >= stalledSpeed && std::abs(place.x) <= offRoad && std::abs(place.y) <= offRoad) return;
-    object().setPose({{0, 2, place.z + 10}});
+    object().setPose({axis::forward * place.z + restartPlace});
     rigid->setAngularVelocity({});
-    rigid->setVelocity(axis::forward * 10.f);
+    rigid->setVelocity(axis::forward * restartSpeed);
     // Until the next step the controller would still report the stall.
     carController->speed = rigid->speed() * kmhPerMps;
 }
 
 void Mivo_PlayerHandler::onPhysicsStep() {
     if (!scoring()) return;
-    watchSide(left, trafficOnLeft_);
-    watchSide(right, trafficOnRight_);
+    watchSide(left, currentTrafficCarNameLeft);
+    watchSide(right, currentTrafficCarNameRight);
     if (!carController->highBeamHeadLightsOn) return;
     const Ref<Collider> ahead = trafficAlong(object().forward(), highBeamReach);
     if (const auto car = ahead ? ahead->getInParent<Mivo_TrafficCar>() : nullptr) car->ChangeLines();
@@ -142,10 +148,12 @@ Ref<Collider> Mivo_PlayerHandler::trafficAlong(Vec3 direction, float reach) cons
 }
 
 // A near miss is the moment that a car alongside is no longer there.
-void Mivo_PlayerHandler::watchSide(int side, bool& carAlongside) {
-    const bool wasAlongside = carAlongside;
-    carAlongside = bool(trafficAlong(side == left ? -object().right() : object().right(), nearMissReach));
-    if (!wasAlongside || carAlongside || speed <= float(properties()._minimumSpeedForGainScore)) return;
+void Mivo_PlayerHandler::watchSide(int side, std::optional<std::string>& alongside) {
+    if (const Ref car = trafficAlong(side == left ? -object().right() : object().right(), nearMissReach)) {
+        alongside = car->object().name;
+        return;
+    }
+    if (!std::exchange(alongside, std::nullopt) || speed <= minimumSpeedForGainScore()) return;
 
     ++nearMisses;
     maxCombo = std::max(maxCombo, ++combo);

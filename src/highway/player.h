@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/event.h"
 #include "engine/core/run_state.h"
 #include "engine/scene/component.h"
@@ -67,7 +69,7 @@ private:
     Routine getBusted();
     void wreck();
     void returnToRoad();
-    void watchSide(int side, bool& carAlongside);
+    void watchSide(int side, std::optional<std::string>& alongside);
     Ref<Collider> trafficAlong(Vec3 direction, float reach) const;
 
     Ref<Mivo_GamePlayHandler> flow_;
@@ -75,7 +77,8 @@ private:
     Ref<RigidBody> rigid;
     Vec3 previousPosition;
     float comboTime = 0, trafficComboTime = 0;
-    bool trafficOnLeft_ = false, trafficOnRight_ = false, busted_ = false;
+    std::optional<std::string> currentTrafficCarNameLeft, currentTrafficCarNameRight;  // of the car alongside
+    bool busted_ = false;
 };
 
 }  // namespace kerb

@@ -13,19 +13,23 @@ using Mode = Mivo_GamePlayHandler::Mode;
 
 constexpr float refreshPeriod = 0.26f, shortestSpell = 0.1f, fadeTime = 0.4f;  // seconds
 constexpr float slideDistance = 500, sideOffset = 75, riseSpeed = 75;          // canvas units
+constexpr float solidWithin = 30, clearBeyond = 110;                           // canvas units from a plate's home
 constexpr int popUpCount = 10;
 
 }  // namespace
 
 Zavik_UIDashboardDisplay_Mivo::Plate::Plate(const Label& text, float side)
     : rect(text.object().parent()->get<UiRect>()),
+      veil(rect->object().add<CanvasGroup>()),
       home(rect->anchoredPosition),
       away(home + Vec2(side * slideDistance, 0)) {
     rect->anchoredPosition = away;
+    veil->alpha = 0;
 }
 
 void Zavik_UIDashboardDisplay_Mivo::Plate::slide(bool shown) const {
     rect->anchoredPosition = lerp(rect->anchoredPosition, shown ? home : away, 5 * time::delta());
+    veil->alpha = 1 - inverseLerp(solidWithin, clearBeyond, kerb::distance(rect->anchoredPosition, home));
 }
 
 void Zavik_UIDashboardDisplay_Mivo::onCreate() {

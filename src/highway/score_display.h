@@ -15,9 +15,10 @@ public:
     Ref<Slider> bombSlider, CoolDownFactor;
 
 private:
-    /// A plate that slides in from a side while it has something to say.
+    /// A plate that slides in from a side while it has something to say. It is clear while the screen's edge cuts it.
     struct Plate {
         Ref<UiRect> rect;
+        Ref<CanvasGroup> veil;
         Vec2 home, away;
 
         Plate() = default;

@@ -1,5 +1,7 @@
 #include "highway/threats.h"
 
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/light.h"
 #include "highway/assets.h"
 #include "highway/game_flow.h"
@@ -12,6 +14,7 @@ namespace {
 
 constexpr float closestGap = 5.2f, widestGap = 7;  // metres between the two cars' middles
 constexpr Vec3 roomForPursuer{0, 1.7f, -7.4f};     // how far the chase view draws back, to show both
+constexpr float bargeSpeed = 14;                   // m/s
 
 }  // namespace
 
@@ -54,6 +57,14 @@ void PolicePursuer::onLateFrame() {
     const float x = smoothDamp(position().x, quarry.x, sidewaysSpeed_, 0.22f, time::delta());
     const Vec3 heading(sidewaysSpeed_, 0, std::max(player->speed / kmhPerMps, 15.f));
     object().setPose({{x, 0, quarry.z - gap_}, lookRotation(heading)});
+}
+
+// Pushed straight ahead, a car would be driven into the player.
+void PolicePursuer::onContactStay(const Contact& contact) {
+    const Ref<RigidBody> traffic = contact.other.body();
+    if (!traffic) return;
+    const Vec3 aside = traffic->position().x < position().x ? axis::left : axis::right;
+    traffic->setVelocity(traffic->velocity() * axis::forward + aside * bargeSpeed);
 }
 
 void Beacon::onFrame() {

@@ -20,11 +20,12 @@ class Mivo_Bomb : public Component {
     float signalTimer = 0;
 };
 
-/// Drives its object in the player's tracks, and closes in as the player's lead runs out.
+/// Drives its object in the player's tracks, and closes in as the player's lead runs out. It barges traffic aside.
 class PolicePursuer : public Component {
     void onEnable() override;
     void onDisable() override;
     void onLateFrame() override;
+    void onContactStay(const Contact& contact) override;
 
     float gap_ = 30;  // metres behind
     float sidewaysSpeed_ = 0;

@@ -17,7 +17,9 @@ namespace {
 
 constexpr float stoppingGap = 10, fullSpeedGap = 60, laneTolerance = 0.5f;  // metres
 constexpr float protectedTime = 0.5f, speedUpPeriod = 4;                    // seconds
-constexpr float laneChangeYaw = 5;
+constexpr float laneChangeYaw = 5, yawPerMetre = 6;                         // degrees
+constexpr float steeringLag = 0.6f;  // seconds for which it drifts on after straightening up
+constexpr float laneHalfWidth = 1.75f;
 constexpr float tailLight = 0.3f, unseen = 0.01f;
 
 Layer trafficLayer() { return Mivo_QuellonProperties::Instance().trafficCarsLayer; }
@@ -114,15 +116,27 @@ void Mivo_TrafficCar::onPhysicsStep() {
     desiredSpeed =
         immobilized ? lerp(desiredSpeed, 0, step) : maximumSpeed * inverseLerp(stoppingGap, fullSpeedGap, distance);
     if (!twoWay_) {
-        const Quat steeringAngle = euler(0, immobilized ? 0 : followLaneChange(), 0);
+        const Quat steeringAngle = euler(0, immobilized ? 0 : steer(), 0);
         rigid->turnTo(slerp(rotation(), steeringAngle, 3 * step));
     }
     rigid->setVelocity(lerp(rigid->velocity(), object().forward() * desiredSpeed, 3 * step));
     rigid->setAngularVelocity(lerp(rigid->angularVelocity(), {}, 10 * step));
 }
 
-float Mivo_TrafficCar::followLaneChange() {
-    if (changingLines == ChangingLines::Straight) return 0;
+float Mivo_TrafficCar::steer() {
+    const std::vector<float>& lines = Mivo_TrafficPooling::Instance->lines;
+    if (changingLines != ChangingLines::Straight) return yawTowards(lines[followLaneChange()]);
+    const float middle = lines.at(currentLine);
+    return std::abs(middle - position().x) < laneHalfWidth ? yawTowards(middle) : 0;
+}
+
+// It straightens up early, or it would come to rest beyond the middle of the lane.
+float Mivo_TrafficCar::yawTowards(float x) const {
+    const float miss = x - position().x - rigid->velocity().x * steeringLag;
+    return clamp(miss * yawPerMetre, -laneChangeYaw, laneChangeYaw);
+}
+
+int Mivo_TrafficCar::followLaneChange() {
     const std::vector<float>& lines = Mivo_TrafficPooling::Instance->lines;
     const int way = changingLines == ChangingLines::Right ? 1 : -1;
     const int next = currentLine + way;
@@ -130,13 +144,13 @@ float Mivo_TrafficCar::followLaneChange() {
     if (next >= 0 && next < int(lines.size())) {
         if (float(way) * (lines[next] - position().x) > laneTolerance) {
             signalsOn = way > 0 ? SignalsOn::Right : SignalsOn::Left;
-            return float(way) * laneChangeYaw;
+            return next;
         }
         currentLine = next;
     }
     signalsOn = SignalsOn::Off;
     changingLines = ChangingLines::Straight;
-    return 0;
+    return currentLine;
 }
 
 void Mivo_TrafficCar::onTriggerStay(Collider& other) {

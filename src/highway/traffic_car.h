@@ -47,7 +47,10 @@ private:
     void SpeedUp() { distance = clearRoad; }
     void showLamps();
     /// Returns the yaw to aim at.
-    float followLaneChange();
+    float steer();
+    float yawTowards(float x) const;
+    /// Signals until the change is made. Returns the lane to head for.
+    int followLaneChange();
 
     Ref<RigidBody> rigid;
     float _maximumSpeed = 10;

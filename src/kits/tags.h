@@ -14,6 +14,7 @@ inline constexpr char human[] = "Human";
 inline constexpr char enemy[] = "Enemy";
 inline constexpr char companion[] = "CompanionAI";
 inline constexpr char carDriver[] = "CarDriver";
+inline constexpr char ignoreCarSide[] = "IgnoreCarSide";  // no shot can go that way from a car's window
 inline constexpr char opponent[] = "Opponent";
 inline constexpr char finish[] = "Finish";
 inline constexpr char crashTrigger[] = "CrashTrigger";

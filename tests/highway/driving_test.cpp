@@ -94,7 +94,7 @@ TEST_F(HighwayDrivingTest, TrafficSignalsChangesLaneAndNeverLeavesTheRoad) {
         EXPECT_EQ(car.signalsOn == Mivo_TrafficCar::SignalsOn::Left, room);
         wait(4.5f);
         EXPECT_EQ(car.currentLine, 0);
-        EXPECT_NEAR(car.position().x, pool().lines[0], 0.6f);
+        EXPECT_NEAR(car.position().x, pool().lines[0], 0.1f);
     }
 }
 
@@ -105,6 +105,17 @@ TEST_F(HighwayDrivingTest, TrafficBrakesForAWreck) {
     wait(7);
     EXPECT_FALSE(follower.immobilized);
     EXPECT_LT(follower.position().z, wreck.position().z - 5);
+}
+
+TEST_F(HighwayDrivingTest, ThePursuerBargesTrafficAsideAndLeavesThePlayerAlone) {
+    *Mivo_MainMenuHandler::isPoliceChase = true;
+    start({});
+    cruise(120, 3);
+    const Object& police = *flow().PoliceCar;
+    Mivo_TrafficCar& cutUp = putTraffic(0, police.position() - player().position() + Vec3(1.2f, 0, 2));
+    cruise(120, 0.6f);
+    EXPECT_GT(cutUp.position().x - police.position().x, 1.8f);
+    EXPECT_EQ(player().bombHealth, 100);
 }
 
 TEST_F(HighwayDrivingTest, OnATwoWayRoadTheLeftLanesComeAtThePlayer) {

@@ -56,6 +56,7 @@ template <class Ai> Ai& addMind(const Walker& walker, const char* tag) {
     auto& agent = root.add<NavAgent>();
     agent.movesObject = agent.turnsObject = false;
     agent.radius = radius;
+    agent.obstacleLayers = {layers::vehicle};
     return root.add<Ai>();
 }
 

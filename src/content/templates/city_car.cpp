@@ -7,7 +7,9 @@
 #include "content/templates/traffic_physics.h"
 #include "content/templates/wrecks.h"
 #include "engine/core/random.h"
+#include "engine/physics/collider.h"
 #include "kits/character/health.h"
+#include "kits/layers.h"
 #include "openworld/player_type.h"
 #include "openworld/population/ai_vehicle.h"
 #include "openworld/population/traffic_manager.h"
@@ -45,11 +47,24 @@ AIVehicle& addBrain(Object& root, const fleet::Vehicle& vehicle, const fleet::Mo
     return brain;
 }
 
+/// Someone on the driver's sill cannot twist far enough to shoot over the far rear corner.
+Object& addAimWalls(Object& root, const Bounds& hull) {
+    constexpr float height = 8, thickness = 0.1f, length = 1.8f, behind = 0.4f;
+    Object& walls = root.addChild("Aim Walls");
+    walls.setActive(false);
+    Object& wall = walls.addChild("Far Side", {hull.max.x, 0, -behind - length / 2});
+    wall.setLayer(layers::aimWall);
+    wall.add<BoxCollider>(Vec3(thickness, height, length)).asTrigger();
+    return walls;
+}
+
 /// The companion is seen only in the player's own cars: a stand-in in every other would cost too much to build.
 void addSeats(const CityCar& car, const fleet::Vehicle& vehicle, CarRole role) {
     AIVehicle& brain = *car.brain;
-    if (vehicle.kind == fleet::Kind::Car)
+    if (vehicle.kind == fleet::Kind::Car) {
         brain.WindowPoint = car.chassis->addChild("Window", seating::windowPoint(car.model));
+        brain.WalltoStopIkParent = addAimWalls(brain.object(), car.model.hull);
+    }
     if (role == CarRole::Traffic)
         brain.DriverPoint = car.chassis->addChild("Driver's Seat", seating::rootPoint(car.model, vehicle.kind));
     if (role == CarRole::Own) brain.DummyAi = seating::addHiddenCompanion(car.model, vehicle.kind);

@@ -83,6 +83,7 @@ Animator& buildDriver(Object& root, const people::Look& look) {
     root.add<CapsuleCollider>(0.45f, 1.2f, Vec3(0, 0.9f, 0)).asTrigger();
     auto& agent = root.add<NavAgent>();
     agent.speed = 5;
+    agent.obstacleLayers = {layers::vehicle};
     agent.setEnabled(false);
     root.add<Pedometer>();
     root.add<StepsDown>();

@@ -41,7 +41,7 @@ PedistrianAiHandler& addReactions(PersonAi& mind, const people::Look& look) {
     handler.PlayerLayer = {layers::player};
     mind.noticed.add(handler, &PedistrianAiHandler::BackToNormal);
     mind.health().died.add(handler, &PedistrianAiHandler::OnMyDeathSpawnAnother);
-    mind.getInChildren<SkinnedMeshRenderer>()->maxDistance = seenWithin;
+    people::addDistantSkin(mind.object(), look, seenWithin);
     return handler;
 }
 
@@ -74,10 +74,11 @@ void buildWanderer(Object& root, const people::Look& look) {
     auto& agent = root.add<NavAgent>();
     agent.speed = dice().range(1.25f, 1.5f);
     agent.radius = 0.27f;
+    agent.obstacleLayers = {layers::vehicle};
     agent.preference = NavPreference::Pavements;
 
     people::build(root, look, moves::wanderer());
-    root.getInChildren<SkinnedMeshRenderer>()->maxDistance = seenWithin;
+    people::addDistantSkin(root, look, seenWithin);
     root.add<Health>(40).drawsAim = true;
     root.add<AICharacterControl>().deathSoundClips = {sounds::grunt(look.male)};
     auto& despawner = root.add<DestroyGameObject>();

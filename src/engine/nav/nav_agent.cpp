@@ -10,6 +10,9 @@ constexpr float cornerReach = 0.35f;    // metres from a corner at which it coun
 constexpr float maxStray = 2;           // from the path, before a new one is found
 constexpr float noticeDistance = 1.2f;  // beyond touching, at which another agent is avoided
 constexpr float stepHeight = 0.6f;
+constexpr float feelerRadius = 0.22f, feelerReach = 0.6f;
+constexpr float feelEvery = 0.4f, groundEvery = 0.1f;  // metres walked
+constexpr float lookAhead = 0.2f, sideMemory = 0.8f;   // seconds
 
 RunLocal<std::vector<Ref<NavAgent>>> crowd;
 
@@ -44,7 +47,7 @@ void NavAgent::plan() {
 
 void NavAgent::clearPath() {
     corners_.clear();
-    desiredVelocity_ = {};
+    desiredVelocity_ = detour_ = {};
 }
 
 void NavAgent::warp(Vec3 position) {
@@ -76,21 +79,43 @@ Vec3 NavAgent::steer() const {
     const Vec3 heading = normalised(flattened(corners_.back() - position()));
     // The speed from which it can still stop in time, and a little more so that it does get there.
     const float pace = std::min(speed, std::sqrt(acceleration * left) + 0.2f);
-    return normalised(heading + sidestep(heading)) * pace;
+    return (detour_ != Vec3() ? detour_ : normalised(heading + sidestep(heading))) * pace;
 }
 
 Vec3 NavAgent::sidestep(Vec3 heading) const {
     const Vec3 right = cross(axis::up, heading);
+    const Vec3 here = position();
     Vec3 push;
     for (const Ref<NavAgent>& other : *crowd) {
         if (!other || other.get() == this) continue;
-        const Vec3 offset = flattened(other->position() - position());
-        const float closeness = 1 - (length(offset) - radius - other->radius) / noticeDistance;
-        if (closeness <= 0 || dot(offset, heading) < 0) continue;
+        const Vec3 offset = flattened(other->position() - here);
+        const float touching = radius + other->radius;
+        if (lengthSquared(offset) >= square(touching + noticeDistance) || dot(offset, heading) < 0) continue;
+        const float closeness = 1 - (length(offset) - touching) / noticeDistance;
         // Two that meet head-on both keep right.
         push += right * (dot(offset, right) > 0.05f ? -closeness : closeness);
     }
     return clampLength(push, 1.2f);
+}
+
+void NavAgent::feelAhead() {
+    // One that is held up gets no further, so it cannot wait until it has walked on.
+    const bool due = levelDistance(position(), feltAt_) >= feelEvery || time::now() > feltWhen_ + sideMemory;
+    if (obstacleLayers.bits == 0 || (detour_ == Vec3() && !due)) return;
+    feltAt_ = position(), feltWhen_ = time::now();
+    detour_ = {};
+
+    const Vec3 heading = normalised(flattened(corners_.back() - position()));
+    const float reach = std::min(feelerReach + speed * lookAhead, remainingDistance());
+    if (heading == Vec3()) return;
+    const auto wall =
+        physics::sphereCast(position() + axis::up * stepHeight, feelerRadius, heading, reach, {obstacleLayers});
+    if (!wall) return;
+    // It keeps to the way round that it chose, or it would dither in front of a long side.
+    const Vec3 along = normalised(cross(axis::up, wall->normal));
+    if (time::now() >= keepsSideUntil_) detourSide_ = dot(along, heading) < 0 ? -1 : 1;
+    keepsSideUntil_ = time::now() + sideMemory;
+    detour_ = along * detourSide_;
 }
 
 void NavAgent::onFrame() {
@@ -99,6 +124,7 @@ void NavAgent::onFrame() {
         const Vec3 onLeg = leg * clamp01(dot(gone, leg) / std::max(lengthSquared(leg), 1e-6f));
         if (distance(gone, onLeg) > maxStray) plan();
         dropPassedCorners();
+        feelAhead();
     }
     desiredVelocity_ = steer();
     velocity_ = moveTowards(velocity_, desiredVelocity_, acceleration * time::delta());
@@ -112,8 +138,10 @@ void NavAgent::onFrame() {
 void NavAgent::moveObject() {
     Vec3 next = nav::slide(position(), position() + velocity_ * time::delta());
     const Filter ground{.layers = groundLayers, .ignore = object()};
-    if (const auto hit = physics::raycast(next + axis::up * stepHeight, axis::down, 2 * stepHeight, ground)) {
-        next.y = hit->point.y;
+    if (distance(withY(next, position().y), groundedAt_) < groundEvery) {
+        next.y = groundedAt_.y;
+    } else if (const auto hit = physics::raycast(next + axis::up * stepHeight, axis::down, 2 * stepHeight, ground)) {
+        next = groundedAt_ = hit->point;
     }
     object().setPosition(next);
 }

@@ -21,6 +21,8 @@ public:
     bool stopped = false;
     /// What its feet rest on while it moves its object. Empty: the navigation mesh itself.
     LayerMask groundLayers{0, 1};
+    /// What paths know nothing of, such as vehicles. It feels its way round them.
+    LayerMask obstacleLayers;
 
     /// Cheap to call every frame: a destination that has barely moved keeps its path.
     void setDestination(Vec3 destination);
@@ -45,11 +47,15 @@ private:
     void dropPassedCorners();
     Vec3 steer() const;
     Vec3 sidestep(Vec3 heading) const;
+    void feelAhead();
     void moveObject();
 
     std::vector<Vec3> corners_;  // those still ahead, the next one last
     Vec3 destination_, plannedDestination_, legStart_;
     Vec3 desiredVelocity_, velocity_;
+    Vec3 feltAt_, groundedAt_{infinity};  // where it last felt ahead, and for the ground
+    Vec3 detour_;                         // the way along an obstacle; zero while none is in its way
+    float detourSide_ = 1, feltWhen_ = 0, keepsSideUntil_ = 0;
 };
 
 }  // namespace kerb

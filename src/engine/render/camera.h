@@ -22,6 +22,7 @@ public:
 
     float fieldOfView = 60;  // vertical
     float nearClip = 0.3f, farClip = 600;
+    float magnification = 1;  // of a zoomed lens: levels of detail are picked as if things were that much nearer
     bool orthographic = false;
     float orthographicSize = 5;  // half the height, metres
     int depth = 0;

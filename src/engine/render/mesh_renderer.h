@@ -47,6 +47,9 @@ public:
     /// Takes the bones, in the order of the mesh's skin weights, and their present pose as the one it was modelled in.
     void bind(std::vector<Ref<Object>> bones);
 
+    /// Bends with the bones of another, whose mesh was modelled in the same pose and place.
+    void bindLike(const SkinnedMeshRenderer& other) { bones_ = other.bones_; }
+
     Bounds bounds() const override;
     Shape shape() const override;
 

@@ -26,6 +26,7 @@ bool answersTo(const Control& control, Key key) {
 
 Ref<Control> controlFor(Key key, const Survey& survey) {
     if (key == Key::PadA && focus() && survey.find(*focus())) return focus()->clicks() ? focus() : nullptr;
+    if (movesFocus(key)) return {};
     for (auto element = survey.elements().rbegin(); element != survey.elements().rend(); ++element) {
         if (element->control && answersTo(*element->control, key) && survey.reachable(*element))
             return element->control;

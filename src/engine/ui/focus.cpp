@@ -65,6 +65,8 @@ bool navigates(Key key, const Survey& survey) {
     return (key == Key::PadA || directionOf(key) != Vec2()) && !inPlay(survey);
 }
 
+bool movesFocus(Key key) { return focused && directionOf(key) != Vec2(); }
+
 void navigate(Key key) {
     const Vec2 direction = directionOf(key);
     if (auto* slider = dynamic_cast<Slider*>(focused.get()); slider && direction.x != 0) {

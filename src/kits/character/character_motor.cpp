@@ -16,6 +16,8 @@ constexpr float steepestGround = 0.6f;                 // the least upward share
 constexpr float settleRate = 24;                       // per second, to the height of the ground
 constexpr float gravity = 19;                          // twice the world's: a true jump feels like the moon
 constexpr float onTheLevel = 0.002f;                   // metres
+constexpr float strollingSpeed = 2;                    // m/s
+constexpr int stepsOnTrust = 3;
 constexpr float airControl = 0.25f;
 constexpr float fallShowsAfter = 0.12f, hardLandingAfter = 0.35f;  // seconds in the air
 constexpr float reelSeconds = 0.3f;
@@ -70,11 +72,16 @@ float CharacterMotor::followGround(float verticalSpeed) {
     // A walker keeps hold of the ground down a step; a faller meets it only where this step will take it.
     const float below = grounded_ ? stepHeight : -verticalSpeed * time::delta();
     const float toSoles = probeHeight - probeRadius;
-    // Most steps are on the level, which a ray can tell for far less than the sphere.
+    // Most steps are on the level, which a ray can tell for far less than the sphere; a stroller need not even ask
+    // each time.
+    if (std::exchange(trustedSteps_, std::max(trustedSteps_ - 1, 0)) > 0 && grounded_) return 0;
     const auto underfoot =
         grounded_ ? physics::raycast(position() + axis::up * stepHeight, axis::down, 2 * stepHeight, {footing})
                   : std::nullopt;
-    if (underfoot && std::abs(underfoot->distance - stepHeight) < onTheLevel) return 0;
+    if (underfoot && std::abs(underfoot->distance - stepHeight) < onTheLevel) {
+        trustedSteps_ = body_->speed() < strollingSpeed ? stepsOnTrust : 0;
+        return 0;
+    }
 
     std::optional<Hit> ground;
     if (below >= 0) {

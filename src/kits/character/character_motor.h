@@ -55,6 +55,7 @@ private:
     Ref<Health> health_;
     Vec3 push_;  // from the latest blow or crash
     float haltedFor_ = 0, reelingFor_ = 0, airTime_ = 0;
+    int trustedSteps_ = 0;  // for which the ground is taken to stay level
     int footfalls_ = 0;
     bool grounded_ = true, collapsed_ = false;
 };

@@ -100,7 +100,9 @@ void OrbitCamera::place(float deltaTime) {
     const float room = wall ? wall->distance / length(arm) : 1;
     clearance_ = std::min(room, lerp(clearance_, room, easeRate(5, deltaTime)));  // in at once, out gently
     object().setPose({pivot + arm * clearance_, view});
-    if (lens && lens->object().isWithin(object())) lens->fieldOfView = framing_.fieldOfView;
+    if (!lens || !lens->object().isWithin(object())) return;
+    lens->fieldOfView = framing_.fieldOfView;
+    lens->magnification = usualFieldOfView / framing_.fieldOfView;
 }
 
 }  // namespace kerb

@@ -3,7 +3,6 @@
 #include "engine/core/random.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/physics.h"
-#include "engine/physics/rigid_body.h"
 #include "kits/character/arsenal.h"
 #include "kits/character/character_motor.h"
 #include "kits/character/fists.h"
@@ -21,15 +20,12 @@ constexpr float waypointReach = 0.9f, fleeDistance = 14;
 constexpr float strikingRange = 1.15f;
 constexpr float burstSeconds = 0.45f, reactionSeconds = 0.7f;
 constexpr float sidestepSpeed = 1.8f, footingTolerance = 0.3f;
-constexpr float hipHeight = 0.65f, feelerRadius = 0.22f, feelerReach = 0.7f;
-constexpr float skirtingMemory = 0.8f;  // seconds for which it keeps to the way round that it chose
-constexpr float heelDistance = 2.4f;    // at which a companion waits
+constexpr float heelDistance = 2.4f;  // at which a companion waits
 
 }  // namespace
 
 void PersonAi::onCreate() {
     motor_ = get<CharacterMotor>();
-    body_ = get<RigidBody>();
     agent_ = get<NavAgent>();
     fists_ = get<Fists>();
     arsenal_ = get<Arsenal>();
@@ -107,21 +103,8 @@ void PersonAi::goTo(Vec3 point, float speed, NavPreference way) {
     agent_->preference = way;
     agent_->speed = std::min(speed, fastestRun);
     agent_->setDestination(point);
-    motor_->wantedVelocity = roundVehicles(agent_->desiredVelocity());
+    motor_->wantedVelocity = agent_->desiredVelocity();
     motor_->facing = {};
-}
-
-/// Paths know nothing of vehicles, so it feels its way along any that it walks into.
-Vec3 PersonAi::roundVehicles(Vec3 wanted) {
-    const bool skirting = time::now() < skirtingUntil_;
-    if (!skirting && (wanted == Vec3(0) || body_->speed() > 0.6f * length(wanted))) return wanted;
-    const auto side = physics::sphereCast(position() + axis::up * hipHeight, feelerRadius, normalised(wanted),
-                                          feelerReach, {LayerMask{layers::vehicle}});
-    if (!side) return wanted;
-    const Vec3 along = normalised(cross(axis::up, side->normal));
-    if (!skirting) skirtingWay_ = sign(dot(along, wanted));
-    skirtingUntil_ = time::now() + skirtingMemory;
-    return along * skirtingWay_ * length(wanted);
 }
 
 void PersonAi::standFacing(Vec3 direction) {

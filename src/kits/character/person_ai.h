@@ -9,7 +9,6 @@ class Arsenal;
 class CharacterMotor;
 class Fists;
 class NavAgent;
-class RigidBody;
 
 /// A person who patrols, notices, chases and attacks. It steers its object's motor along its navigation agent's path,
 /// or straight where there is no mesh. It turns on whoever hurts it.
@@ -54,12 +53,10 @@ private:
     void lookAround();
     bool canSee(const Health& other) const;
     void retaliate(const Damage& damage);
-    Vec3 roundVehicles(Vec3 wanted);
     void patrol();
     void flee();
 
     Ref<CharacterMotor> motor_;
-    Ref<RigidBody> body_;
     Ref<NavAgent> agent_;
     Ref<Fists> fists_;
     Ref<Health> health_, target_;
@@ -67,7 +64,6 @@ private:
     Vec3 refuge_;
     bool seesTarget_ = false;
     float nextLook_ = 0, nextAttack_ = 0, restUntil_ = 0, giveUpAt_ = 0;
-    float skirtingWay_ = 1, skirtingUntil_ = 0;
     float sidestep_ = 0, sidestepUntil_ = 0;  // the first is -1..1, to the right
 };
 

@@ -17,11 +17,12 @@ Image& addImage(Object& parent, std::string name, float size) {
     return element.add<Image>();
 }
 
-/// Canvas units from the middle of the view.
-Vec2 project(const Minimap::View& view, Vec3 point) {
-    const Vec3 offset = point - view.camera->position();
+/// From the world to canvas units from the middle of the view.
+auto projectionOf(const Minimap::View& view) {
     const float unitsPerMetre = view.picture->extent().y / (2 * view.camera->orthographicSize);
-    return view.picture->object().localRotation() * Vec3(offset.x, offset.z, 0) * unitsPerMetre;
+    return [=, middle = view.camera->position(), turn = view.picture->object().localRotation()](Vec3 point) {
+        return Vec2(turn * Vec3(point.x - middle.x, point.z - middle.z, 0) * unitsPerMetre);
+    };
 }
 
 void putOn(const Minimap::View& view, Object& element, Vec2 where) {
@@ -77,8 +78,9 @@ void Minimap::placeIcons(const View& view) {
     const auto withinRim = [&](Vec2 where) {
         return fullScreen_ ? glm::clamp(where, -reach, reach) : clampLength(where, reach.y);
     };
+    const auto project = projectionOf(view);
     for (const Ref<MapIcon>& icon : *liveIcons) {
-        const Vec2 where = project(view, icon->position());
+        const Vec2 where = project(icon->position());
         const bool shown = icon->staysOnRim || withinRim(where) == where;
         if (icon->badge_) icon->badge_->setActive(shown);
         if (shown) putOn(view, icon->badge(*view.icons), withinRim(where));
@@ -88,7 +90,7 @@ void Minimap::placeIcons(const View& view) {
     if (north && !fullScreen_) north->get<UiRect>()->anchoredPosition = Vec2(turn * axis::up) * (reach.y + rimInset);
     targetArrow->setActive(bool(target));
     if (!target) return;
-    putOn(view, *targetArrow, withinRim(project(view, target->position())));
+    putOn(view, *targetArrow, withinRim(project(target->position())));
     targetArrow->setLocalRotation(turn * euler(0, 0, -headingOf(target->forward())));
     const int top = view.icons->childCount() - 1;
     if (targetArrow->siblingIndex() != top) targetArrow->setSiblingIndex(top);

@@ -109,7 +109,9 @@ void AIVehicle::GetCompanionOutOfCar() {
 
 void AIVehicle::ChangeIkStopColliderTag(bool on) {
     if (!WalltoStopIkParent) return;
-    for (const Ref<Object>& wall : WalltoStopIkParent->children()) wall->tag = on ? "IgnoreCarSide" : tags::untagged;
+    WalltoStopIkParent->setActive(on);
+    for (const Ref<Object>& wall : WalltoStopIkParent->children())
+        wall->tag = on ? tags::ignoreCarSide : tags::untagged;
 }
 
 }  // namespace kerb

@@ -39,7 +39,7 @@ void DogFetch::onEnable() {
 
 void DogFetch::onDisable() {
     agent->setEnabled(false);
-    if (fetching_ && !object().doomed()) DropBall();
+    if (runInUpdate && !object().doomed()) DropBall();
 }
 
 /// On the right, unless a vehicle stands there.
@@ -51,8 +51,8 @@ Vec3 DogFetch::heel() const {
 }
 
 void DogFetch::onFrame() {
-    RunAnimplay(fetching_ || touch::axis("Horizontal") != 0);
-    if (!fetching_) return walkToHeel();
+    RunAnimplay(runInUpdate || touch::axis("Horizontal") != 0);
+    if (!runInUpdate) return walkToHeel();
     // A ball on a roof or in the sea is given up, or there would never be another throw.
     if (!ball || (!hasBall && time::now() > giveUpAt_)) return DropBall();
     agent->setDestination(hasBall ? player->position() : ball->position());
@@ -71,7 +71,7 @@ void DogFetch::walkToHeel() {
 void DogFetch::FetchBall(Object& thrown) {
     ball = thrown;
     hasBall = false;
-    fetching_ = true;
+    runInUpdate = true;
     giveUpAt_ = time::now() + patience;
     if (!live()) DropBall();  // the player has got into a vehicle since the throw
 }
@@ -88,7 +88,7 @@ void DogFetch::PickUpBall() {
 }
 
 void DogFetch::DropBall() {
-    hasBall = fetching_ = false;
+    hasBall = runInUpdate = false;
     if (const Ref<Object> dropped = std::exchange(ball, {})) {
         dropped->setParent({});
         dropped->get<RigidBody>()->setKinematic(false);

@@ -30,7 +30,8 @@ private:
 
     Ref<NavAgent> agent;
     Ref<Object> ball;
-    bool hasBall = false, fetching_ = false;
+    bool hasBall = false;
+    bool runInUpdate = false;  // a fetch is under way
     float giveUpAt_ = 0;
 };
 

@@ -26,6 +26,8 @@ constexpr float doorSwing = 0.3f;
 constexpr float flightRange = 50;                      // metres, along x and along z
 constexpr float facingLimit = 90, openDoorAngle = 45;  // degrees
 
+bool DecideYesorNo() { return dice().chance(0.5f); }
+
 }  // namespace
 
 void DriverHandler::off() {
@@ -75,9 +77,8 @@ void DriverHandler::SpawnPolice() {
 }
 
 Vec3 DriverHandler::GetRandomPointInXZ(Vec3 around) const {
-    const Vec3 way{dice().range(-flightRange, flightRange), 0, dice().range(-flightRange, flightRange)};
-    const bool throughCar = dot(way, MyCar ? MyCar->right() : Vec3()) > 0;  // which paths know nothing of
-    const Vec3 point = around + (throughCar ? -way : way);
+    const Vec3 point =
+        around + Vec3{dice().range(-flightRange, flightRange), 0, dice().range(-flightRange, flightRange)};
     return nav::nearestPoint(point, flightRange).value_or(point);
 }
 
@@ -112,7 +113,11 @@ void RaytoScareDriver::threaten(const Collider& person) {
     const Ref pedestrian = person.get<PedistrianAiHandler>();
     if (!pedestrian || pedestrian->isDetected || !IsAiLookingAtPlayer(person, facingLimit)) return;
     pedestrian->isDetected = true;
-    dice().chance(0.5f) ? pedestrian->SetPlayerLayerTargetForOnce() : pedestrian->HandsUp();
+    if (DecideYesorNo()) {
+        pedestrian->SetPlayerLayerTargetForOnce();
+    } else {
+        pedestrian->HandsUp();
+    }
     if (const Ref sounds = SoundManagerSk::instance) sounds->PlaySound(SoundManagerSk::PlayerThreat);
 }
 

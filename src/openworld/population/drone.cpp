@@ -50,8 +50,12 @@ void DroneCameraController::onDisable() {
 }
 
 void DroneCameraController::showControls(bool flying) {
-    for (const Ref<Object>& button : UIBtns) button->setActive(!flying);
+    SetUIButtonsActive(!flying);
     for (Object* shown : {&heightSlider->object(), &zoomSlider->object(), &*droneCameraImage}) shown->setActive(flying);
+}
+
+void DroneCameraController::SetUIButtonsActive(bool active) {
+    for (const Ref<Object>& button : UIBtns) button->setActive(active);
 }
 
 void DroneCameraController::EnableChar(bool enabled) {
@@ -63,6 +67,7 @@ void DroneCameraController::EnableChar(bool enabled) {
 void DroneCameraController::onFrame() {
     const float zoom = inverseLerp(zoomSlider->min, zoomSlider->max, zoomSlider->value());
     droneCamera->fieldOfView = lerp(zoomSlider->max, zoomSlider->min, zoom);
+    droneCamera->magnification = zoomSlider->max / droneCamera->fieldOfView;
     if (!airborne_) return;
     fly();
     look();

@@ -28,6 +28,7 @@ private:
     void onDisable() override;
 
     void showControls(bool flying);
+    void SetUIButtonsActive(bool active);
     void EnableChar(bool enabled);
     void fly();
     void look();

@@ -35,8 +35,10 @@ void PedistrianAiHandler::SetPlayerLayerTarget() { AiMeleeController->detects = 
 
 void PedistrianAiHandler::SetPlayerLayerTargetForOnce() {
     SetPlayerLayerTarget();
-    callAfter(reactionTime, [this] { cryOut(Cry::Threat, Male); });
+    callAfter(reactionTime, [this] { ThreatSound(); });
 }
+
+void PedistrianAiHandler::ThreatSound() const { cryOut(Cry::Threat, Male); }
 
 void PedistrianAiHandler::HandsUp() {
     if (!isScared && !AiMeleeController->target() && !AiMeleeController->health().isDead) run(takeFright());
@@ -64,11 +66,13 @@ Routine PedistrianAiHandler::takeFright() {
 }
 
 void PedistrianAiHandler::BackToNormal() {
-    callAfter(reactionTime, [this] {
-        if (!isScared || !AiMeleeController->seesTarget()) return;
-        AiMeleeController->walkSpeed = defaultWalkSpeed;
-        get<Animator>()->setBool("BackToNormal", true);
-    });
+    callAfter(reactionTime, [this] { Delay(); });
+}
+
+void PedistrianAiHandler::Delay() {
+    if (!isScared || !AiMeleeController->seesTarget()) return;
+    AiMeleeController->walkSpeed = defaultWalkSpeed;
+    get<Animator>()->setBool("BackToNormal", true);
 }
 
 void PedistrianAiHandler::OnMyDeathSpawnAnother() {

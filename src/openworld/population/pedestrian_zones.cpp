@@ -55,14 +55,14 @@ void PedestrianAiSpawner::onFrame() {
 Routine PedestrianAiSpawner::SpawnAIs() {
     AiContainer = Object::create(object().name + "-AiContainer");
     // It keeps watch while there are points left, so that the street fills up for a player who gets out of a car.
-    for (std::vector<Ref<Object>> unused = object().children(); !unused.empty();) {
+    for (std::vector<Ref<Object>> unused = spawnPoints; !unused.empty();) {
         if (std::ssize(spawnedAIs) < aiCountToSpawn && canSpawn()) spawnAt(*drawPoint(unused));
         co_await seconds(spawnDelay);
     }
 }
 
 void PedestrianAiSpawner::SpawnSingleAi() {
-    std::vector<Ref<Object>> points = object().children();
+    std::vector<Ref<Object>> points = spawnPoints;
     if (AiContainer && !points.empty() && IsPlayerInRadius() && canSpawn()) spawnAt(*drawPoint(points));
 }
 

@@ -40,11 +40,13 @@ public:
     void DestroySpawnedAIs();
 
 private:
+    void onStart() override { spawnPoints = object().children(); }
     void onFrame() override;
     Routine SpawnAIs();
     void spawnAt(const Object& point);
 
     int aiCountToSpawn = 3;
+    std::vector<Ref<Object>> spawnPoints;
     std::vector<Ref<Object>> spawnedAIs;
     Ref<Object> AiContainer;
     Job spawning_;
@@ -73,6 +75,9 @@ private:
     void onCreate() override;
     void onContactEnter(const Contact& contact) override;
     Routine takeFright();
+    void ThreatSound() const;
+    /// The second half of `BackToNormal`.
+    void Delay();
 
     Ref<PersonAi> AiMeleeController;
     float defaultWalkSpeed = 0;

@@ -129,7 +129,7 @@ void TestCarController::FollowWaypoints(Vec3 toWaypoint) {
 // The rammer
 
 void RelentlessPoliceChase::onFrame() {
-    if (!player || time::now() < recoveredAt_) return;
+    if (!player || isRecovering) return;
     object().lookAt(player->position());
     object().move(object().forward() * chaseSpeed * time::delta());
 }
@@ -139,7 +139,8 @@ void RelentlessPoliceChase::onContactEnter(const Contact& contact) {
     const Vec3 impulse = normalised(player->position() - position()) * impactForce;
     get<RigidBody>()->addForce(-impulse, ForceMode::Impulse);
     if (const Ref body = player->get<RigidBody>()) body->addForce(impulse, ForceMode::Impulse);
-    recoveredAt_ = time::now() + recoveryTime;
+    isRecovering = true;
+    callAfter(recoveryTime, [this] { isRecovering = false; });
 }
 
 }  // namespace kerb

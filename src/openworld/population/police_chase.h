@@ -83,7 +83,7 @@ private:
     void onFrame() override;
     void onContactEnter(const Contact& contact) override;
 
-    float recoveredAt_ = 0;
+    bool isRecovering = false;
 };
 
 }  // namespace kerb

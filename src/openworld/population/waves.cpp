@@ -20,16 +20,47 @@ constexpr float warningTime = 2, zombieInterval = 0.5f, officerInterval = 0.2f, 
 constexpr float zombieTurnTime = 0.2f, officerTurnTime = 0.5f;
 // Metres.
 constexpr float approachDistance = 30, approachHeight = 20, departureHeight = 100, hoverTolerance = 0.1f;
-constexpr float groundSearch = 25;
+constexpr float groundSearch = 25, approachRoom = 6;
+constexpr float leastBuilding = 3.5f;  // each way; a lamp or a tree is not worth flying round
+constexpr float spareRoom = 0.3f;
 constexpr int zombieScatter = 4;
 
 constexpr int officersPerWave = 6;
+constexpr float climbSpeed = 9;                                                                   // m/s
+constexpr std::array bearings{0.f, 30.f, -30.f, 60.f, -60.f, 90.f, -90.f, 135.f, -135.f, 180.f};  // from ahead
 
 MyGameManager& hub() { return *MyGameManager::instance; }
 
 /// At the same height, but never inside a building.
 Vec3 overOpenGround(Vec3 point) {
     return withY(nav::nearestPoint(flattened(point), groundSearch).value_or(point), point.y);
+}
+
+/// A building that comes within `radius` of the point.
+std::optional<Bounds> buildingNear(Vec3 point, float radius) {
+    for (const Ref<Collider>& solid : physics::overlapBox({point}, {2 * radius, 1, 2 * radius}, {{layers::standard}})) {
+        const Bounds box = solid->bounds();
+        if (std::min({box.size().x, box.size().y, box.size().z}) >= leastBuilding &&
+            distance(flattened(box.closestPoint(point)), flattened(point)) < radius)
+            return box;
+    }
+    return {};
+}
+
+/// Straight up from the point, until it is that far from every building.
+Vec3 aboveBuildings(Vec3 point, float radius) {
+    while (const auto building = buildingNear(point, radius)) point.y = std::max(building->max.y, point.y) + 1;
+    return point;
+}
+
+/// `offset` from the centre, turned as little as will leave it clear of buildings and with none between; failing that,
+/// above the roofs.
+Vec3 openSpot(Vec3 centre, Vec3 offset, float radius) {
+    for (const float bearing : bearings) {
+        const Vec3 spot = centre + euler(0, bearing, 0) * offset;
+        if (!buildingNear(spot, radius) && !buildingNear(withY((centre + spot) / 2.f, spot.y), spareRoom)) return spot;
+    }
+    return aboveBuildings(centre + offset, radius);
 }
 
 }  // namespace
@@ -43,8 +74,8 @@ void DroneFollow::onStart() {
 
 void DroneFollow::onFrame() {
     if (!target) return;
-    const Vec3 hoverPoint = target->position() + offset;
-    object().setPosition(lerp(position(), hoverPoint, smoothingFactor * followSpeed * time::delta()));
+    const Vec3 hoverPoint = openSpot(target->position(), offset, rotorRadius + spareRoom);
+    flyTowards(hoverPoint);
     if (const Vec3 way = flattened(target->position() - position()); way != Vec3(0))
         object().setRotation(rotateTowards(rotation(), lookRotation(way), rotationSpeed * time::delta()));
     if (leaving_) return;
@@ -55,6 +86,15 @@ void DroneFollow::onFrame() {
     }
     if (distance(position(), target->position()) <= PlayerDetectionRadius && !std::exchange(IsAiSpawned, true))
         dropWave();
+}
+
+// It climbs whatever building is in its way.
+void DroneFollow::flyTowards(Vec3 point) {
+    const Vec3 next = lerp(position(), point, smoothingFactor * followSpeed * time::delta());
+    for (const Vec3 step : {next, withY(next, position().y)}) {
+        if (!buildingNear(step, rotorRadius)) return object().setPosition(step);
+    }
+    object().move(axis::up * climbSpeed * time::delta());
 }
 
 void DroneFollow::dropWave() { hub().mobileAiSpawner->SpawnPoliceWave(officersPerWave, *this); }
@@ -84,7 +124,8 @@ Routine MobileAiSpawner::ZombieWave(int amount) {
 void MobileAiSpawner::SpawnHeli() {
     countCalls(+1);
     const Object& player = *hub().Player;
-    hub().SpawnerHelicopter.create(player.position() + player.forward() * approachDistance + axis::up * approachHeight);
+    const Vec3 approach = player.forward() * approachDistance + axis::up * approachHeight;
+    hub().SpawnerHelicopter.create(openSpot(player.position(), approach, approachRoom));
     GiveMessage(true, "Police is Coming!!");
 }
 
@@ -140,7 +181,7 @@ void AheadOfPlayer::onEnable() {
     const Ref camera = Camera::main();
     const Vec3 ahead = normalised(flattened(camera ? camera->object().forward() : hub().Player->forward()));
     Vec3 spot = eyes + ahead * range;
-    for (const float turn : {0.f, 30.f, -30.f, 70.f, -70.f, 120.f, -120.f, 180.f}) {
+    for (const float turn : bearings) {
         spot = eyes + euler(0, turn, 0) * ahead * range;
         if (!physics::linecast(eyes, spot, {layers::scenery})) break;
     }

@@ -14,12 +14,14 @@ public:
     float followSpeed = 5, smoothingFactor = 0.125f;
     float rotationSpeed = 5;  // degrees a second
     float PlayerDetectionRadius = 10;
+    float rotorRadius = 5;  // metres that it keeps from buildings
 
 private:
     friend class MobileAiSpawner;
 
     void onStart() override;
     void onFrame() override;
+    void flyTowards(Vec3 point);
     void dropWave();
 
     bool debugTriggered = false, IsAiSpawned = false;  // each of its two waves has been started

@@ -53,14 +53,24 @@ void ZavikShooterCamera::onEnable() {
 }
 
 void ZavikShooterCamera::onFrame() {
-    if (!CurrentTarget) return;
-    const Ray sight = cam->thisCam->viewportRay({0.5f, 0.5f});
-    const auto hit = physics::raycast(sight.origin, sight.direction, rayLength, {SelectEnemyLayer});
-    const bool blocked = hit && hit->collider->hasTag("IgnoreCarSide");
+    if (!CurrentTarget || !cam->playerCar) return;
+    // It starts over the car, as what lies between that and the camera is behind the gun.
+    Ray sight = cam->thisCam->viewportRay({0.5f, 0.5f});
+    sight.origin = sight.at(std::max(dot(cam->playerCar->position() - sight.origin, sight.direction), 0.f));
+    const std::optional<Hit> hit = firstInSight(sight);
+    const bool blocked = hit && hit->collider->hasTag(tags::ignoreCarSide);
     CrosshairImage->sprite = blocked ? Cross : CrossHair;
     // With nothing in the way the aim is at the ray's end, not wherever it last found something.
     if (!blocked)
         CurrentTarget->setPosition(withY(hit ? hit->point : sight.at(rayLength), CurrentTarget->position().y));
+}
+
+std::optional<Hit> ZavikShooterCamera::firstInSight(const Ray& sight) const {
+    for (const Hit& hit : physics::raycastAll(sight.origin, sight.direction, rayLength,
+                                              {.layers = SelectEnemyLayer, .triggers = true})) {
+        if (!hit.collider->isTrigger || hit.collider->hasTag(tags::ignoreCarSide)) return hit;
+    }
+    return {};
 }
 
 void WindowSights::onFrame() {

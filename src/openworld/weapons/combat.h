@@ -1,6 +1,7 @@
 // What the city adds to a fight: the lunge behind a blow, and the aim from a car's window.
 #pragma once
 
+#include "engine/physics/physics.h"
 #include "engine/ui/graphics.h"
 
 namespace kerb {
@@ -35,6 +36,7 @@ public:
 private:
     void onEnable() override;
     void onFrame() override;
+    std::optional<Hit> firstInSight(const Ray& sight) const;
 
     Ref<Object> CurrentTarget;
 };

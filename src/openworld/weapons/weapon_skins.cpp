@@ -20,7 +20,8 @@ std::string weapontype(int weapon) {
     return fmt::format("{}skin", words.at(weapon));
 }
 
-std::string selectionKey(int weapon) { return "selected" + weapontype(weapon); }
+/// The key of a gun's selected skin.
+std::string currentSelectedMaterial(int weapon) { return "selected" + weapontype(weapon); }
 /// Despite its name, 1 under this key means unlocked.
 std::string unlockKey(int weapon, int skin) { return fmt::format("{}locked{}", weapontype(weapon), skin); }
 
@@ -32,13 +33,15 @@ int selectedAmong(int weapon, std::size_t count) {
 
 }  // namespace
 
-int GetPrefForWeaponSkin(int weapon) { return weapon < gunCount ? prefs::getInt(selectionKey(weapon), 0) : 0; }
+int GetPrefForWeaponSkin(int weapon) {
+    return weapon < gunCount ? prefs::getInt(currentSelectedMaterial(weapon), 0) : 0;
+}
 bool isSkinUnlocked(int weapon, int skin) { return prefs::getInt(unlockKey(weapon, skin), 0) != 0; }
 void unlockSkin(int weapon, int skin) { prefs::setInt(unlockKey(weapon, skin), 1); }
 
 // On the guns
 
-void WeaponMatChanger::wear(const MaterialPtr& material) {
+void WeaponMatChanger::ChangeMyMaterial(const MaterialPtr& material) {
     for (const Ref<MeshRenderer>& mesh : meshes) mesh->material = material;
 }
 
@@ -47,7 +50,9 @@ void WeaponSkinChanger::onEnable() {
     wearSelectedSkin();
 }
 
-void WeaponSkinChanger::wearSelectedSkin() { wear(materials.at(selectedAmong(weaponindex, materials.size()))); }
+void WeaponSkinChanger::wearSelectedSkin() {
+    ChangeMyMaterial(materials.at(selectedAmong(weaponindex, materials.size())));
+}
 
 void WeaponSkinChanger::OnReload(int) {
     const Ref<Object> button = MyGameManager::instance->ShootButton;
@@ -101,17 +106,21 @@ void WeaponSkinSelHandler::tryOn(int skin) {
     materialindex = skin;
     SelectButton->object().setActive(owned);
     BuyButton->object().setActive(!owned);
-    WeaponModelsForDisplay[weapon_]->wear(skins[weapon_][skin].Material);
+    WeaponModelsForDisplay[weapon_]->ChangeMyMaterial(skins[weapon_][skin].Material);
     WeaponName->text = skins[weapon_][skin].SkinName;
     for (const auto& tile : SkinsPrefab) tile->Highlight->setActive(tile == SkinsPrefab[skin]);
 }
 
-void WeaponSkinSelHandler::select() {
+void WeaponSkinSelHandler::close() {
     object().setActive(false);
-    prefs::setInt(weapontype(weapon_), materialindex);
-    prefs::setInt(selectionKey(weapon_), materialindex);
     weaponPanel->get<CanvasGroup>()->interactable = true;
     MyGameManager::instance->PlayerCanvas->setActive(true);
+}
+
+void WeaponSkinSelHandler::select() {
+    prefs::setInt(weapontype(weapon_), materialindex);
+    prefs::setInt(currentSelectedMaterial(weapon_), materialindex);
+    close();
     weaponPanel->OnSaveButton();
 }
 

@@ -29,7 +29,7 @@ class WeaponMatChanger : public Component {
 public:
     std::vector<Ref<MeshRenderer>> meshes;
 
-    void wear(const MaterialPtr& material);
+    void ChangeMyMaterial(const MaterialPtr& material);
 };
 
 /// On a gun that the player carries. It dresses the gun, and sets the HUD for its reloads and its scope.
@@ -70,6 +70,8 @@ public:
     Ref<WeaponSelHandler> weaponPanel;
 
     void open(int weapon);
+    /// Goes back to the weapon panel, and leaves the gun as it was.
+    void close();
     /// The icon of a gun's selected skin.
     Sprite GetCurrentWeaponRender(int weapon) const { return skins.at(weapon).at(selectedSkin(weapon)).Icon; }
 

@@ -1,7 +1,9 @@
 #include "content/scenes/city/city_sites.h"
 #include "content/templates/townsfolk.h"
+#include "engine/nav/nav_agent.h"
 #include "engine/physics/physics_scenes.h"
 #include "engine/scene/find.h"
+#include "kits/layers.h"
 #include "kits/tags.h"
 #include "openworld/managers/game_manager.h"
 #include "openworld/managers/open_world_manager.h"
@@ -14,6 +16,8 @@
 #include "openworld/population/traffic_manager.h"
 #include "openworld/population/wanderer.h"
 #include "openworld/population/waves.h"
+#include "openworld/vehicles/chase_camera.h"
+#include "openworld/weapons/combat.h"
 #include "shell/data_handler.h"
 
 namespace kerb {
@@ -169,6 +173,55 @@ TEST_F(CityLife, TheCompanionRidesAlongAndHisDeathFailsTheMission) {
     }
     tommy->get<Health>()->set(0);
     EXPECT_TRUE(hub().PlayerDeadBlackScreen->active());
+}
+
+TEST_F(CityLife, AnAllyLeavesItsFightOnlyOnceThePlayerHasDrawnAway) {
+    Object& ally = townsfolk::ally(people::dex()).create(player().position() + axis::left * 9.f);
+    wait(0.1f);
+    EXPECT_EQ(ally.get<Companion>()->leader, player().get<Health>());
+    EXPECT_FALSE(ally.get<Companion>()->forceFollow);
+    player().move(axis::right * 4.f);
+    wait(0.1f);
+    EXPECT_TRUE(ally.get<Companion>()->forceFollow);
+    wait(5);
+    EXPECT_LT(distance(ally.position(), player().position()), 4);
+}
+
+TEST_F(CityLife, TheDogRunsRoundACar) {
+    Object& dog = *hub().DogObject;
+    const Bounds car = Bounds::around(player().position() + axis::left * 6.f, {2, 3, 4.5f});
+    Template("Car", [&](Object& root) {
+        root.setLayer(layers::vehicle);
+        root.add<BoxCollider>(car.size());
+    }).create(car.centre());
+    dog.get<NavAgent>()->warp(player().position() + axis::left * 14.f);
+    EXPECT_FALSE(game.waitUntil(5, [&] { return car.contains(dog.position()); }));
+    EXPECT_LT(distance(dog.position(), player().position()), 2);
+}
+
+TEST_F(CityLife, TheHelicopterKeepsItsRotorOffABuildingAndStillDropsItsOfficers) {
+    const Bounds tower = Bounds::around(player().position() + axis::right * 22.f, {40, 70, 14});
+    Object::create("Tower", tower.centre()).add<BoxCollider>(tower.size());
+    hub().mobileAiSpawner->SpawnHeli();
+    const Ref helicopter = findFirst<DroneFollow>();
+    player().setPosition(withY(tower.centre(), player().position().y) + axis::right * 22.f);
+    EXPECT_TRUE(game.waitUntil(25, [&] {
+        const Vec3 place = helicopter->position();
+        EXPECT_TRUE(place.y > tower.max.y || distance(tower.closestPoint(place), place) > 4.5f);
+        return HasFailure() || !living("Officer").empty();
+    }));
+}
+
+TEST_F(CityLife, NoShotGoesOverTheCarsFarRearCorner) {
+    play(
+        "place Player \"Meridian Door\"\nuntil 4 control \"Get In\"\ntap \"Get In\"\nuntil 5 control Window\ntap "
+        "Window");
+    const Ref aim = findFirst<ZavikShooterCamera>(Search::All);
+    for (const float orbit : {0.f, 70.f, 135.f, 180.f, -135.f, -45.f}) {
+        aim->cam->orbitX = orbit;
+        wait(0.3f);
+        EXPECT_EQ(aim->CrosshairImage->sprite == aim->Cross, orbit == 135) << orbit;
+    }
 }
 
 TEST_F(CityLife, TheTestDriverLapsItsBlock) {

@@ -38,6 +38,10 @@ Look rider(int variant = 0);
 /// Gives `root` an `Animator` and a `Ragdoll`, and the children "Skin" (the `SkinnedMeshRenderer`) and "Hips".
 Animator& build(Object& root, const Look& look, AnimatorControllerPtr controller = moves::person());
 
+/// Has someone who is already built drawn with a seventh of the triangles from across a street, and not at all beyond
+/// `seenWithin` metres.
+void addDistantSkin(Object& root, const Look& look, float seenWithin);
+
 enum class Animal { Dog, Wolf, Boar };
 /// The same without a ragdoll. Its gait follows its speed over the ground, and the bool "run" makes it eager.
 Animator& build(Object& root, Animal animal);

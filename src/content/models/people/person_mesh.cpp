@@ -2,6 +2,7 @@
 #include "content/models/people/body_parts.h"
 #include "content/models/people/stance.h"
 #include "engine/anim/ragdoll.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
 #include "kits/layers.h"
 
@@ -11,6 +12,7 @@ namespace {
 using enum Bone;
 
 constexpr int trunkSides = 10;
+constexpr float detailedWithin = 22;  // metres; further off, a face is a few pixels
 constexpr Colour leather = rgb(0x2a211d), brass = rgb(0xe8bf55), rubber = rgb(0xe9e6df), blood = rgb(0x6b1d1a);
 
 bool hasJacket(const Look& look) { return look.top == Top::Jacket || look.top == Top::Bomber; }
@@ -148,6 +150,38 @@ void addLeg(MeshBuilder& mesh, const Look& look, Bone thigh, Bone shin, Bone foo
     addShoe(mesh, look, foot);
 }
 
+/// The outline and the main colours of `personMesh`.
+MeshPtr distantMesh(const Look& look) {
+    MeshBuilder mesh;
+    const std::vector<Section> trunk = trunkSections(look);
+    const Colour crown = look.hat != Hat::None ? look.hatColour : look.hair == Hair::Bald ? look.skin : look.hairColour;
+    addTube(mesh, {trunk[0], trunk[3], trunk[7], trunk[9]}, 6);
+    addTube(mesh,
+            {{1.52f, Vec2(0.06f), {Head}, look.skin},
+             {1.7f, Vec2(0.125f), {Head}, crown},
+             {1.79f, Vec2(0.11f), {Head}, crown},
+             {1.82f, {}, {Head}, crown}},
+            4);
+
+    const Colour sleeve = sleeveColour(look), calf = look.legs == Legs::Trousers ? look.legsColour : look.skin;
+    forBothLimbs(mesh, moves::humanSkeleton(), Limb::LeftHand, [&](Bone upper, Bone forearm, Bone hand) {
+        addTube(mesh,
+                {{0.78f, Vec2(0.04f), {hand}, hasLongSleeves(look) ? sleeve : look.skin},
+                 {1.155f, Vec2(0.058f), {forearm, upper, 0.5f}, sleeve},
+                 {1.46f, Vec2(0.07f), {upper, Chest, 0.4f}, sleeve}},
+                4);
+    });
+    forBothLimbs(mesh, moves::humanSkeleton(), Limb::LeftFoot, [&](Bone thigh, Bone shin, Bone foot) {
+        addTube(mesh,
+                {{0, {0.07f, 0.17f}, {foot}, look.shoeColour, 0.06f},
+                 {0.11f, Vec2(0.06f), {shin, foot, 0.3f}, calf},
+                 {0.51f, Vec2(0.078f), {shin, thigh, 0.5f}, look.legsColour},
+                 {0.98f, {0.11f, 0.13f}, {thigh, Hips, 0.7f}, look.legsColour}},
+                4);
+    });
+    return mesh.build();
+}
+
 }  // namespace
 
 MeshPtr personMesh(const Look& look) {
@@ -163,6 +197,15 @@ Animator& build(Object& root, const Look& look, AnimatorControllerPtr controller
     const MeshPtr& mesh = resources::cached("People/" + look.name, [look] { return personMesh(look); });
     root.add<Ragdoll>().layer = layers::ragdoll;
     return addSkinnedBody(root, moves::humanSkeleton(), mesh, std::move(controller));
+}
+
+void addDistantSkin(Object& root, const Look& look, float seenWithin) {
+    SkinnedMeshRenderer& skin = *root.getInChildren<SkinnedMeshRenderer>();
+    auto& distant = skin.object().add<SkinnedMeshRenderer>(
+        resources::cached("People/Distant " + look.name, [look] { return distantMesh(look); }));
+    distant.bindLike(skin);
+    skin.maxDistance = distant.minDistance = detailedWithin;
+    distant.maxDistance = seenWithin;
 }
 
 }  // namespace kerb::people

@@ -48,10 +48,9 @@ Object& addUpgrades(Object& panel, Shop& shop) {
         upgrade.upgradePrice = price;
         picture(upgrade.object(), "Icon", {anchor::top, {0, -18}, Vec2(76)}, icon(sign), accent);
         label(upgrade.object(), name, {anchor::top, {0, -98}, {190, 52}}, Text::Heading).size = 46;
-        Label& state = label(upgrade.object(), "", {anchor::top, {0, -152}, {190, 48}}, Text::Readout);
-        state.colour = good;
-        return state;
+        return label(upgrade.object(), "", {anchor::top, {0, -152}, {190, 48}}, Text::Readout);
     };
+    shop.fittedColour = good, shop.unfittedColour = textMuted;
     shop.speedUpgradeLevel = add(Speed, "Speed", "speed", 500);
     shop.handlingUpgradeLevel = add(Handling, "Handling", "alt_route", 400);
     shop.brakeUpgradeLevel = add(Brake, "Brakes", "album", 300);

@@ -8,6 +8,9 @@
 #include "content/sounds/car_sounds.h"
 #include "content/sounds/synth.h"
 #include "content/templates/effects.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/particles.h"
@@ -30,7 +33,6 @@ namespace {
 
 using Flow = Mivo_GamePlayHandler;
 
-constexpr int chaseTraffic = 14;
 constexpr Vec3 startingPlace{lanes[2], 0.05f, 57};
 
 void addLoop(Object& object, ClipPtr clip, float volume) {
@@ -102,10 +104,15 @@ Object& addPursuer() {
     Object& police = Object::create("Police Car", startingPlace + axis::back * 30.f);
     police.setActive(false);
     buildPoliceCar(police);
+    police.setLayer(layers::ignoreCollision);  // it meets the traffic, but never the player
+    police.add<RigidBody>().setKinematic(true);
+    police.add<BoxCollider>(fleet::special(fleet::Special::Police).size, axis::up);
     police.add<PolicePursuer>();
     addLoop(police, carSounds::siren(), 0.22f);
     return police;
 }
+
+const Chase& chosenChase() { return chases[std::size_t(prefs::getInt(Mivo_MainMenuHandler::modeKey)) % chases.size()]; }
 
 void buildHighway(Weather weather) {
     const int levelIndex = *Mivo_MainMenuHandler::Mivo_levelindex;
@@ -121,7 +128,7 @@ void buildHighway(Weather weather) {
 
     addWeather(Object::create("Weather"), weather);
     addRoad(firstPieceOf(levelIndex), weather, !chase && level.racetype == RaceSelection::RaceType::twoway);
-    addTraffic(chase ? chaseTraffic : level.TrafficCars, weather);
+    addTraffic(chase ? chosenChase().traffic : level.TrafficCars, weather);
 
     Object& panels = theme::canvas("Panels", theme::order::panels);
     auto& options = panels.add<Mivo_OptionsHandler>();

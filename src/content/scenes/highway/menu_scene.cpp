@@ -6,7 +6,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/scene/scenes.h"
-#include "highway/game_flow.h"
 #include "highway/menu.h"
 #include "highway/options.h"
 #include "kits/controls/actions.h"
@@ -113,25 +112,55 @@ Object& addBestScores(Object& screen, Menu& menu) {
     return scores.root;
 }
 
-Object& addChaseRoads(Object& screen, Menu& menu) {
-    const Dialog roads = dialog(screen, "Chase Menu", "Police Chase", {1480, 590});
-    roads.addCloseButton();
-    label(roads.body, "Drop below 80 km/h and they have you. How far can you get?", {anchor::top, {}, {1300, 56}});
-    Object& cards = stack(roads.body, "Cards", {anchor::bottom, {}, {1400, 340}}, 0);
-    const std::vector<std::string> names = scenes::names();
-    const auto add = [&](const std::string& name, Weather weather, int piece, const char* shortcut) {
+/// A question about the chase, with a row of cards for answers.
+struct ChaseChoice {
+    Dialog sheet;
+    Object& cards;
+
+    ChaseChoice(Object& screen, std::string name, std::string question)
+        : sheet(dialog(screen, std::move(name), "Police Chase", {1480, 590})),
+          cards(stack(sheet.body, "Cards", {anchor::bottom, {}, {1400, 340}}, 0)) {
+        sheet.addCloseButton();
+        label(sheet.body, std::move(question), {anchor::top, {}, {1300, 56}});
+    }
+
+    /// Return picks the first.
+    Button& addCard(const std::string& name) const {
         Button& card = blankButton(cards, name, {.size = {456, 340}});
-        card.shortcut = shortcut;
+        if (cards.childCount() == 1) card.shortcut = actions::confirm;
+        label(card.object(), name, {anchor::bottom, {0, 16}, {400, 80}}, Text::Heading);
+        return card;
+    }
+};
+
+Object& addChaseModes(Object& screen, Menu& menu) {
+    const ChaseChoice choice(screen, "Mode Menu", "Drop below 80 km/h and they have you. How thick is the traffic?");
+    for (int mode = 0; mode < std::ssize(chases); ++mode) {
+        Button& card = choice.addCard(chases[mode].name);
+        for (int car = 0; car <= mode; ++car) {
+            const Place place{anchor::top, {float(2 * car - mode) * 62, -44}, Vec2(124)};
+            picture(card.object(), "Car", place, icon("directions_car"), accent);
+        }
+        label(card.object(), chases[mode].promise, {anchor::top, {0, -184}, {420, 48}}, Text::Caption);
+        card.clicked.add(menu, [&menu, mode] { menu.SelectMode(mode); });
+    }
+    return choice.sheet.root;
+}
+
+Object& addChaseRoads(Object& screen, Menu& menu) {
+    const ChaseChoice choice(screen, "Road Menu", "Pick your road. How far can you get?");
+    const std::vector<std::string> names = scenes::names();
+    const auto add = [&](const std::string& name, Weather weather, int piece) {
+        Button& card = choice.addCard(name);
         picture(card.object(), "View", {anchor::top, {0, -14}, {428, 214}}, roadPicture(piece, weather)).cornerRadius =
             14;
-        label(card.object(), name, {anchor::bottom, {0, 16}, {400, 80}}, Text::Heading);
         const int index = int(std::ranges::find(names, highwayScenes[int(weather)]) - names.begin());
         card.clicked.add(menu, [&menu, index] { menu.SelectScene(index); });
     };
-    add("Rainy", Weather::rain, 24, actions::previous);
-    add("Sunny", Weather::sunny, 16, actions::confirm);
-    add("Night", Weather::night, 8, actions::next);
-    return roads.root;
+    add("Sunny", Weather::sunny, 16);
+    add("Rainy", Weather::rain, 24);
+    add("Night", Weather::night, 8);
+    return choice.sheet.root;
 }
 
 }  // namespace
@@ -152,6 +181,7 @@ void buildMenu() {
 
     Object& dialogs = canvas("Dialogs", order::panels);
     menu.modsSelectionMenu = addBestScores(dialogs, menu);
+    menu.modeSelectionMainMenu = addChaseModes(dialogs, menu);
     menu.sceneSelectionMenu = addChaseRoads(dialogs, menu);
     const Dialog options = addOptions(dialogs);
     options.addCloseButton();
@@ -175,7 +205,7 @@ void buildMenu() {
     });
     Button& chase = button(row, "Police Chase", {.size = {390, 112}}, Style::Plain, "local_police");
     chase.shortcut = actions::reload;
-    chase.clicked.add(menu, [&menu] { menu.SelectMode(int(Mivo_GamePlayHandler::Mode::PoliceChase)); });
+    chase.clicked.add(menu, [&menu] { menu.EnableMenu(*menu.modeSelectionMainMenu); });
     iconButton(row, "Best Scores", {.size = Vec2(112)}, "emoji_events", Style::Plain).clicked.add(menu, [&menu] {
         menu.EnableMenu(*menu.modsSelectionMenu);
     });

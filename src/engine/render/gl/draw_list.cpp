@@ -64,7 +64,8 @@ DrawList::DrawList(const View& view, std::span<MeshRenderer* const> renderers, s
         const Bounds bounds = renderer->bounds();
         if (bounds.empty()) continue;
         const float away = distance(bounds.closestPoint(eye), eye), span = length(bounds.size());
-        if (away < renderer->minDistance || away >= renderer->maxDistance) continue;
+        const float seemsAway = away / view.camera.magnification;
+        if (seemsAway < renderer->minDistance || seemsAway >= renderer->maxDistance) continue;
 
         const Material& material = materialOf(*renderer);
         const bool inZone = view.shadows && shadowZone.touches(bounds);

@@ -42,6 +42,7 @@ void addDog(const Context& city) {
     auto& agent = dog.add<NavAgent>();
     agent.speed = 7.6f, agent.acceleration = 18, agent.turnSpeed = 540;
     agent.radius = 0.25f, agent.stoppingDistance = 0.3f;
+    agent.obstacleLayers = {layers::vehicle};
     dog.add<SphereCollider>(0.6f, Vec3(0, 0.2f, 0.3f)).asTrigger();
     auto& fetch = dog.add<DogFetch>();
     fetch.player = city.player.object;

@@ -3,6 +3,7 @@
 #include "content/models/people/weapons.h"
 #include "content/scenes/city/life/city_life.h"
 #include "engine/render/camera.h"
+#include "kits/controls/actions.h"
 #include "kits/minimap/minimap.h"
 #include "openworld/managers/game_manager.h"
 #include "openworld/managers/scene_triggers.h"
@@ -22,9 +23,34 @@ MeshPtr plinth() {
     return mesh.paint({accent, 0, 1}).torus({0, -0.22f, 0}, 0.42f, 0.008f, 48, 4).build();
 }
 
+/// A round room with lit ribs and a tiled floor, which show the camera's orbit.
+MeshPtr armoury() {
+    constexpr int bays = 20;
+    constexpr float radius = 3.4f, floorLevel = -0.26f, height = 2.4f, bayWidth = 2 * pi * radius / bays;
+    constexpr Colour wall = rgb(0x39465f), rib = rgb(0x232a38), ground = rgb(0x4a5874);
+    MeshBuilder mesh;
+    mesh.paint(ground).disc(axis::up * floorLevel, axis::up, radius + 0.2f, 2 * bays);
+    for (const float ring : {0.8f, 1.5f, 2.4f})
+        mesh.paint(ground.shaded(1.3f)).torus(axis::up * floorLevel, ring, 0.006f, 64, 4);
+    for (int bay = 0; bay < bays; ++bay) {
+        const MeshBuilder::Frame turned = mesh.at(axis::up * floorLevel, euler(0, 360.f * float(bay) / bays, 0));
+        mesh.paint({wall, 0, 0.6f}).panel({0, height / 2, radius}, {bayWidth * 1.02f, height});
+        mesh.paint(rib)
+            .box({0, 0.06f, radius}, {bayWidth, 0.12f, 0.1f})
+            .box({bayWidth / 2, height / 2, radius}, {0.14f, height, 0.12f});
+        mesh.paint({gem.shaded(0.8f), 0, 1})
+            .box({bayWidth / 2, height / 2 + 0.2f, radius - 0.06f}, {0.02f, height, 0.02f});
+        if (bay % 3 != 0) continue;
+        mesh.paint(rgb(0x5d6b3a)).bevelledBox({0, 0.14f, radius - 0.4f}, {0.7f, 0.28f, 0.36f}, 0.02f);
+        mesh.bothSides([&] { mesh.paint(rib).box({0.22f, 0.142f, radius - 0.4f}, {0.05f, 0.29f, 0.37f}); });
+    }
+    return mesh.build();
+}
+
 Object& addStand(WeaponSkinSelHandler& handler) {
     Object& stand = Object::create("Gun Stand", standPlace);
     stand.add<MeshRenderer>(plinth());
+    stand.add<MeshRenderer>(armoury());
     for (int weapon = 0; weapon < weapons::count; ++weapon) {
         const MeshPtr mesh = weapons::mesh(weapon);
         auto& model = stand.addChild("Displayed Gun").add<MeshRenderer>(mesh);
@@ -73,6 +99,9 @@ void addSkinPanel(const Context& city) {
             handler.skins.at(weapon).push_back({skin.name, {weapons::picture(weapon, i++)}, skin.material});
     }
     handler.WeaponName = label(root, "", {anchor::top, {0, -margin}, {800, 120}}, Text::Title);
+    iconButton(root, "Back", {anchor::topLeft, {margin, -margin}, Vec2(touchTarget)}, "arrow_back", Style::Plain,
+               actions::back)
+        .clicked.add(handler, &WeaponSkinSelHandler::close);
     handler.WeaponSkinSelPrefab = tile();
     handler.Content = stack(root, "Skins", {anchor::bottomLeft, {70, 110}, {1200, tileSize.y}}, 0, 20);
     constexpr Place beside{anchor::bottomRight, {-70, 130}, {420, 130}};

@@ -93,7 +93,7 @@ void addWindowSeat(const Context& city) {
     aim.setEnabled(false);
     aim.cam = city.carCamera;
     aim.rayLength = 70;
-    aim.SelectEnemyLayer = layers::scenery | LayerMask{layers::people};
+    aim.SelectEnemyLayer = layers::scenery | LayerMask{layers::people, layers::aimWall};
     aim.Cross = icon("close"), aim.CrossHair = icon("gps_fixed");
     aim.CrosshairImage = picture(city.hud.car, "Window Crosshair", {.size = Vec2(56)}, aim.CrossHair);
 
@@ -118,7 +118,9 @@ void addWeapons(const Context& city) {
     hookGuns(city);
     addWindowSeat(city);
     city.player.health.died.add(city.hub, [&hub = city.hub] {
-        hub.WeaponSkinSelectionCanvas->setActive(false);
+        // Or the weapon panel would stay locked for good.
+        if (hub.WeaponSkinSelectionCanvas->active())
+            hub.WeaponSkinSelectionCanvas->get<WeaponSkinSelHandler>()->close();
         hub.WeaponSelectionPanel->setActive(false);
     });
     townsfolk::addLunge(city.player.object);
