@@ -21,6 +21,9 @@ constexpr float flyInTime = 1.5f, firstViewTime = 3;  // seconds from the load
 constexpr Vec3 flyInOffset{2.5f, 2.2f, -3};           // from the car
 constexpr float closeDistance = 8, bombDistance = 10, chaseDistance = 20;
 constexpr float cruisingSpeed = 70, fullSpeed = 220;  // km/h
+constexpr Vec3 openingPlace{2, 1, 55}, openingAngles{0, -40, 0};
+constexpr float flyInRate = 3, zoomRate = 3, turnRate = 2, speedRate = 1.5f;  // of easing, a second
+constexpr float topEagerness = 1 / 10.f, closeEagerness = 1 / 3.f, fullApproach = 0.85f;
 
 bool playing(Mode mode) {
     const Ref<Mivo_GamePlayHandler> flow = Mivo_GamePlayHandler::Instance();
@@ -41,7 +44,7 @@ void Mivo_CarCamera::onDisable() {
 
 void Mivo_CarCamera::onStart() {
     cam = get<Camera>();
-    object().setPose({{2, 1, 55}, euler(0, -40, 0)});
+    object().setPose({openingPlace, euler(openingAngles)});
     if (playing(Mode::Bomb)) distance = bombDistance;
     callAfter(firstViewTime, [this] { nextView(); });
     if (const auto road = findFirst<Mivo_RoadPooling>()) {
@@ -63,7 +66,7 @@ void Mivo_CarCamera::onFrame() {
 
 void Mivo_CarCamera::onPhysicsStep() {
     if (!playerRigid) return;
-    speed = lerp(speed, playerRigid->speed() * kmhPerMps, 1.5f * time::stepLength);
+    speed = lerp(speed, playerRigid->speed() * kmhPerMps, speedRate * time::stepLength);
     const bool shakes = Mivo_QuellonProperties::Instance()._shakeCamera && !gameover;
     shake_ = shakes ? dice().insideSphere() * maxShakeAmount * speed : Vec3();
 }
@@ -72,12 +75,13 @@ void Mivo_CarCamera::onLateFrame() {
     const bool following = playerCar && !gameover;
     if (mirrors) mirrors->setActive(following && cameraMode() == CameraMode::FPS);
     if (!following || time::delta() == 0) return;
-    time::sinceSceneLoad() < flyInTime ? flyIn() : showView();
+    if (time::sinceSceneLoad() < flyInTime) return flyIn();
+    showView();
 }
 
 void Mivo_CarCamera::flyIn() {
     const Vec3 car = playerCar->position();
-    const float share = 3 * time::delta();
+    const float share = flyInRate * time::delta();
     object().setPosition(lerp(position(), car + flyInOffset, share));
     object().setRotation(slerp(object().rotation(), lookRotation(car + axis::up - position()), share));
 }
@@ -89,13 +93,13 @@ void Mivo_CarCamera::showView() {
         case CameraMode::Top: {
             if (playing(Mode::PoliceChase)) distance = chaseDistance;
             const Vec3 behind = -object().forward() * distance;
-            follow({behind.x, height, car.z + behind.z}, rotation, 1 / 10.f);
+            follow({behind.x, height, car.z + behind.z}, rotation, topEagerness);
             targetFieldOfView += topFOV;
             break;
         }
         case CameraMode::TPS:
             distance = closeDistance;
-            follow({car.x, tpsCam->position().y, tpsCam->position().z}, rotation / 4, 1 / 3.f);
+            follow({car.x, tpsCam->position().y, tpsCam->position().z}, rotation / 4, closeEagerness);
             targetFieldOfView += tpsFOV;
             break;
         case CameraMode::FPS: {
@@ -106,18 +110,18 @@ void Mivo_CarCamera::showView() {
         }
     }
     followedIn_ = cameraMode();
-    cam->fieldOfView = lerp(cam->fieldOfView, targetFieldOfView, 3 * time::delta());
+    cam->fieldOfView = lerp(cam->fieldOfView, targetFieldOfView, zoomRate * time::delta());
 }
 
 void Mivo_CarCamera::follow(Vec3 target, float pitch, float eagerness) {
-    object().setRotation(slerp(object().rotation(), euler(pitch, 0, 0), 2 * time::delta()));
+    object().setRotation(slerp(object().rotation(), euler(pitch, 0, 0), turnRate * time::delta()));
     target += shake_;
     const Vec3 pastTarget = followedIn_ == cameraMode() ? pastTargetPosition : target;
     pastTargetPosition = target;
 
     // The exact solution for a target that moves steadily through the frame, so the lag is the same at any frame rate.
     // It is worked out from the target, where the numbers are small.
-    const float k = time::delta() * speed * eagerness * clamp(time::sinceSceneLoad() - flyInTime, 0, 0.85f);
+    const float k = time::delta() * speed * eagerness * clamp(time::sinceSceneLoad() - flyInTime, 0, fullApproach);
     if (k <= 0) return;
     const Vec3 offset = (position() - pastTarget) * std::exp(-k) + (target - pastTarget) * (std::expm1(-k) / k);
     object().setPosition(target + offset);

@@ -11,6 +11,7 @@
 #include "kits/character/health.h"
 #include "kits/layers.h"
 #include "openworld/managers/game_manager.h"
+#include "openworld/population/airspace.h"
 
 namespace kerb {
 namespace {
@@ -21,46 +22,17 @@ constexpr float zombieTurnTime = 0.2f, officerTurnTime = 0.5f;
 // Metres.
 constexpr float approachDistance = 30, approachHeight = 20, departureHeight = 100, hoverTolerance = 0.1f;
 constexpr float groundSearch = 25, approachRoom = 6;
-constexpr float leastBuilding = 3.5f;  // each way; a lamp or a tree is not worth flying round
-constexpr float spareRoom = 0.3f;
+constexpr float spareRoom = 0.3f;  // between a hover point and where the helicopter would start to climb
 constexpr int zombieScatter = 4;
 
 constexpr int officersPerWave = 6;
-constexpr float climbSpeed = 9;                                                                   // m/s
-constexpr std::array bearings{0.f, 30.f, -30.f, 60.f, -60.f, 90.f, -90.f, 135.f, -135.f, 180.f};  // from ahead
+constexpr float climbSpeed = 9;  // m/s
 
 MyGameManager& hub() { return *MyGameManager::instance; }
 
 /// At the same height, but never inside a building.
 Vec3 overOpenGround(Vec3 point) {
     return withY(nav::nearestPoint(flattened(point), groundSearch).value_or(point), point.y);
-}
-
-/// A building that comes within `radius` of the point.
-std::optional<Bounds> buildingNear(Vec3 point, float radius) {
-    for (const Ref<Collider>& solid : physics::overlapBox({point}, {2 * radius, 1, 2 * radius}, {{layers::standard}})) {
-        const Bounds box = solid->bounds();
-        if (std::min({box.size().x, box.size().y, box.size().z}) >= leastBuilding &&
-            distance(flattened(box.closestPoint(point)), flattened(point)) < radius)
-            return box;
-    }
-    return {};
-}
-
-/// Straight up from the point, until it is that far from every building.
-Vec3 aboveBuildings(Vec3 point, float radius) {
-    while (const auto building = buildingNear(point, radius)) point.y = std::max(building->max.y, point.y) + 1;
-    return point;
-}
-
-/// `offset` from the centre, turned as little as will leave it clear of buildings and with none between; failing that,
-/// above the roofs.
-Vec3 openSpot(Vec3 centre, Vec3 offset, float radius) {
-    for (const float bearing : bearings) {
-        const Vec3 spot = centre + euler(0, bearing, 0) * offset;
-        if (!buildingNear(spot, radius) && !buildingNear(withY((centre + spot) / 2.f, spot.y), spareRoom)) return spot;
-    }
-    return aboveBuildings(centre + offset, radius);
 }
 
 }  // namespace
