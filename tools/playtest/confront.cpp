@@ -27,6 +27,10 @@ void confront(Words& words) {
     if (const Ref input = moved.get<PlayerInput>()) input->camera->snapBehind();
 }
 
+void kill(Object& victim) {
+    if (const Ref<Health> health = victim.get<Health>()) health->takeDamage({.amount = health->current()});
+}
+
 bool anyDead(const std::string& name) {
     return std::ranges::any_of(Health::all(),
                                [&](const Ref<Health>& one) { return one->isDead && one->object().name == name; });

@@ -8,6 +8,8 @@ namespace kerb {
 Object& withVehicle(Object& object);
 /// `confront "A" "B" METRES`: stands A that far in front of the nearest B that is alive, facing it.
 void confront(Words& words);
+/// Takes all its health in one blow, if it has any.
+void kill(Object& victim);
 /// Whether anyone of that name lies dead.
 bool anyDead(const std::string& name);
 

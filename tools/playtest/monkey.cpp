@@ -4,11 +4,13 @@
 #include "engine/input/input.h"
 #include "engine/ui/ui_system.h"
 #include "playtest/fingers.h"
+#include "playtest/watchdog.h"
 
 namespace kerb {
 namespace {
 
 constexpr int firstFinger = 1000, fingerCount = 3;  // clear of the script's own
+constexpr float pauseAppeal = 0.15f;                // the pause panel leads out of whatever is being tried
 
 // Weighted towards getting somewhere.
 constexpr Key likelyKeys[] = {Key::W, Key::W, Key::W, Key::A,     Key::D,
@@ -20,6 +22,7 @@ Vec2 somewhereLikely(Random& random) {
     auto controls = ui::visibleControls();
     random.shuffle(controls);
     for (const auto& control : controls) {
+        if (control->object().name == "Pause" && !random.chance(pauseAppeal)) continue;
         if (const auto point = reachablePoint(*control)) return *point;
     }
     return anywhere(random);
@@ -56,9 +59,11 @@ void act(HeadlessRun& run, Random& random) {
 
 void playLikeAMonkey(HeadlessRun& run, float seconds) {
     Random random(std::uint64_t(dice().integer(0, 1 << 30)));
+    Watchdog watchdog;
     for (const float end = time::realNow() + seconds; time::realNow() < end && faultCount() == 0;) {
         act(run, random);
         run.wait(random.range(0.02f, 0.4f));
+        watchdog.look();
     }
     input::feed::releaseEverything();
     run.frame();

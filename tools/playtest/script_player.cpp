@@ -2,15 +2,15 @@
 
 #include <sstream>
 
-#include "engine/audio/mixer.h"
-#include "engine/audio/sound_output.h"
 #include "engine/core/numbers.h"
+#include "engine/core/random.h"
 #include "engine/input/input.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/window.h"
 #include "playtest/autopilot.h"
 #include "playtest/checks.h"
 #include "playtest/confront.h"
+#include "playtest/listener.h"
 #include "playtest/marksman.h"
 #include "playtest/monkey.h"
 #include "playtest/racer.h"
@@ -62,6 +62,9 @@ void ScriptPlayer::perform(Words& words) {
         {"go", [&] { goTo(run_, words); }},
         {"place", place},
         {"confront", [&] { confront(words); }},
+        {"kill", [&] { kill(words.object()); }},
+        {"wreck", [&] { kill(withVehicle(words.object())); }},
+        {"seed", [&] { dice() = Random(std::uint64_t(words.number())); }},
         {"pref", [&] { writePref(words); }},
         {"background", [&] { run_.setInBackground(true); }},
         {"foreground", [&] { run_.setInBackground(false); }},
@@ -77,7 +80,7 @@ void ScriptPlayer::perform(Words& words) {
         {"shot", [&] { run_.screenshot(words.text()); }},
         {"film", [&] { run_.startFilm(); }},
         {"cut", [&] { run_.saveFilm(words.text()); }},
-        {"listen", [&] { listen(words.number()); }},
+        {"listen", [&] { fmt::print("{}\n", listenTo(run_, words.number()).json()); }},
         {"print", [&] { printReport(run_, words); }},
     };
     const auto command = commands.find(words.text());
@@ -131,20 +134,6 @@ void ScriptPlayer::race(Words& words, Driver driver) {
     const Check goal = words.empty() ? Check{} : readCheck(words);
     driver(run_, manner, patience, goal.holds ? goal.holds : [] { return false; });
     if (goal.holds && faultCount() == 0 && !goal.holds()) fail("not so by the end of the drive");
-}
-
-void ScriptPlayer::listen(float seconds) {
-    mixer().setOutput(SoundOutput::open(SoundOutput::Kind::Recording));
-    if (!mixer().output()) fail("cannot record the sound");
-    run_.wait(seconds);
-    const std::vector<float> samples = mixer().output()->takeRecording();
-    mixer().setOutput(nullptr);
-
-    double peak = 0, energy = 0;
-    for (const double sample : samples) peak = std::max(peak, std::abs(sample)), energy += sample * sample;
-    fmt::print(R"({{"peak":{:.3f},"rms":{:.4f}}})"
-               "\n",
-               peak, std::sqrt(energy / std::max(1.0, double(samples.size()))));
 }
 
 }  // namespace kerb

@@ -24,7 +24,6 @@ private:
     using Driver = void (*)(HeadlessRun&, float manner, float seconds, const std::function<bool()>& done);
     void race(Words& words, Driver driver);
     void fight(Words& words);
-    void listen(float seconds);
 
     HeadlessRun& run_;
     Fingers fingers_;
