@@ -9,7 +9,8 @@ journeys=("$@")
 playtest=${PLAYTEST:-build/playtest}
 mkdir -p build/detours
 
-anywhere=('' 'key P press; wait 7' 'background; wait 7; foreground' 'key P press; background; wait 1; foreground')
+anywhere=('' 'key P press; wait 7' 'background; wait 7; foreground' 'key P press; background; wait 1; foreground'
+    'fps 8' 'fps 20; offline')
 inTheCity=('kill Player' 'wreck Player' 'key F press; wait 0.5; kill Player' 'key F press; wait 0.5; wreck Player'
     'kill Player; wait 1; key P press; wait 7' 'wreck Player; wait 1; kill Player')
 

@@ -64,6 +64,7 @@ void ScriptPlayer::perform(Words& words) {
         {"confront", [&] { confront(words); }},
         {"kill", [&] { kill(words.object()); }},
         {"wreck", [&] { kill(withVehicle(words.object())); }},
+        {"fps", [&] { run_.frameLength = 1 / clamp(words.number(), 1, 60); }},
         {"seed", [&] { dice() = Random(std::uint64_t(words.number())); }},
         {"pref", [&] { writePref(words); }},
         {"background", [&] { run_.setInBackground(true); }},

@@ -37,7 +37,7 @@ void Watchdog::look() {
     tolerate(8, running && wantsSound && silent && playing, "play has been silent");
     tolerate(1, device().cursorLocked() && !canTouch("Look"), "the cursor has been locked with nothing to look at");
     tolerate(2, playing && !camera, "there has been no camera");
-    tolerate(12, running && camera && camera->position().y < underAnyScene, "the camera has been under the world");
+    tolerate(12, playing && camera && camera->position().y < underAnyScene, "the camera has been under the world");
 
     const Ref<Object> player = MyGameManager::instance ? MyGameManager::instance->Player : nullptr;
     const Ref<Health> health = player ? player->get<Health>() : nullptr;

@@ -110,6 +110,7 @@ ClipPtr music(Music which) {
         for (int bar = 0; bar < bars; ++bar) band.playBar(bar);
         track.echo(3 * step, 0.22f);  // before the drums, which stay dry
         for (int bar = 0; bar < bars; ++bar) band.drumBar(bar);
+        track.drive(2);  // rounds off the drums, so that the tune can be loud enough to hear over an engine
     });
 }
 

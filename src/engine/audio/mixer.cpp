@@ -7,6 +7,8 @@
 namespace kerb {
 namespace {
 
+constexpr float lowestPitch = 0.01f, highestPitch = 8;  // below the lowest a sound has stopped, as a parked rotor has
+
 /// Takes in where the voice is: loudness falls with the inverse of the distance, and fades out before the far limit.
 void locate(Voice& voice, const Pose& listener) {
     voice.direction = {};
@@ -44,8 +46,8 @@ void Mixer::advance(Voice& voice, float realSeconds) const {
     const AudioSource* source = voice.source.get();
     voice.gain = voice.volume;
     if (source) {
-        voice.gain *= source->mute ? 0 : clamp01(source->volume);
-        voice.pitch = clamp(std::abs(source->pitch), 0.01f, 8);
+        voice.gain *= source->mute || std::abs(source->pitch) < lowestPitch ? 0 : clamp01(source->volume);
+        voice.pitch = clamp(std::abs(source->pitch), lowestPitch, highestPitch);
         voice.loops = source->loop && !voice.oneShot;
         voice.highPassCutoff = source->highPassCutoff;
         const bool aboard = ride && source->object().isWithin(*ride);

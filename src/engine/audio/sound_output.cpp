@@ -118,10 +118,13 @@ std::unique_ptr<SoundOutput> SoundOutput::open(Kind kind) {
                                           ALC_FREQUENCY,
                                           recordingRate,
                                           0};
+    // The limiter is a last resort for the speakers. A recording shows the mix as it is.
+    constexpr ALCint speakerFormat[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
     auto state = std::make_unique<State>();
     state->recording = kind == Kind::Recording;
     state->device = openDevice(kind);
-    if (state->device) state->context = alcCreateContext(state->device, state->recording ? recordingFormat : nullptr);
+    if (state->device)
+        state->context = alcCreateContext(state->device, state->recording ? recordingFormat : speakerFormat);
     if (!state->context) {
         log::error("there is no sound device; the game will be silent");
         return nullptr;

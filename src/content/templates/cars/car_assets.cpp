@@ -59,7 +59,7 @@ template <class Settings> Settings carSettings() {
     settings.indicatorClip = carSounds::indicator();
     settings.NOSClip = carSounds::nitro();
     settings.turboClip = carSounds::turbo();
-    settings.maxCrashSoundVolume = 0.8f;
+    settings.maxCrashSoundVolume = 0.55f;  // a bad crash is several at once
     settings.maxWindSoundVolume = 0.35f;
     return settings;
 }

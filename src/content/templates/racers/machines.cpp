@@ -27,7 +27,7 @@ constexpr float brakingRate = 11;                // m/s²
 constexpr float wheelDrive = 2.6f;       // m/s² through the tyres; the rest pushes the body, and so cannot spin it
 constexpr float driftYawInertia = 1200;  // kg·m²: light, so that it swings at once
 constexpr float carLock = 17, driftLock = 18, bikeLock = 11;
-constexpr Earshot earshot{6, 70};
+constexpr Earshot earshot{2, 70};  // a whole grid must not drown the player's own engine
 
 WheelCollider& addWheel(Object& root, const Object& hub, const fleet::Vehicle& vehicle, Tyres tyres) {
     const bool rear = hub.localPosition().z < 0;

@@ -1,5 +1,6 @@
 #include "race/framework/driving/player_control.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/scene/find.h"
@@ -39,6 +40,7 @@ void PlayerControl::onStart() {
         return setEnabled(false);
     }
     playerCam = findFirst<PlayerCamera>(Search::All);
+    audio::rideIn(object());
     autoAcceleration = DataHandler::Instance->AutoAcceleration() == "True";
     if (inputType != InputTypes::Desktop && MobileControlManager::instance)
         MobileControlManager::instance->UpdateControls(*this);
