@@ -35,7 +35,7 @@ void Watchdog::look() {
     tolerate(15, playing && time::scale() != 1 && !slowedOnPurpose, "play has run at the wrong speed");
     tolerate(1, running && canTouch("Resume"), "time has run behind the pause panel");
     tolerate(8, running && wantsSound && silent && playing, "play has been silent");
-    tolerate(1, device().cursorLocked() && !canTouch("Look"), "the cursor has been locked with nothing to look at");
+    tolerate(1, device().cursorLocked() && !playing && !canTouch("Pause"), "the cursor has been locked over a panel");
     tolerate(2, playing && !camera, "there has been no camera");
     tolerate(12, playing && camera && camera->position().y < underAnyScene, "the camera has been under the world");
 

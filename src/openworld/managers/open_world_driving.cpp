@@ -55,7 +55,10 @@ void MyOpenWorldManager::disableNitroButtons() {
     for (const Ref<Object>& button : nitroButtons) button->setActive(false);
 }
 
-void MyOpenWorldManager::ResetCar() { sceneManager->activePlayerVehicle->ResetCarCustom(false); }
+void MyOpenWorldManager::ResetCar() {
+    // There is none while it lies wrecked.
+    if (const auto car = sceneManager->activePlayerVehicle) car->ResetCarCustom(false);
+}
 
 void MyOpenWorldManager::ShowOpenWorldCarPanel(bool shown) { WatchVideoToUnlockCar->setActive(shown); }
 
@@ -77,7 +80,7 @@ Routine MyOpenWorldManager::flashLowHealth() {
 }
 
 void MyOpenWorldManager::ShowSpeedText(PlayerTypeEnum type) {
-    if (type == PlayerTypeEnum::Vehicle) {
+    if (type == PlayerTypeEnum::Vehicle && sceneManager->activePlayerVehicle) {
         SpeedTextCar->text = fmt::format("{} KM/H", int(sceneManager->activePlayerVehicle->speed));
         SpeedEffectCar->setActive(true);
     } else if (type == PlayerTypeEnum::Bike) {
