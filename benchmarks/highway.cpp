@@ -4,6 +4,7 @@
 #include "benchmark.h"
 #include "engine/core/log.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/scene/find.h"
 #include "highway/game_flow.h"
@@ -36,9 +37,9 @@ struct Outing {
         const bool hurried =
             level.TopSpeed > 0 || level.timeWithKm > 0 || level.racetype == RaceSelection::RaceType::timetrial;
         driver = {};
-        driver.topSpeed = level.shootCars > 0 ? 120 : hurried ? 170 : 110;
         driver.brushesPast = level.CloseCalls > 0;
         driver.shoots = level.shootCars > 0;
+        driver.topSpeed = driver.shoots || driver.brushesPast ? 125 : hurried ? 170 : 110;
         run.waitUntil(5, [] { return Flow::Instance()->gameStarted; });
     }
 
@@ -81,6 +82,7 @@ float roadAhead(const Mivo_RoadPooling& pool, float cameraZ) {
 void driveForHalfAnHour() {
     Outing outing;
     *Mivo_MainMenuHandler::isPoliceChase = true;
+    prefs::setInt(Mivo_MainMenuHandler::modeKey, 2);  // the thickest traffic
     outing.start(2);
     Mivo_PlayerHandler& car = *Flow::Instance()->player;
     Mivo_RoadPooling& pool = *findFirst<Mivo_RoadPooling>();
