@@ -14,4 +14,16 @@ struct Benchmark {
     Benchmark(std::string_view name, std::string_view summary, void (*measure)());
 };
 
+/// A run that logs nothing but errors, so that the figures stand alone.
+class QuietRun : public HeadlessRun {
+public:
+    explicit QuietRun(Options options = {});
+
+    /// Lines of a playtest script.
+    void play(const std::string& script);
+};
+
+/// The mean processor time of `work`, on all threads. Unlike the wall clock, it tells on a busy machine too.
+double processorMilliseconds(int repeats, const std::function<void()>& work);
+
 }  // namespace kerb

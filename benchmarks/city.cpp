@@ -1,18 +1,21 @@
+// The city: its scenery and its traffic, each alone, and then all of it, in peace and in a riot.
 #include "benchmark.h"
 #include "content/scenes/city/city_plan.h"
 #include "content/scenes/city/city_scenery.h"
-#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
-#include "playtest/scratch_folder.h"
+#include "kits/character/health.h"
+#include "openworld/managers/game_manager.h"
+#include "openworld/population/pedestrians.h"
+#include "openworld/population/traffic_manager.h"
+#include "openworld/population/waves.h"
 #include "playtest/traffic_watch.h"
 
 namespace kerb {
 namespace {
 
-const Benchmark scenery("scenery", "what the city's scenery costs to load, and to draw from every junction", [] {
-    const ScratchFolder data;
-    HeadlessRun game({.engine = {.dataFolder = data.path(), .screenSize = {160, 90}}, .startsGame = false});
+void drawEveryJunction() {
+    QuietRun game({.engine = {.screenSize = {160, 90}}, .startsGame = false});
     Ref<Camera> camera;
     scenes::add("Scenery", [&] {
         city::buildScenery();
@@ -28,23 +31,80 @@ const Benchmark scenery("scenery", "what the city's scenery costs to load, and t
     }
     fmt::print("load {:.0f} ms; at the most {} draw calls and {} triangles\n", game.stats.loadMs, game.stats.drawCalls,
                game.stats.triangles);
-});
+}
 
-const Benchmark traffic(
-    "traffic", "ten minutes of traffic downtown, by the park and at two bends of the ring road", [] {
-        for (const Vec3 junction :
-             {city::crossing(3, 3), city::crossing(0, 0), city::crossing(2, 1), city::crossing(6, 6)}) {
-            const ScratchFolder data;
-            HeadlessRun game({.engine = {.dataFolder = data.path()}, .startsGame = false});
-            log::setEnabled(false);
-            const TrafficRecord seen = watchTraffic(game, junction, 600);
-            fmt::print(
-                "{} cars, {} crossings, {} through a red light; {} off the road, {} tipped over, {} collisions; "
-                "longest stand {:.0f} s; simulation {:.2f} ms a frame\n",
-                seen.cars, seen.crossings, seen.redLightsRun, seen.offRoad, seen.tippedOver, seen.collisions,
-                seen.longestStand, game.stats.meanSimulationMs());
-        }
-    });
+void watchFourJunctions() {
+    for (const Vec3 junction :
+         {city::crossing(3, 3), city::crossing(0, 0), city::crossing(2, 1), city::crossing(6, 6)}) {
+        QuietRun game({.startsGame = false});
+        const TrafficRecord seen = watchTraffic(game, junction, 600);
+        fmt::print(
+            "{} cars, {} crossings, {} through a red light; {} off the road, {} tipped over, {} collisions; "
+            "longest stand {:.0f} s; simulation {:.2f} ms a frame\n",
+            seen.cars, seen.crossings, seen.redLightsRun, seen.offRoad, seen.tippedOver, seen.collisions,
+            seen.longestStand, game.stats.meanSimulationMs());
+    }
+}
+
+void driveUpGrandAvenue() {
+    QuietRun game;
+    game.play(R"(
+        scene OpenWorld_Scene
+        wait 0.5
+        go to "Meridian Door"
+        tap "Get In"
+        wait 3
+        go -133 -202
+        go 1 -200)");
+    game.draw();  // the first frame compiles the shaders
+    const float loadMs = std::exchange(game.stats, {}).loadMs;
+
+    double dearestMs = 0;
+    for (int north = -170; north <= 220; north += 15) {
+        game.play(fmt::format("go 0 {}", north));
+        game.draw();  // uploads what has come into view
+        game.stats.drawingMs = game.stats.framesDrawn = 0;
+        dearestMs = std::max(dearestMs, processorMilliseconds(1, [&] { game.draw(); }));
+        fmt::print("{:.0f} ", game.stats.meanDrawingMs());
+    }
+    fmt::print(
+        "ms to draw\nload {:.0f} ms; simulation {:.2f} ms a frame; at the most {} draw calls, {} triangles and "
+        "{:.0f} ms of processor time to draw\n",
+        loadMs, game.stats.meanSimulationMs(), game.stats.drawCalls, game.stats.triangles, dearestMs);
+}
+
+void startARiot() {
+    QuietRun game;
+    game.play(R"(
+        scene OpenWorld_Scene
+        wait 0.1
+        tap Weapons
+        tap Rifle
+        place Player "Plaza Zone"
+        go 11 11
+        wait 10)");
+    MyGameManager& hub = *MyGameManager::instance;
+    hub.Player->get<Health>()->maximum = 1e6;
+    hub.RefilPlayerHealth();
+    hub.mobileAiSpawner->SpawnZombieWave(8);
+    hub.mobileAiSpawner->SpawnHeli();
+    game.play("wait 8\nkey E down");
+    fmt::print("{} cars, {} pedestrians, {} wanderers\n", AIContoller::manager->currentVehicles,
+               PedistrianSpawnerHandler::instance->GetCurrentAiCount(), AIContoller::manager->currentHumans);
+
+    game.stats = {};
+    game.wait(15);
+    game.draw();
+    fmt::print("simulation {:.2f} ms a frame, {:.2f} at the 99th percentile; {} draw calls, {} triangles\n",
+               game.stats.meanSimulationMs(), game.stats.worstSimulationMs(), game.stats.drawCalls,
+               game.stats.triangles);
+}
+
+const Benchmark scenery("scenery", "what the scenery costs to load, and to draw from every junction",
+                        drawEveryJunction);
+const Benchmark traffic("traffic", "ten minutes of traffic downtown, by the park and at two bends", watchFourJunctions);
+const Benchmark downtown("downtown", "the whole city, driving from home and up Grand Avenue", driveUpGrandAvenue);
+const Benchmark riot("riot", "a gunfight with zombies and police at a busy junction", startARiot);
 
 }  // namespace
 }  // namespace kerb

@@ -1,7 +1,6 @@
 // Every car of the fleet on flat asphalt.
 #include "benchmark.h"
 #include "content/templates/drivable_car.h"
-#include "engine/core/log.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
 #include "openworld/vehicles/open_world_car.h"
@@ -15,7 +14,6 @@ namespace {
 class Trial {
 public:
     Trial(const fleet::Vehicle& vehicle, float framesPerSecond, bool highway = false) : run_({.startsGame = false}) {
-        log::setEnabled(false);
         run_.frameLength = 1 / framesPerSecond;
         {
             const Construction construction;
@@ -56,7 +54,7 @@ public:
     float slide() const { return car->speed < 10 ? 0 : angleBetween(car->object().forward(), car->rigid->velocity()); }
 
 private:
-    HeadlessRun run_;
+    QuietRun run_;
 };
 
 struct Sprint {

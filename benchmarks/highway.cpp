@@ -1,18 +1,15 @@
 // The highway, played by a driver who has only the keys.
-#include <ctime>
-
 #include "benchmark.h"
-#include "engine/core/log.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/scene/find.h"
+#include "engine/scene/world.h"
 #include "highway/game_flow.h"
 #include "highway/menu.h"
 #include "highway/player.h"
 #include "highway/road_pool.h"
 #include "highway_driver.h"
-#include "playtest/scratch_folder.h"
 
 namespace kerb {
 namespace {
@@ -21,14 +18,10 @@ using Flow = Mivo_GamePlayHandler;
 
 /// The game on a fresh store, and so with the free car as it comes.
 struct Outing {
-    ScratchFolder data;
-    HeadlessRun run{{.engine = {.dataFolder = data.path()}}};
+    QuietRun run;
     HighwayDriver driver;
 
-    Outing() {
-        log::setEnabled(false);
-        run.loadScene("HighwayMenu");
-    }
+    Outing() { run.loadScene("HighwayMenu"); }
 
     void start(int index) {
         const RaceSelection& level =
@@ -105,12 +98,10 @@ void driveForHalfAnHour() {
             leastRoad = std::min(leastRoad, roadAhead(pool, z));
             return false;
         });
-        int objects = 0;
-        walkScene(Search::All, [&](Object&) { ++objects; });
         std::ranges::sort(jolts);
-        fmt::print("{:7}{:7.1f}{:9}{:8.1f}{:8.2f}{:14.0f}{:24.1f}{:21.1f}\n", minutes, car.distance, objects,
-                   residentMegabytes(), outing.run.stats.meanSimulationMs(), leastRoad, jolts[jolts.size() / 2],
-                   worstShift);
+        fmt::print("{:7}{:7.1f}{:9}{:8.1f}{:8.2f}{:14.0f}{:24.1f}{:21.1f}\n", minutes, car.distance,
+                   world().objectCount, residentMegabytes(), outing.run.stats.meanSimulationMs(), leastRoad,
+                   jolts[jolts.size() / 2], worstShift);
     }
     fmt::print("{} faults\n", faultCount());
 }
@@ -123,19 +114,14 @@ void drawEveryWeather() {
         const float loadMs = outing.run.stats.loadMs;
         outing.run.draw();  // compiles the shaders
         FrameStats& stats = outing.run.stats = {};
-        double quickest = infinity, processorMs = 0;
         while (stats.framesDrawn < 40 && Flow::Instance()->gameplayCanvas->enabled()) {
             outing.driveUntil(2, [] { return false; });
-            const double drawnBefore = stats.drawingMs;
-            const std::clock_t before = std::clock();
             outing.run.draw();
-            processorMs += 1000.0 * double(std::clock() - before) / CLOCKS_PER_SEC;
-            quickest = std::min(quickest, stats.drawingMs - drawnBefore);
         }
         fmt::print(
             "level {}: {:.1f} ms on average, {:.1f} at best, {:.0f} on all cores together; at most {} calls and {} "
             "triangles; loaded in {:.0f} ms\n",
-            index + 1, stats.meanDrawingMs(), quickest, processorMs / stats.framesDrawn, stats.drawCalls,
+            index + 1, stats.meanDrawingMs(), stats.quickestDrawingMs, stats.meanDrawingProcessorMs(), stats.drawCalls,
             stats.triangles, loadMs);
     }
 }

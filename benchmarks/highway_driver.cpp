@@ -7,6 +7,7 @@
 #include "highway/player.h"
 #include "highway/traffic_car.h"
 #include "highway/traffic_pool.h"
+#include "playtest/move_keys.h"
 
 namespace kerb {
 namespace {
@@ -26,10 +27,9 @@ void HighwayDriver::drive() {
     if (frame_++ % 6 == 0) plan(own);
 
     const float error = line_ - (own.position.x + own.velocity.x * 0.25f);
-    input::feed::key(Key::A, error < -0.25f);
-    input::feed::key(Key::D, error > 0.25f);
-    input::feed::key(Key::W, clearFor_ > brakeWithin && player->speed < topSpeed);
-    input::feed::key(Key::S, clearFor_ <= brakeWithin);
+    const bool clear = clearFor_ > brakeWithin;
+    holdKeys(
+        {.forward = clear && topSpeed > player->speed, .back = !clear, .left = -error > 0.25f, .right = error > 0.25f});
     input::feed::key(Key::E, shoots);
 }
 

@@ -1,6 +1,5 @@
 // Every drag level, stunt level and jump course, driven to its finish by the keys.
 #include "benchmark.h"
-#include "engine/core/log.h"
 #include "engine/platform/preferences.h"
 #include "playtest/racer.h"
 #include "race/framework/hud/race_ui.h"
@@ -16,11 +15,9 @@ using namespace Pelto;
 
 constexpr int levels = 10, courses = 3, jumpCars = 4;
 
-class Visit : public HeadlessRun {
+class Visit : public QuietRun {
 public:
-    Visit(const char* scene, std::initializer_list<std::pair<const char*, int>> saved, const char* vehicle = "")
-        : HeadlessRun({}) {
-        log::setEnabled(false);
+    Visit(const char* scene, std::initializer_list<std::pair<const char*, int>> saved, const char* vehicle = "") {
         for (const auto& [key, value] : saved) prefs::setInt(key, value);
         prefs::setString("PlayerVehicle", vehicle);
         loadScene(scene);

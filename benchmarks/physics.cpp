@@ -1,5 +1,3 @@
-#include <ctime>
-
 #include "benchmark.h"
 #include "engine/physics/physics_system.h"
 #include "engine/physics/rigid_body.h"
@@ -34,21 +32,17 @@ void addCar(int index) {
 
 const Benchmark physicsSteps("physics", "the cost of a step among 5,000 colliders and 100 triggers", [] {
     for (const int cars : {0, 10, 40}) {
-        HeadlessRun run({.startsGame = false});
+        QuietRun run({.startsGame = false});
         addScenery();
         for (int i = 0; i < cars; ++i) addCar(i);
-        const auto millisecondsAStep = [](int steps) {
-            const std::clock_t start = std::clock();
-            for (int i = 0; i < steps; ++i) {
-                physics::beginStep();
-                physics::step();
-                physics::interpolate(0.5f);
-            }
-            return 1000.0 * double(std::clock() - start) / CLOCKS_PER_SEC / steps;
+        const auto step = [] {
+            physics::beginStep();
+            physics::step();
+            physics::interpolate(0.5f);
         };
-        const double first = millisecondsAStep(1);
+        const double first = processorMilliseconds(1, step);
         fmt::print("{:2} cars: {:.3f} ms of processor time a step, after {:.1f} ms for the first\n", cars,
-                   millisecondsAStep(2000), first);
+                   processorMilliseconds(2000, step), first);
     }
 });
 

@@ -10,7 +10,7 @@ constexpr int secondsPlayed = 12;
 
 /// A fresh launch straight into the scene, holding "forward" all the while and drawing twice a second if asked to.
 FrameStats visit(const std::string& scene, bool draws, float& megabytes) {
-    HeadlessRun run({});
+    QuietRun run;
     run.loadScene(scene);
     if (draws) run.draw();  // the first frame also compiles shaders and uploads meshes
     run.stats = {.loadMs = run.stats.loadMs};
@@ -46,8 +46,7 @@ void measureScenes() {
         const FrameStats drawn = visit(row.scene, true, withDriver);
         fmt::print(columns, row.scene, fixed(row.simulated.loadMs, 0), fixed(row.simulated.meanSimulationMs(), 2),
                    fixed(row.simulated.worstSimulationMs(), 2), fixed(drawn.meanDrawingMs(), 1),
-                   fixed(drawn.drawingProcessorMs / std::max(drawn.framesDrawn, 1), 0), drawn.drawCalls,
-                   drawn.triangles, fixed(row.megabytes, 0));
+                   fixed(drawn.meanDrawingProcessorMs(), 0), drawn.drawCalls, drawn.triangles, fixed(row.megabytes, 0));
     }
 }
 

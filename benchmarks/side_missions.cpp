@@ -4,10 +4,8 @@
 #include "benchmark.h"
 #include "content/models/fleet.h"
 #include "content/scenes/city/attractions/courses.h"
-#include "engine/core/log.h"
 #include "engine/scene/find.h"
 #include "openworld/missions/side_missions.h"
-#include "playtest/script_player.h"
 
 namespace kerb {
 namespace {
@@ -28,10 +26,9 @@ Kind kindOf(const city::Course& course) {
 }
 
 std::string attempt(const city::Course& course, int number, int vehicle) {
-    log::setEnabled(false);
-    HeadlessRun run({});
+    QuietRun run;
     const Kind kind = kindOf(course);
-    ScriptPlayer(run).play(fmt::format(R"(
+    run.play(fmt::format(R"(
         offline
         pref ModeCheck int 1
         pref {0} int {1}
@@ -48,8 +45,8 @@ std::string attempt(const city::Course& course, int number, int vehicle) {
         wait 0.5
         follow "{5}" {6}
         wait 2.2)",
-                                       kind.counter, number, vehicle, fleet::showroom()[vehicle].name, kind.offer,
-                                       course.name, kind.topSpeed));
+                         kind.counter, number, vehicle, fleet::showroom()[vehicle].name, kind.offer, course.name,
+                         kind.topSpeed));
 
     const CountdownScript& fuel = *findObject(course.name)->get<CountdownScript>();
     const bool won = MyOpenWorldManager::Instance->MissionCompletePanel->active();

@@ -1,5 +1,4 @@
 #include "benchmark.h"
-#include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "playtest/monkey.h"
@@ -14,9 +13,8 @@ void soakEveryScene() {
     fmt::print("{:<28}{:>6}{:>8}{:>10}{:>7}\n", "scene", "seed", "faults", "objects", "MB");
     for (const std::string& scene : allScenes()) {
         for (std::uint64_t seed = 1; seed <= seeds; ++seed) {
-            HeadlessRun run({.engine = {.seed = seed}});
+            QuietRun run({.engine = {.seed = seed}});
             for (int played = 0; played < soakSeconds && faultCount() == 0; played += patienceSeconds) {
-                log::setEnabled(false);
                 if (scenes::activeName() != scene || played == 0) {
                     time::setScale(1);
                     run.loadScene(scene);
@@ -32,8 +30,7 @@ void soakEveryScene() {
 
 void makeRoundTrips() {
     const std::vector<std::string> everywhere = allScenes();
-    HeadlessRun run({});
-    log::setEnabled(false);
+    QuietRun run;
     fmt::print("{:>6}{:>10}{:>7}{:>8}\n", "trip", "objects", "MB", "faults");
     for (int trip = 1; trip <= roundTripCount; ++trip) {
         for (const std::string& scene :

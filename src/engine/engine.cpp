@@ -37,8 +37,7 @@ Engine::Engine(Device& device, const Options& options) {
 }
 
 Engine::~Engine() {
-    world().doomAll(true);
-    world().sweepDoomed();
+    world().clear(true);
     preferenceStore().save();
     endRun();
 }

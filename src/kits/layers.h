@@ -26,6 +26,7 @@ inline constexpr Layer flare = 19;    // the haloes of lamps, which an option hi
 inline constexpr Layer populationRadius = 20;
 inline constexpr Layer doorTrigger = 24;  // meets only the player
 inline constexpr Layer doorMarker = 25;   // only the camera on foot sees it
+inline constexpr Layer guidance = 26;     // markers and the route, which cutscenes leave out
 
 /// What stands still and blocks feet, wheels, cameras and sight.
 inline constexpr LayerMask scenery{standard, ground};

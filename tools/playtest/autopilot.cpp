@@ -1,12 +1,13 @@
 #include "playtest/autopilot.h"
 
 #include "content/scenes/city/attractions/courses.h"
-#include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/scene/find.h"
 #include "openworld/missions/side_missions.h"
+#include "playtest/confront.h"
 #include "playtest/headless_run.h"
+#include "playtest/move_keys.h"
 
 namespace kerb {
 namespace {
@@ -18,27 +19,11 @@ constexpr float deceleration = 4;                         // m/s²
 constexpr int framesPerLook = 6;
 constexpr float backOffAfter = 2, backOffUntil = 3.5f;  // seconds of being blocked
 
-Vec3 nearest(const std::string& name, Vec3 from) {
-    std::optional<Vec3> best;
-    walkScene(Search::Active, [&](const Object& object) {
-        if (object.name != name) return;
-        if (!best || distance(object.position(), from) < distance(*best, from)) best = object.position();
-    });
-    if (!best) fail("there is no object \"{}\"", name);
-    return *best;
-}
-
-void hold(bool forward, bool back, bool left, bool right) {
-    for (const auto& [key, down] : {std::pair{Key::W, forward}, {Key::S, back}, {Key::A, left}, {Key::D, right}}) {
-        input::feed::key(key, down);
-    }
-}
-
 /// The keys are relative to the camera.
 void walk(Vec3 way) {
     const float angle = signedAngle(flattened(Camera::main()->object().forward()), way), off = std::abs(angle);
     const bool sideways = off > 22 && off < 158;
-    hold(off < 68, off > 112, sideways && angle < 0, sideways && angle > 0);
+    holdKeys({.forward = off < 68, .back = off > 112, .left = sideways && angle < 0, .right = sideways && angle > 0});
 }
 
 /// Slows for the arrival, which may be a corner.
@@ -47,7 +32,7 @@ void drive(Vec3 way, Vec3 heading, float speed, float topSpeed) {
     const float toArrive =
         corneringSpeed + kmhPerMps * std::sqrt(deceleration * std::max(length(way) - 2 * nearDriving, 0.f));
     const float wanted = std::abs(angle) > 20 ? corneringSpeed : std::min(topSpeed, toArrive);
-    hold(speed<wanted, speed> wanted + 6, angle < -3, angle > 3);
+    holdKeys({.forward = wanted > speed, .back = speed > wanted + 6, .left = -angle > 3, .right = angle > 3});
 }
 
 /// The most, in m/s, from which a vehicle at pose `index` can still slow for every bend ahead.
@@ -84,34 +69,36 @@ void followCourse(HeadlessRun& run, Words& words) {
         // It lets go of the wheel a little early, by how fast it is turning already.
         const float angle = signedAngle(flattened(vehicle->object().forward()), flattened(aim - here)) -
                             0.2f * degrees(vehicle->angularVelocity().y);
-        hold(speed<wanted, speed> wanted + 1.5f, angle < -1.5f, angle > 1.5f);
+        holdKeys(
+            {.forward = wanted > speed, .back = speed > wanted + 1.5f, .left = -angle > 1.5f, .right = angle > 1.5f});
         return !fuel->CanCount;
     });
-    hold(false, false, false, false);
+    holdKeys({});
 }
 
 void goTo(HeadlessRun& run, Words& words) {
     const Ref<Object> player = findObject("Player", Search::All);
     const std::string sought = words.take("to") ? words.text() : "";
-    Vec3 goal = !sought.empty() ? nearest(sought, player->position()) : Vec3{words.number(), 0, words.number()};
+    Vec3 goal = !sought.empty() ? nearestLiving(sought, player->position()).position()
+                                : Vec3{words.number(), 0, words.number()};
     const float topSpeed = words.empty() ? cruisingSpeed : words.number();
 
     Vec3 last = player->position();
     float blockedFor = 0;  // seconds
     const bool arrived = run.waitUntil(patience, [&] {
-        if (!sought.empty() && time::frameCount() % framesPerLook == 0) goal = nearest(sought, last);
+        if (!sought.empty() && time::frameCount() % framesPerLook == 0) goal = nearestLiving(sought, last).position();
         const Vec3 here = player->position(), way = flattened(goal - here);
         const float speed = distance(std::exchange(last, here), here) / time::realDelta() * kmhPerMps;
         const bool seated = bool(player->parent());
         blockedFor = speed < 2 || blockedFor > backOffAfter ? wrap(blockedFor + time::realDelta(), backOffUntil) : 0;
         if (blockedFor > backOffAfter) {
-            hold(false, true, false, true);
+            holdKeys({.back = true, .right = true});
         } else {
             seated ? drive(way, player->forward(), speed, topSpeed) : walk(way);
         }
         return length(way) < (seated ? nearDriving : nearOnFoot);
     });
-    hold(false, false, false, false);
+    holdKeys({});
     if (!arrived) fail("the player is stuck at {:.0f} {:.0f}", last.x, last.z);
 }
 

@@ -12,18 +12,21 @@ Object& withVehicle(Object& object) {
     return vehicle ? vehicle->object() : object;
 }
 
-void confront(Words& words) {
-    Object& moved = withVehicle(words.object());
-    const std::string name = words.text();
-    const auto away = [&](const Object& other) { return distance(other.position(), moved.position()); };
+Object& nearestLiving(const std::string& name, Vec3 from) {
+    const auto away = [from](const Object& other) { return distance(other.position(), from); };
     Ref<Object> nearest;
     walkScene(Search::Active, [&](Object& other) {
         if (other.name != name || (other.get<Health>() && other.get<Health>()->isDead)) return;
         if (!nearest || away(other) < away(*nearest)) nearest = other;
     });
     if (!nearest) fail("there is no living \"{}\"", name);
+    return *nearest;
+}
 
-    moved.setPose(nearest->pose() * Pose{axis::forward * words.number(), euler(0, 180, 0)});
+void confront(Words& words) {
+    Object& moved = withVehicle(words.object());
+    const Object& opponent = nearestLiving(words.text(), moved.position());
+    moved.setPose(opponent.pose() * Pose{axis::forward * words.number(), euler(0, 180, 0)});
     if (const Ref input = moved.get<PlayerInput>()) input->camera->snapBehind();
 }
 

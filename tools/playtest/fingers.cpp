@@ -49,11 +49,6 @@ std::optional<Vec2> reachablePoint(const Control& control) {
     return {};
 }
 
-std::string textOf(const Control& control) {
-    const auto label = control.getInChildren<Label>();
-    return label ? label->text : "";
-}
-
 bool canTouch(const std::string& name) {
     return std::ranges::any_of(controlsCalled(name),
                                [](const auto& control) { return reachablePoint(*control).has_value(); });

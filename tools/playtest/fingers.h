@@ -9,8 +9,6 @@ namespace kerb {
 
 /// A place where a finger would land on the control, if it is usable and any of it is uncovered.
 std::optional<Vec2> reachablePoint(const Control& control);
-/// The control's first visible text, or nothing.
-std::string textOf(const Control& control);
 /// Whether a control of that text or object name could be touched now.
 bool canTouch(const std::string& name);
 

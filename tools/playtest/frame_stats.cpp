@@ -11,6 +11,15 @@
 #include "engine/scene/world.h"
 
 namespace kerb {
+namespace {
+
+double millisecondsOn(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+}  // namespace
 
 float FrameStats::meanSimulationMs() const {
     return simulationMs.empty() ? 0
@@ -32,11 +41,8 @@ std::string FrameStats::json() const {
         world().objectCount, loadMs, residentMegabytes(), faultCount());
 }
 
-double threadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
+double threadMilliseconds() { return millisecondsOn(CLOCK_THREAD_CPUTIME_ID); }
+double processMilliseconds() { return millisecondsOn(CLOCK_PROCESS_CPUTIME_ID); }
 
 float residentMegabytes() {
     long pages = 0, residentPages = 0;

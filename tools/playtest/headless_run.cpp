@@ -1,6 +1,5 @@
 #include "playtest/headless_run.h"
 
-#include <ctime>
 #include <utility>
 
 #include "app/game.h"
@@ -79,11 +78,13 @@ bool HeadlessRun::waitUntil(float seconds, const std::function<bool()>& done) {
 void HeadlessRun::draw() {
     if (!screen_) screen_ = std::make_unique<Screen>(options_.engine.screenSize, Window::Mode::Offscreen);
     const auto before = std::chrono::steady_clock::now();
-    const std::clock_t processorBefore = std::clock();
+    const double processorBefore = processMilliseconds();
     const DrawStats drawn = screen_->draw();
     screen_->renderer().finish();
-    stats.drawingMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
-    stats.drawingProcessorMs += 1000.0 * double(std::clock() - processorBefore) / CLOCKS_PER_SEC;
+    const double spent = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
+    stats.drawingMs += spent;
+    stats.quickestDrawingMs = stats.framesDrawn > 0 ? std::min(stats.quickestDrawingMs, spent) : spent;
+    stats.drawingProcessorMs += processMilliseconds() - processorBefore;
     stats.drawCalls = std::max(stats.drawCalls, drawn.drawCalls);
     stats.triangles = std::max(stats.triangles, drawn.triangles);
     ++stats.framesDrawn;

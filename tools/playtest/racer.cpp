@@ -1,11 +1,11 @@
 #include "playtest/racer.h"
 
-#include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/find.h"
 #include "kits/layers.h"
 #include "kits/tags.h"
+#include "playtest/move_keys.h"
 #include "race/framework/driving/race_vehicle.h"
 #include "race/framework/hud/race_ui.h"
 #include "race/framework/level/nitro_custom.h"
@@ -37,22 +37,21 @@ float safeSpeed(WaypointCircuit& route, float progress, float grip) {
 float lookAhead(const RigidBody& body) { return 8 + 0.35f * body.speed(); }
 
 /// Keys are all or nothing, so it taps them to hold the `wheel` about where it wants it.
-void steerFor(const Object& vehicle, Vec3 aim, float wheel) {
+void steerFor(const Object& vehicle, Vec3 aim, float wheel, MoveKeys keys) {
     const Vec3 travel = normalised(vehicle.get<RigidBody>()->velocity() + vehicle.forward() * 12.f);
     const float wanted = signedAngle(flattened(travel), flattened(aim - vehicle.position())) / fullLockAngle;
-    input::feed::key(Key::D, wanted > std::max(wheel, 0.05f));
-    input::feed::key(Key::A, wanted < std::min(wheel, -0.05f));
+    keys.right = wanted > std::max(wheel, 0.05f);
+    keys.left = wanted < std::min(wheel, -0.05f);
+    holdKeys(keys);
 }
 
 void pressKeys(const Object& vehicle, WaypointCircuit& route, float grip) {
     const ProgressTracker& tracker = *vehicle.get<ProgressTracker>();
     const RigidBody& body = *vehicle.get<RigidBody>();
     const float spare = safeSpeed(route, tracker.progressDistance, grip) - body.speed();
-    input::feed::key(Key::W, spare > 0);
-    input::feed::key(Key::S, spare < -1);
-    input::feed::key(Key::LeftShift, spare > boostMargin && body.speed() > 15);
+    const MoveKeys pedals{.forward = spare > 0, .back = -spare > 1, .boost = spare > boostMargin && body.speed() > 15};
     steerFor(vehicle, route.GetRoutePosition(tracker.progressDistance + lookAhead(body)),
-             vehicle.get<RaceVehicle>()->steerInput);
+             vehicle.get<RaceVehicle>()->steerInput, pedals);
 }
 
 /// A driver with no brakes, who looks only for the best lane.
@@ -68,11 +67,10 @@ public:
     void pressKeys(float nitroFrom) {
         while (gapAt(progress_ + 1) < gapAt(progress_)) ++progress_;
         chooseLane();
-        input::feed::key(Key::W, true);
-        input::feed::key(Key::LeftShift, progress_ >= nitroFrom);
         const Ref<CarController> car = vehicle_.get<CarController>();
         steerFor(vehicle_, pointAt(lookAhead(*vehicle_.get<RigidBody>()), lane_),
-                 car ? car->steerInput : vehicle_.get<RaceVehicle>()->steerInput);
+                 car ? car->steerInput : vehicle_.get<RaceVehicle>()->steerInput,
+                 {.forward = true, .boost = progress_ >= nitroFrom});
     }
 
 private:
@@ -118,7 +116,7 @@ void driveUntil(HeadlessRun& run, float seconds, const std::function<bool()>& do
         drive();
         return faultCount() > 0 || done();
     });
-    for (const Key key : {Key::W, Key::A, Key::S, Key::D, Key::LeftShift}) input::feed::key(key, 0);
+    holdKeys({});
 }
 
 }  // namespace

@@ -25,7 +25,6 @@ const Prop& parasol(int variant = 0);  // with a table and stools
 const Prop& trafficCone();
 const Prop& concreteBarrier();  // 4 m
 const Prop& stripedBarrier();   // 2 m
-const Prop& guardRail();        // 4 m
 const Prop& picketFence();      // 4 m
 const Prop& railing();          // 4 m
 const Prop& yardFence();        // 4 m, 2.4 m high

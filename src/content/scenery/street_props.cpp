@@ -116,17 +116,6 @@ const Prop& stripedBarrier() {
     });
 }
 
-const Prop& guardRail() {
-    return made("GuardRail", 0, [](Draft& rail) {
-        post(rail.near.paint(galvanised.shaded(0.75f)), {0, 0, 0.08f}, 0.75f, 0.08f, 0.08f);
-        rail.near.paint({.colour = galvanised, .gloss = 0.4f});
-        for (const float y : {0.45f, 0.8f})
-            sheet(rail.near, {-2, y, 0}, {-2, 0.625f, -0.08f}, {2, 0.625f, -0.08f}, {2, y, 0});
-        slat(rail.far.paint(galvanised), {-2, 0.45f}, {2, 0.8f});
-        rail.blocks({4, 0.85f, 0.3f});
-    });
-}
-
 const Prop& picketFence() {
     return made("PicketFence", 0, [](Draft& fence) {
         fence.near.paint(paintWhite);

@@ -49,10 +49,6 @@ ClipPtr tick() {
                  [](Track& track) { track.tone({.pitch = 1500, .volume = 0.25f, .attack = 0.001f, .decay = 6}); });
 }
 
-ClipPtr refusal() {
-    return sound("Refusal", 0.35f, [](Track& track) { chime(track, {50, 46}, 0.12f, 0.2f, Wave::Square); });
-}
-
 ClipPtr victory() {
     return sound("Victory", 2, [](Track& track) {
         chime(track, {67, 72, 76, 79}, 0.11f, 0.4f, Wave::Saw);

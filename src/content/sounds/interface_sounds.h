@@ -10,7 +10,6 @@ ClipPtr coin();
 ClipPtr pickup();
 ClipPtr whoosh();
 ClipPtr tick();
-ClipPtr refusal();
 ClipPtr victory();
 ClipPtr defeat();
 

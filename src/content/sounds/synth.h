@@ -1,6 +1,6 @@
 // The one synthesiser. A sound is a recipe that layers tones and hisses onto a track:
-//     return sound("Coin", 0.3f, [](Track& t) { t.tone({.pitch = 988, .length = 0.08f}).tone({.start = 0.08f, .pitch =
-//     1319}); });
+//     return sound("Beep", 0.3f, [](Track& track) { track.tone({.pitch = 988}).echo(0.08f, 0.3f); });
+// Clips are shared by name, so no two recipes may have the same one.
 #pragma once
 
 #include <span>

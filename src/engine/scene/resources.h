@@ -30,8 +30,9 @@ template <class Asset> std::shared_ptr<Asset> load(std::string_view path) {
 template <class Maker> auto& cached(std::string_view key, Maker make) {
     using Asset = std::remove_cvref_t<decltype(make())>;
     if (const auto asset = load<Asset>(key)) return *asset;
-    add(std::string(key), make);
-    return *load<Asset>(key);
+    const auto asset = std::make_shared<Asset>(make());  // `make` is not kept: it may refer to the caller's variables
+    detail::add(std::string(key), typeid(Asset), [asset] { return asset; });
+    return *asset;
 }
 
 }  // namespace kerb::resources

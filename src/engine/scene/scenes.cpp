@@ -75,8 +75,6 @@ const std::string& activeName() {
     return catalogue->active == none ? nameless : catalogue->scenes[catalogue->active].name;
 }
 
-int activeIndex() { return catalogue->active; }
-
 Event<const std::string&>& loaded() { return catalogue->loaded; }
 
 void applyPendingLoad() {
@@ -84,8 +82,7 @@ void applyPendingLoad() {
     const int index = std::exchange(catalogue->pending, none);
     if (const auto gate = std::exchange(catalogue->gate, nullptr)) *gate = {.progress = 1, .done = true};
 
-    world().doomAll(false);
-    world().sweepDoomed();
+    world().clear(false);
     catalogue->active = index;
     frameClock().sceneLoadedAt = frameClock().now;
     {

@@ -32,7 +32,6 @@ std::shared_ptr<SceneLoad> loadGated(std::string_view name);
 std::shared_ptr<SceneLoad> loadGated(int index);
 
 const std::string& activeName();
-int activeIndex();
 /// Raised after a scene's create and enable hooks, before its start hooks.
 Event<const std::string&>& loaded();
 

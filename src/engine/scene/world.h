@@ -25,9 +25,9 @@ public:
 
     void doom(Object& object, float delay);
     void doom(Component& component);
-    /// Dooms the scene; `evenKept` takes what would outlive a load as well.
-    void doomAll(bool evenKept);
     void sweepDoomed();
+    /// Destroys the scene now; `evenKept` takes what would outlive a load as well.
+    void clear(bool evenKept);
 
     /// Starts the components that are waiting to, then calls one phase's hook on all that have it.
     void runPhase(Hook phase);

@@ -15,10 +15,14 @@ void World::doom(Component& component) {
     if (!std::exchange(component.doomed_, true)) doomedComponents_.push_back(component);
 }
 
-void World::doomAll(bool evenKept) {
-    for (const auto& root : roots) {
-        if (evenKept || !root->kept_) doom(*root, 0);
-    }
+void World::clear(bool evenKept) {
+    const auto goes = [evenKept](const auto& root) { return evenKept || !root->kept_; };
+    do {
+        for (const auto& root : roots) {
+            if (goes(root)) doom(*root, 0);
+        }
+        sweepDoomed();
+    } while (std::ranges::any_of(roots, goes));  // what last words create belongs to the old scene too
 }
 
 void World::retire(const Components& components) {

@@ -50,6 +50,10 @@ void CustomCarChaseController::attack(bool inReach) {
     MyShooterAniator->setBool("Shoot", inReach);
     MuzzleFlash->setActive(inReach);
     MyShooterAniator->object().lookAt(withY(victim.position(), MyShooterAniator->position().y));
+    if (!inReach || time::now() < nextShotAt_) return;
+    nextShotAt_ = time::now() + shotInterval;
+    ShootBullet();
+    fired();
 }
 
 void CustomCarChaseController::ShootBullet() {

@@ -1,6 +1,7 @@
 // What races along the endless road under the helicopter.
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/scene/template.h"
 
 namespace kerb {
@@ -26,6 +27,8 @@ public:
     Ref<Object> MuzzleFlash, bulletSpawnPoint;
     Template bulletPrefab;  // its root has a `Bullet`; none leaves the pool empty
     int poolSize = 30;
+    float shotInterval = 0.2f;  // seconds
+    Event<> fired;
 
     void SetTarget(Ref<Object> newTarget) { Target = newTarget; }
     /// Only for show, and only while a bullet is free.
@@ -43,6 +46,7 @@ private:
     Ref<NavAgent> agent;
     Ref<Object> BulletContainer;
     std::vector<Ref<Object>> bulletPool;
+    float nextShotAt_ = 0;
 };
 
 /// Flies straight on for a while, and then hides until it is shot again.

@@ -3,6 +3,8 @@
 #include "engine/core/random.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/tween.h"
+#include "engine/ui/graphics.h"
+#include "kits/character/player_input.h"
 #include "kits/controls/touch_controls.h"
 #include "openworld/managers/game_manager.h"
 #include "openworld/managers/open_world_manager.h"
@@ -16,6 +18,7 @@ constexpr float reuseMargin = 5, replacementLag = 10;
 constexpr int nearestStart = 40, farthestStart = 80;  // metres behind the first piece
 constexpr float friendCruise = 20, friendDash = 25;   // m/s
 constexpr float degreesPerLookUnit = 0.9f, stickRate = 40;
+constexpr float alarmingHealth = 0.3f;  // of the whole
 
 }  // namespace
 
@@ -119,6 +122,12 @@ void GunnerView::onFrame() {
     aim = glm::clamp(aim + Vec2(turn.x, -turn.y), limits.min, limits.max);
     object().setAngles({aim.y, aim.x, 0});
     gunner->setAngles({0, aim.x, 0});
+}
+
+void GunnerReadouts::onLateFrame() {
+    healthBar->fillAmount = friendHealth->current() / friendHealth->maximum;
+    healthBar->colour = healthBar->fillAmount > alarmingHealth ? calm : alarm;
+    crosshair->colour = gunner->aimTarget() ? alarm : colours::white;
 }
 
 }  // namespace kerb

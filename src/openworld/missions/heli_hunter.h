@@ -1,6 +1,7 @@
 // The hunt from the helicopter: its levels and results, its endless road, and the gunner's view.
 #pragma once
 
+#include "engine/core/colour.h"
 #include "engine/core/event.h"
 #include "engine/scene/template.h"
 #include "openworld/missions/mission_data_handler.h"
@@ -8,6 +9,9 @@
 namespace kerb {
 
 class CustomCarChaseController;
+class Health;
+class Image;
+class SeatedAim;
 
 /// Shows the level that the phone chose, praises each kill and ends the hunt. Its first outcome stands.
 class HeliHunterLevelHandler : public Component {
@@ -93,6 +97,18 @@ public:
 
 private:
     void onFrame() override;
+};
+
+/// Shows what is left of the friend's car, and whether the sights are on a chaser.
+class GunnerReadouts : public Component {
+public:
+    Ref<SeatedAim> gunner;
+    Ref<Health> friendHealth;
+    Ref<Image> healthBar, crosshair;
+    Colour calm, alarm;
+
+private:
+    void onLateFrame() override;
 };
 
 }  // namespace kerb

@@ -15,6 +15,7 @@ public:
     std::vector<Ref<Object>> MissionArray;  // each has a `MissionOperator`
     std::shared_ptr<MissionDataHandler> _MissionDataHandler = MissionDataHandler::shared();
     bool IsPlayingMission = false;
+    int reward = 0;  // coins for a pass
 
     Ref<CanvasGroup> PlayerCanvas, ZavikCanvas, MiniMap;
     Ref<Object> CutsceneBrainCamera, SubtitlePanel, MissionPassedPanel;
@@ -27,7 +28,7 @@ public:
     void ActiveMission(int missionIndex);
     bool isMissionAlreadyPlayed(const std::string& missionName) const;
     bool isMissionAlreadyPlayed(const std::string& SceneName, int LeveIndex) const;
-    /// Shows the panel and then reloads the city. False when the mission has been passed or failed already.
+    /// Pays, shows the panel and then reloads the city. False when the mission has been passed or failed already.
     bool MissionPassed();
 
     // Each goes through black, where `flag` turns the cutscene mode on or off.

@@ -49,17 +49,22 @@ Routine VehicleSelectionPrefab::deliver() {
 }
 
 void ContactMissionPrefab::PopulateMe(const EventContactList& entry) {
-    entry_ = entry;
     MissionName->text = entry.MissionName;
     AvatarName->text = entry.AvatarName;
     AvatarIcon->sprite = entry.AvatarIcon;
     MissionIcon->sprite = entry.MissionIcon;
 
+    MissionName_ = entry.MissionName, MissionFirebaseEventName_ = entry.MissionFirebaseEventName;
+    ShowIntersitial = entry.ShowIntersitial;
+    IsSceneMission = entry.IsSceneMission, SceneName = entry.SceneName;
+    LevelIndex = entry.LevelIndex, EnvIndex = entry.EnvIndex, hasLevels_ = entry.hasLevels;
+    IsDrifting = entry.IsDrifting, IsCircuitRace = entry.IsCircuitRace, IsFromulaCar = entry.IsFormulaCar;
+
     const MissionHandler& missions = *MissionHandler::instance;
-    const bool played = entry.IsSceneMission ? missions.isMissionAlreadyPlayed(entry.SceneName, entry.LevelIndex)
-                                             : missions.isMissionAlreadyPlayed(entry.MissionName);
+    const bool played = IsSceneMission ? missions.isMissionAlreadyPlayed(SceneName, LevelIndex)
+                                       : missions.isMissionAlreadyPlayed(MissionName_);
     // A mission in the city cannot be wound back, so none starts over another.
-    DialButton->interactable = !played && (entry.IsSceneMission || !missions.IsPlayingMission);
+    DialButton->interactable = !played && (IsSceneMission || !missions.IsPlayingMission);
     AlreadyPlayed->setActive(played);
 }
 
@@ -67,26 +72,25 @@ void ContactMissionPrefab::onStart() { DialButton->clicked.add(*this, &ContactMi
 
 void ContactMissionPrefab::OnClickMe() {
     const Ref<MaxAdsManager> ads = MaxAdsManager::Instance;
-    if (ads && entry_.ShowIntersitial) ads->ShowMaxInterstitialAd();
-    if (entry_.IsSceneMission) {
+    if (ads && ShowIntersitial) ads->ShowMaxInterstitialAd();
+    if (IsSceneMission) {
         loadScene();
     } else {
-        MissionHandler::instance->ActiveMission(entry_.MissionName);
+        MissionHandler::instance->ActiveMission(MissionName_);
         PlayerMobileHanlder::Instance->OnMissionSelected();
     }
-    if (ads) ads->CallingFireBaseEvent(entry_.MissionFirebaseEventName);
+    if (ads) ads->CallingFireBaseEvent(MissionFirebaseEventName_);
 }
 
 void ContactMissionPrefab::loadScene() const {
-    if (entry_.IsDrifting)
-        Zavik_Settings_Original::Instance()->behaviorType = Zavik_Settings_Original::BehaviorType::Drift;
-    if (entry_.IsCircuitRace && DataHandler::Instance) DataHandler::Instance->ModeCheck.set(0);
-    if (entry_.hasLevels && DataHandler::Instance) DataHandler::Instance->CurrentLevel.set(entry_.LevelIndex);
+    if (IsDrifting) Zavik_Settings_Original::Instance()->behaviorType = Zavik_Settings_Original::BehaviorType::Drift;
+    if (IsCircuitRace && DataHandler::Instance) DataHandler::Instance->ModeCheck.set(0);
+    if (hasLevels_ && DataHandler::Instance) DataHandler::Instance->CurrentLevel.set(LevelIndex);
     MissionDataHandler& data = *MissionHandler::instance->_MissionDataHandler;
-    data.LevelToPlay = entry_.LevelIndex;
-    data.IsFormulaCar = entry_.IsFormulaCar;
-    data.EnvIndex = entry_.EnvIndex;
-    MyGameManager::instance->StartSceneLoading(entry_.SceneName);
+    data.LevelToPlay = LevelIndex;
+    data.IsFormulaCar = IsFromulaCar;
+    data.EnvIndex = EnvIndex;
+    MyGameManager::instance->StartSceneLoading(SceneName);
 }
 
 }  // namespace kerb

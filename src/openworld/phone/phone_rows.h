@@ -55,7 +55,16 @@ private:
     void onStart() override;
     void loadScene() const;
 
-    EventContactList entry_;
+    std::string MissionName_;  // for a mission in the city, also the name of its object
+    std::string MissionFirebaseEventName_;
+    bool ShowIntersitial = false;
+
+    // Of a mission or event that has a scene of its own
+    bool IsSceneMission = false;
+    std::string SceneName;
+    int LevelIndex = 0, EnvIndex = 0;
+    bool IsDrifting = false, IsCircuitRace = false, IsFromulaCar = false;
+    bool hasLevels_ = false;
 };
 
 }  // namespace kerb

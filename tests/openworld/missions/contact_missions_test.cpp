@@ -1,3 +1,5 @@
+#include "engine/nav/nav_mesh.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/find.h"
 #include "kits/character/health.h"
 #include "openworld/managers/game_manager.h"
@@ -49,6 +51,19 @@ TEST_F(ContactMissionTest, SubtitlesThatRunOutLeaveTheLineEmpty) {
     script->ChangeSubtitle();
     wait(1.1f);
     EXPECT_EQ(MissionHandler::instance->SubtitleText->text, "");
+}
+
+TEST_F(ContactMissionTest, PathsGoRoundTheVehiclesThatStandInTheYards) {
+    int vehicles = 0;
+    for (const Ref<BoxCollider>& box : findAll<BoxCollider>(Search::All)) {
+        const Object& vehicle = box->object();
+        if (vehicle.name != "Gun Truck" && vehicle.name != "Gang Car") continue;
+        ++vehicles;
+        const Bounds body = box->localBounds();
+        for (const Vec3 corner : {body.min, body.max})
+            EXPECT_FALSE(nav::nearestPoint(vehicle.pointToWorld(flattened(corner)), 0.15f)) << vehicle.path();
+    }
+    EXPECT_GT(vehicles, 0);
 }
 
 class HeliHunterTest : public GameTest {

@@ -108,7 +108,6 @@ Look officer(int variant) {
 
 Look gangster(int variant) {
     const int number = wrapped(variant, extraCount);
-    const Colour gangColour = rgb(0x8a3fd0);
     Look look = anyone("Gangster", number, true, 3);
     look.top = std::array{Top::Jacket, Top::Vest, Top::Bomber}[number % 3];
     look.hat = std::array{Hat::Beanie, Hat::Cap, Hat::None}[number % 3];

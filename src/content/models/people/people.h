@@ -23,6 +23,9 @@ struct Look {
     bool beard = false, sunglasses = false, undead = false;
 };
 
+/// The Violets wear it, and paint their vehicles in it.
+inline constexpr Colour gangColour = rgb(0x8a3fd0);
+
 Look hero();
 Look tommy();
 Look rosa();

@@ -12,6 +12,7 @@ namespace {
 
 constexpr Colour mapGreen = rgb(0x4c7d55), mapTown = rgb(0x454e5e), mapYard = rgb(0x625f58), mapRoad = rgb(0xc9cfd8);
 constexpr Colour mapWater = rgb(0x2c6a9c);
+constexpr Vec3 truckSize{2.4f, 3, 8.2f}, carSize{2, 1.5f, 5};  // metres, centred between the axles
 
 struct DistrictStyle {
     District district;
@@ -59,6 +60,11 @@ struct BuiltCity {
     }
 };
 
+Rect groundUnder(const Pose& vehicle, Vec3 size) {
+    const Bounds box = Bounds::around({}, size).transformed(composeMatrix(vehicle.position, vehicle.rotation, Vec3(1)));
+    return {onPlan(box.min), onPlan(box.max)};
+}
+
 NavSource walkableGround(const BuiltCity& city) {
     NavSource source;
     source.floors = {{limits, kerbHeight, NavArea::Open},
@@ -74,6 +80,8 @@ NavSource walkableGround(const BuiltCity& city) {
     source.floors.push_back({sites::homeDrive, kerbHeight, NavArea::Road});
     city.eachObstacle([&](const Rect& footprint, float) { source.obstacles.push_back(footprint); });
     source.obstacles.push_back(sites::pond);
+    for (const Pose& truck : sites::gunTrucks) source.obstacles.push_back(groundUnder(truck, truckSize));
+    for (const Pose& car : sites::gangCars) source.obstacles.push_back(groundUnder(car, carSize));
     return source;
 }
 

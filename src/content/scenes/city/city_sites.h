@@ -38,6 +38,10 @@ inline constexpr Rect parkLawn{{-176, -178}, {-122, -156}};
 inline constexpr Rect beach{{-300, -342}, {190, -328}};
 inline constexpr Rect quay{{315, -290}, {328, 290}};
 
+// Vehicles that the stories stand in the yards. Paths go round their places, taken or not.
+inline const Pose gunTrucks[] = {spot(239.6f, 251, 180), spot(250, 251, 180), spot(260.4f, 251, 180)};
+inline const Pose gangCars[] = {spot(256, 52.5f, 192), spot(257, 39, 282)};
+
 inline constexpr Rect pond{{-89, -166}, {-35, -134}};  // ankle deep; paths go round it
 
 /// Each has rows of bays, with aisles that run east and west.

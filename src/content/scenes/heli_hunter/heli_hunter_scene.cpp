@@ -129,16 +129,14 @@ void addControls(Object& hud, SeatedAim& gunner, Health& friendHealth) {
     joystick(hud);
     gunner.shootButton =
         holdButton(hud, "Shoot", {anchor::bottomRight, {-120, 110}, Vec2(240)}, "flare", actions::fire);
-    Image& crosshair = picture(hud, "Crosshair", {.size = Vec2(80)}, crosshairSprite());
+    auto& readouts = hud.add<GunnerReadouts>();
+    readouts.gunner = gunner, readouts.friendHealth = friendHealth;
+    readouts.calm = good, readouts.alarm = bad;
+    readouts.crosshair = picture(hud, "Crosshair", {.size = Vec2(80)}, crosshairSprite());
 
     Object& plate = shape(hud, "Friend's Health", {anchor::top, {0, -margin}, {520, 64}}, surface).object();
     picture(plate, "Car", {anchor::left, {18, 0}, Vec2(42)}, icon("directions_car"), good);
-    Image& health = bar(plate, "Bar", {anchor::right, {-24, 0}, {420, 22}}, good);
-    health.callEvery(0, 0.05f, [&] {
-        health.fillAmount = friendHealth.current() / friendHealth.maximum;
-        health.colour = health.fillAmount > 0.3f ? good : bad;
-        crosshair.colour = gunner.aimTarget() ? bad : text;
-    });
+    readouts.healthBar = bar(plate, "Bar", {anchor::right, {-24, 0}, {420, 22}}, good);
 }
 
 void addPraise(Level& level, Object& hud) {

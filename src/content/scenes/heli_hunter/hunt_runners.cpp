@@ -24,7 +24,9 @@ constexpr float acceleration = 14;     // m/s²
 constexpr float entranceLag = 110;     // metres
 constexpr float entranceTime = 3.2f;   // seconds
 constexpr float shotInterval = 0.16f;  // seconds
-constexpr int friendRow = 8;           // in the showroom
+constexpr float reach = 6;             // metres from its place, within which a chaser does harm
+constexpr float damageEachFrame = 0.3f;
+constexpr int friendRow = 8;  // in the showroom
 
 CustomCarChaseController& addChase(Object& root, float speed, float radius) {
     root.setLayer(layers::vehicle);
@@ -40,15 +42,12 @@ CustomCarChaseController& addChase(Object& root, float speed, float radius) {
     return chase;
 }
 
-void addDust(Object& body, Vec3 where) {
-    Object& dust = effects::groundDust(0xd8c09a).createUnder(body);
-    dust.setLocalPosition(where);
-}
+void addDust(Object& body, Vec3 where) { effects::groundDust(0xd8c09a).createUnder(body).setLocalPosition(where); }
 
 /// A chaser appears close to the friend's car, so all that is seen of it starts far back and races up.
-void makeHostile(Object& root, Object& body, float damageEachFrame) {
+void makeHostile(Object& root, Object& body) {
     auto& chase = *root.get<CustomCarChaseController>();
-    chase.DamageDistance = 6, chase.damageValue = damageEachFrame;
+    chase.DamageDistance = reach, chase.damageValue = damageEachFrame;
     Health& health = *root.get<Health>();
     health.side = Side::Hostile;
     health.drawsAim = true;
@@ -89,16 +88,13 @@ fleet::Model buildCar(Object& root, Object& body, int row, float speed, float he
     return model;
 }
 
+MeshPtr tracerMesh() {
+    return MeshBuilder().paint({rgb(0xffd070), 0, 1}).box(axis::forward, {0.07f, 0.07f, 1.6f}).build();
+}
+
 Template tracer() {
     return {"Bullet", [](Object& root) {
-                root.add<MeshRenderer>(resources::cached("Hunt/Bullet",
-                                                         [] {
-                                                             return MeshBuilder()
-                                                                 .paint({rgb(0xffd070), 0, 1})
-                                                                 .box(axis::forward, {0.07f, 0.07f, 1.6f})
-                                                                 .build();
-                                                         }))
-                    .castsShadow = false;
+                root.add<MeshRenderer>(resources::cached("Hunt/Bullet", tracerMesh)).castsShadow = false;
                 auto& bullet = root.add<Bullet>();
                 bullet.speed = 70, bullet.lifeTime = 0.2f;
             }};
@@ -114,11 +110,10 @@ void addShooter(CustomCarChaseController& chase, Object& body, const fleet::Mode
     chase.MuzzleFlash = gun.flash->object();
     chase.bulletPrefab = tracer();
     chase.poolSize = 2;
-    chase.callEvery(0, shotInterval, [&chase, &gun] {
-        if (!chase.MuzzleFlash->active()) return;
+    chase.shotInterval = shotInterval;
+    chase.fired.add(gun, [&gun] {
         gun.flash->play();
         audio::playAt(gun.shotSound, gun.position(), 0.35f, 15);
-        chase.ShootBullet();
     });
 }
 
@@ -134,12 +129,12 @@ Template chasingCar(int row) {
     return {"Chaser", [row](Object& root) {
                 Object& body = root.addChild("Car");
                 const fleet::Model model = buildCar(root, body, row, 30, carHealth);
-                model.repaint(rgb(0x8a3fd0));
+                model.repaint(people::gangColour);
                 OnCarDestroy& watcher = *root.get<OnCarDestroy>();
                 watcher.TrafficCar = true;
                 watcher.DestroyedCar = rolling(watcher.DestroyedCar);
                 addShooter(*root.get<CustomCarChaseController>(), body, model, row);
-                makeHostile(root, body, 0.3f);
+                makeHostile(root, body);
             }};
 }
 
@@ -160,7 +155,7 @@ Template chasingAnimal(people::Animal animal) {
                                             carcass.destroy(2);
                                         }};
                 health.died.add(watcher, &OnCarDestroy::OnHealthZero);
-                makeHostile(root, body, 0.3f);
+                makeHostile(root, body);
             }};
 }
 

@@ -6,7 +6,7 @@
 #include "content/scenes/highway/panels.h"
 #include "content/scenes/highway/vehicles.h"
 #include "content/sounds/car_sounds.h"
-#include "content/sounds/synth.h"
+#include "content/sounds/race_sounds.h"
 #include "content/templates/effects.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -53,9 +53,7 @@ void addRain(Object& camera) {
     drops.stretch = 0.035f;
     drops.size = {0.025f, 0.045f};
     drops.startColour.a = drops.endColour.a = 0.6f;
-    addLoop(rain,
-            loopingSound("Rain", 3, [](Track& track) { track.hiss({.lowPass = 6000, .highPass = 900, .decay = 0}); }),
-            0.2f);
+    addLoop(rain, raceSounds::rain(), 0.2f);
 }
 
 Mivo_CarCamera& buildCamera(Weather weather) {

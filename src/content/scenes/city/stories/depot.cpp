@@ -9,7 +9,6 @@
 #include "engine/render/camera.h"
 #include "engine/time/tween.h"
 #include "kits/controls/actions.h"
-#include "kits/layers.h"
 #include "openworld/managers/game_manager.h"
 #include "openworld/managers/scene_triggers.h"
 #include "openworld/vehicles/wrecks.h"
@@ -20,11 +19,10 @@ namespace {
 
 using sites::spot;
 
-constexpr int truckCount = 3;
-constexpr float bayPitch = 10.4f;                  // metres
 constexpr float blinkTime = 0.3f, armingTime = 1;  // seconds
+constexpr int truckCount = std::ssize(sites::gunTrucks);
 
-const Vec3 bays = spot(250, 251).position, gate = spot(250, 213).position;
+const Vec3 bays = sites::gunTrucks[1].position, gate = spot(250, 213).position;
 
 Object& addCharge(Object& truck, Vec3 where) {
     MeshBuilder mesh;
@@ -41,11 +39,12 @@ Object& addCharge(Object& truck, Vec3 where) {
 }
 
 /// Returns the spot at its nose from which the charge is planted.
-Object& addTruck(const Story& story, TruckBombs& bombs, Vec3 where) {
-    fleet::Vehicle vehicle = fleet::special(fleet::Special::Truck);
-    Object& truck = story.root.addChild("Gun Truck", where, euler(0, 180, 0));
+Object& addTruck(const Story& story, TruckBombs& bombs, const Pose& bay) {
+    const Vec3 where = bay.position;
+    const fleet::Vehicle& vehicle = fleet::special(fleet::Special::Truck);
+    Object& truck = story.root.addChild("Gun Truck", where, bay.rotation);
     const fleet::Model model = fleet::build(truck, vehicle, fleet::Detail::Traffic);
-    model.repaint(rgb(0x8a3fd0));
+    model.repaint(people::gangColour);
     for (const Bounds& box : {model.hull, model.cabin}) truck.add<BoxCollider>(box.size(), box.centre());
 
     OnCarDestroy& watcher = makeDestructible(truck, vehicle, model);
@@ -58,7 +57,7 @@ Object& addTruck(const Story& story, TruckBombs& bombs, Vec3 where) {
 
     const float nose = model.hull.max.z;
     Object& charge = addCharge(truck, {0, 1, nose + 0.08f});
-    MyEvents& planting = addGoal(story.root, "Charge Spot", where + axis::back * (nose + 1.2f), 1.4f, "timer");
+    MyEvents& planting = addGoal(story.root, "Charge Spot", bay.toWorld(axis::forward * (nose + 1.2f)), 1.4f, "timer");
     planting.Tag_1 = planting.Tag;  // on foot
     planting.IsDestroy = true;
     planting.whenEntered.add(charge, [&bombs, &charge] {
@@ -98,8 +97,9 @@ void addDetonator(const Story& story, TruckBombs& bombs) {
     Object& view = story.root.addChild("Bomb Camera", bays + Vec3(-13, 3, -21));
     view.lookAt(bays + axis::up * 3.5f);
     auto& camera = view.add<Camera>();
-    camera.depth = story.handler.CutsceneBrainCamera->get<Camera>()->depth;
-    camera.fieldOfView = 48, camera.farClip = viewDistance, camera.sees = layers::visible;
+    const Camera& cinema = *story.handler.CutsceneBrainCamera->get<Camera>();
+    camera.depth = cinema.depth;
+    camera.fieldOfView = 48, camera.farClip = viewDistance, camera.sees = cinema.sees;
     view.setActive(false);
     story.script.missionAddition = view;
     story.script.eliminated.add(view, [&view](int) { tween::shake(view, Vec3(0.35f), 0.7f, 22); });
@@ -134,8 +134,7 @@ void buildDepotStory(const Story& story) {
     MissionOperator& script = story.script;
     auto& bombs = story.root.add<TruckBombs>();
     std::vector<Ref<Object>> spots;
-    for (const float bay : {-1.f, 0.f, 1.f})
-        spots.push_back(addTruck(story, bombs, bays + axis::right * bay * bayPitch));
+    for (const Pose& bay : sites::gunTrucks) spots.push_back(addTruck(story, bombs, bay));
     filmOpening(story);
     addDetonator(story, bombs);
 

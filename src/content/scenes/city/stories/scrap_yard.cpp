@@ -18,27 +18,26 @@ using sites::spot;
 constexpr int firstWave = 5, secondWave = 4;  // Vince included
 constexpr float bossHealth = 450;
 constexpr float breather = 2;  // seconds between them
-constexpr Colour violet = rgb(0x8a3fd0);
 
 const Vec3 yard = spot(250, 50).position;
 
 people::Look vince() {
     people::Look look = people::gangster(2);
     look.name = "Vince";
-    look.topColour = violet, look.trimColour = rgb(0xf2c94c), look.legsColour = rgb(0xf2efe6);
+    look.topColour = people::gangColour, look.trimColour = rgb(0xf2c94c), look.legsColour = rgb(0xf2efe6);
     return look;
 }
 
 void dressYard(Object& root) {
     Object& camp = root.addChild("Camp", yard);
-    const auto park = [&](int row, Vec3 where, float heading) {
-        Object& car = camp.addChild("Gang Car", where, euler(0, heading, 0));
+    const auto park = [&](int row, const Pose& place) {
+        Object& car = root.addChild("Gang Car", place.position, place.rotation);
         const fleet::Model model = fleet::build(car, fleet::showroom()[row], fleet::Detail::Traffic);
-        model.repaint(violet);
+        model.repaint(people::gangColour);
         for (const Bounds& box : {model.hull, model.cabin}) car.add<BoxCollider>(box.size(), box.centre());
     };
-    park(14, {6, 0, 2.5f}, 205);
-    park(6, {7, 0, -11}, 300);
+    park(14, sites::gangCars[0]);
+    park(6, sites::gangCars[1]);
     for (const Vec3 where : {Vec3(3, 0, -4.5f), Vec3(-2, 0, 8), Vec3(-17, 0, -7)}) {
         Object& brazier = camp.addChild("Brazier", where);
         brazier.add<MeshRenderer>(props::barrel(1).mesh).maxDistance = 120;

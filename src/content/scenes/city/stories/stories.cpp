@@ -46,7 +46,7 @@ void addCinema(MissionHandler& handler, Object& screen) {
     auto& camera = rig.add<Camera>();
     camera.depth = cutsceneDepth;
     camera.nearClip = 0.2f, camera.farClip = viewDistance;
-    camera.sees = layers::visible.without({layers::doorMarker, guidanceLayer});
+    camera.sees = layers::visible.without({layers::doorMarker, layers::guidance});
     handler.CutsceneBrainCamera = rig;
 
     Object& bars = group(screen, "Bars");
@@ -69,11 +69,8 @@ void addCinema(MissionHandler& handler, Object& screen) {
 
 void addPassedPanel(MissionHandler& handler, Object& screen, GoalCard& card) {
     Object& banner = verdictBanner(screen, "Mission passed", fmt::format("+{} coins", reward), true);
-    banner.add<MyEvents>().whenEnabled.add(handler, [&handler, &card] {
-        handler.SetNullTargetNavmeshPathDrawer();
-        card.object().setActive(false);
-        CashManager::instance->AddCash(reward, true);
-    });
+    banner.add<MyEvents>().whenEnabled.add(card, [&card] { card.object().setActive(false); });
+    handler.reward = reward;
     handler.MissionPassedPanel = banner;
 }
 
@@ -81,7 +78,7 @@ void addRoute(MissionHandler& handler) {
     Object& follower = Object::create("Route Start");
     follower.add<PlayerFollowPathDrawer>().Y_FollowOffset = 0;
     const RouteLines lines = addRouteLines(follower);
-    lines.inWorld->object().setLayer(guidanceLayer);
+    lines.inWorld->object().setLayer(layers::guidance);
     handler.PathDrawer = lines.inWorld, handler.PathDrawerMiniMap = lines.onMap;
 }
 
@@ -116,7 +113,7 @@ void addStories(const Context& city) {
     addPassedPanel(handler, screen, card);
     addRoute(handler);
     for (const auto& pickup : city.manager.playerHealthPickupTriggers)
-        pickup->pickupHealthParticles->setLayerOfTree(guidanceLayer);
+        pickup->pickupHealthParticles->setLayerOfTree(layers::guidance);
 
     const Listing listings[] = {
         {"Bad for Business", "gang_fight_mission", people::rosa, buildScrapYardStory, fleet::showroom()[14]},

@@ -16,9 +16,6 @@ namespace city {
 /// Adds them all, with their HUD, and puts them and the hunts from the helicopter on the phone.
 void addStories(const Context& city);
 
-/// Of markers and the route, which cutscenes leave out.
-inline constexpr Layer guidanceLayer = 26;
-
 /// The health of what a story cannot do without.
 inline constexpr float bulletproof = 1e6f;
 

@@ -42,7 +42,7 @@ Object& addPointer(Object& parent, float height, Colour colour) {
     });
     MeshRenderer& pointer = addTrinket(parent, "Pointer", mesh, pointerSight, axis::up * height);
     pointer.tint = colour;
-    pointer.object().setLayer(guidanceLayer);
+    pointer.object().setLayer(layers::guidance);
     hover(pointer.object());
     return pointer.object();
 }
@@ -53,7 +53,7 @@ MyEvents& addGoal(Object& parent, std::string name, Vec3 position, float radius,
     Object& marker = goal.addChild("Marker");
     addBeacon(marker, theme::accent, std::min(radius * 0.6f, widestBeacon), beaconSight);
     addMapIcon(marker, std::move(sign), theme::accent, true);
-    marker.setLayerOfTree(guidanceLayer);
+    marker.setLayerOfTree(layers::guidance);
     goal.addChild("Route End");
 
     goal.setLayer(layers::trigger);

@@ -104,6 +104,21 @@ TEST_F(SceneTest, AGatedLoadWaitsAndSparesWhatIsKept) {
     EXPECT_THROW(scenes::load("Nowhere"), Fault);
 }
 
+TEST_F(SceneTest, WhatAnEndingSceneCreatesEndsWithIt) {
+    struct LeavesAWreck : Component {
+        void onDestroy() override { Object::create("Wreck"); }
+    };
+    Object::create("Car").add<LeavesAWreck>();
+    scenes::add("Next", [] {});
+    game.loadScene("Next");
+    EXPECT_FALSE(findObject("Wreck"));
+}
+
+TEST_F(SceneTest, ARecipeThatFailedIsNotKept) {
+    EXPECT_THROW(resources::cached("Answer", []() -> int { throw Fault("no answer"); }), Fault);
+    EXPECT_EQ(resources::cached("Answer", [] { return 42; }), 42);
+}
+
 TEST_F(SceneTest, AnAssetIsSharedForOneRunOnly) {
     resources::add("Answer", [] { return 41; });
     ++*resources::load<int>("Answer");

@@ -1,0 +1,18 @@
+#include "benchmark.h"
+
+#include "engine/core/log.h"
+#include "playtest/script_player.h"
+
+namespace kerb {
+
+QuietRun::QuietRun(Options options) : HeadlessRun(std::move(options)) { log::setEnabled(false); }
+
+void QuietRun::play(const std::string& script) { ScriptPlayer(*this).play(script); }
+
+double processorMilliseconds(int repeats, const std::function<void()>& work) {
+    const double before = processMilliseconds();
+    for (int i = 0; i < repeats; ++i) work();
+    return (processMilliseconds() - before) / repeats;
+}
+
+}  // namespace kerb
