@@ -1,5 +1,6 @@
 // Every drag level, stunt level and jump course, driven to its finish by the keys.
 #include "benchmark.h"
+#include "content/scenes/modes/jump_courses.h"
 #include "engine/platform/preferences.h"
 #include "playtest/racer.h"
 #include "race/framework/hud/race_ui.h"
@@ -68,17 +69,18 @@ const Benchmark sky("sky", "each level of the stunt race, in a saloon, a van and
     }
 });
 
-const Benchmark jumps("jumps", "each jump course in each car, by where the nitro is lit", [] {
+const Benchmark jumps("jumps", "each jump course in each car, by how far past its sign the nitro is lit", [] {
     for (int course = 0; course < courses; ++course) {
         fmt::print("course {}:", course + 1);
-        for (const float nitroFrom : {0.f, 150.f, 250.f, 350.f, 450.f, 550.f, infinity}) {
+        const float sign = nitroPoint(jumpTrack(course));
+        for (const float afterSign : {-sign, -150.f, -40.f, 0.f, 50.f, 100.f, infinity}) {
             int landings = 0;
             for (int car = 0; car < jumpCars; ++car) {
                 Visit visit("StuntOnHighWay_Scene", {{"StuntsMissions", course}, {"StuntsVehicles", car}});
-                sprintByKeys(visit, nitroFrom, 60, [] { return StuntModeHandler::instance->decided(); });
+                sprintByKeys(visit, sign + afterSign, 60, [] { return StuntModeHandler::instance->decided(); });
                 landings += prefs::has("CurrentReward");
             }
-            fmt::print("  from {} m: {}/{};", nitroFrom, landings, jumpCars);
+            fmt::print("  {:+.0f} m: {}/{};", afterSign, landings, jumpCars);
         }
         fmt::print("\n");
     }

@@ -11,6 +11,7 @@
 #include "content/theme/theme.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/resources.h"
+#include "kits/character/health.h"
 #include "kits/layers.h"
 #include "kits/tags.h"
 #include "openworld/player_type.h"
@@ -63,6 +64,7 @@ void addSiren(const CityCar& car) {
 void buildCityBike(Object& root, const fleet::Vehicle& vehicle) {
     const Motorbike bike = buildMotorbike(root, vehicle);
     makeDestructible(root, vehicle, bike.model);
+    root.get<Health>()->drawsAim = true;
     addStunts(root);
     auto& brain = root.add<AIVehicle>();
     brain.isbike = true;

@@ -1,5 +1,6 @@
 #include "race/modes/stunt_jump.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
@@ -27,7 +28,6 @@ constexpr int firstReward = 200, highestReward = 10000, landingsGoal = 20;
 constexpr float resultSeconds = 2, loadingSeconds = 5;
 constexpr float shakeStrength = 0.015f, shakeSeconds = 0.5f;
 constexpr Vec2 wideView{11.5f, 2};  // the car camera, in metres behind and above
-constexpr int flamesChild = 0;      // of a car
 
 /// The index whose turn it is; the next visit gets the one after.
 int takeTurn(const SavedInt& turn, std::size_t count) {
@@ -38,11 +38,6 @@ int takeTurn(const SavedInt& turn, std::size_t count) {
 
 void silence(bool silent) {
     if (DataHandler::Instance) SoundManager::silence(silent);
-}
-
-Ref<Zavik_CarControllerV3> playersCar() {
-    const Ref<Zavik_SceneManager> manager = Zavik_SceneManager::existing();
-    return manager ? manager->activePlayerVehicle : nullptr;
 }
 
 }  // namespace
@@ -115,7 +110,8 @@ void StuntModeHandler::leaveFor(std::string scene) {
 }
 
 void StuntModeHandler::ResetCar() {
-    if (const auto car = playersCar()) car->ResetCarCustom(true);
+    const Ref<Zavik_SceneManager> manager = Zavik_SceneManager::existing();
+    if (manager && manager->activePlayerVehicle) manager->activePlayerVehicle->ResetCarCustom(true);
 }
 
 void StuntMissionHandler::onEnable() {
@@ -162,27 +158,6 @@ void PointsCounter::shakeCamera() {
     if (!chase) return;
     chase->thisCam->filters.shake = shakeStrength;
     callAfter(shakeSeconds, [lens = chase->thisCam] { lens->filters.shake = 0; });
-}
-
-void JumpNitro::onButtonDown() {
-    const Ref<Zavik_CarControllerV3> car = playersCar();
-    if (!car || isNitro) return;
-    carsOwnBrakes_ = car->brakeTorque;
-    engage(*car, topSpeed, Zavik_SceneManager::Instance()->activePlayerCamera);
-    showFlames(true);
-}
-
-void JumpNitro::onButtonUp() {
-    if (disengage(carsOwnBrakes_)) showFlames(false);
-}
-
-void JumpNitro::onEmpty() {
-    showButtons(false);
-    onButtonUp();
-}
-
-void JumpNitro::showFlames(bool shown) {
-    if (const auto car = playersCar()) car->object().child(flamesChild).setActive(shown);
 }
 
 }  // namespace kerb

@@ -3,11 +3,12 @@
 
 #include "engine/scene/template.h"
 #include "race/framework/level/left_nitro_button.h"
-#include "vehicle/nitro.h"
 
 namespace kerb {
 
+class AudioSource;
 class Label;
+class Zavik_Camera;
 
 /// Runs a visit. Each visit takes the next course and the next car.
 class StuntModeHandler : public LeftNitroButton {
@@ -69,22 +70,6 @@ private:
     /// False for a volume that is none of the course's.
     bool meet(const Object& volume);
     void shakeCamera();
-};
-
-/// One tank for the run-up, and no refill.
-class JumpNitro : public CarNitro {
-public:
-    float topSpeed = 0;  // km/h while it burns
-
-    void onButtonDown();
-    void onButtonUp() override;
-
-private:
-    void onDisable() override { onButtonUp(); }
-    void onEmpty() override;
-    void showFlames(bool shown);
-
-    float carsOwnBrakes_ = 0;
 };
 
 }  // namespace kerb

@@ -126,10 +126,18 @@ TEST_F(ModesTest, AStuntRefillMakesATankThatRanDryUsableAgain) {
     EXPECT_EQ(nitro.nitrobtnimage->fillAmount, 1);
 }
 
-TEST_F(ModesTest, AMotorbikeCanWinTheLastDragLevel) {
-    prefs::setString("PlayerVehicle", "Longhorn");
-    visit("DragRace_Scene", {{"CurrentLevel", 9}, {"Win10TimesInDragRaceMode", 9}});
-    play("tap Start\nsprint 0 25 text \"RACE COMPLETED\"\nuntil 4 pref Win10TimesInDragRaceMode 10");
+TEST_F(ModesTest, TheLastDragLevelIsWonByCarOrBikeButOnlyWithTheBottles) {
+    const char *straightOn = "until 5 control Gas\nhold Gas\nhold NOS\nuntil", *forTheBottles = "sprint 0";
+    const struct {
+        const char *vehicle, *driving;
+        int wins;
+    } cases[] = {{"Meridian", forTheBottles, 1}, {"Longhorn", forTheBottles, 1}, {"Meridian", straightOn, 0}};
+    for (const auto& race : cases) {
+        prefs::setString("PlayerVehicle", race.vehicle);
+        visit("DragRace_Scene", {{"CurrentLevel", 9}, {"Win10TimesInDragRaceMode", 0}});
+        play(fmt::format("tap Start\n{} 25 text \"RACE COMPLETED\"\nuntil 4 control Continue", race.driving));
+        EXPECT_EQ(prefs::getInt("Win10TimesInDragRaceMode"), race.wins) << race.vehicle << ", " << race.driving;
+    }
 }
 
 TEST_F(ModesTest, AVehicleOnASplineGetsAnEventForEveryPointAndKeepsThoseItHad) {

@@ -58,15 +58,20 @@ void addComparisonPanel(const RaceScene& scene, DrageRace_Manager& comparison, f
     scene.ui.startingGridPanel = root;
     const CarCard own = addCarCard(root, "You", anchor::left, accent),
                   rival = addCarCard(root, "Rival", anchor::right, bad);
-    comparison.PlayerCarimg = own.picture, comparison.Playercar_Name = own.name;
-    comparison.P_Speed_fill = own.speed, comparison.P_Brake_fill = own.brake, comparison.P_Control_fill = own.control;
-    comparison.OponentCarimg = rival.picture, comparison.Oponentcar_Name = rival.name;
-    comparison.Opo_Speed_fill = rival.speed, comparison.Opo__Brake_fill = rival.brake;
+    comparison.PlayerCarimg = own.picture;
+    comparison.Playercar_Name = own.name;
+    comparison.P_Speed_fill = own.speed;
+    comparison.P_Brake_fill = own.brake;
+    comparison.P_Control_fill = own.control;
+    comparison.OponentCarimg = rival.picture;
+    comparison.Oponentcar_Name = rival.name;
+    comparison.Opo_Speed_fill = rival.speed;
+    comparison.Opo__Brake_fill = rival.brake;
     comparison.Opo__Control_fill = rival.control;
 
     Object& title = shape(root, "Title", {anchor::top, {0, -margin}, {860, 160}}, surface).object();
     label(title, "Drag Race", {anchor::top, {0, -8}, {800, 96}}, Text::Title);
-    label(title, "Hold NOS, and steer through the bottles to refill it", {anchor::bottom, {0, 14}, {820, 44}},
+    label(title, "Hold the nitro, and steer through the bottles to refill it", {anchor::bottom, {0, 14}, {820, 44}},
           Text::Caption);
     Button& start =
         button(root, "Start", {anchor::bottom, {0, bannerStrip.y + 24}, {460, 120}}, Style::Primary, "flag");
@@ -94,7 +99,7 @@ void addDragResults(const RaceScene& scene) {
     Pelto::RaceUI& ui = scene.ui;
     addResultPanels(scene);
     ui.Rewardheading = ui.winrewardtext->object().parent();
-    ui.upgrade_inner->get<Label>()->text = "Catch the nitro bottles, or bring a faster car.";
+    ui.upgrade_inner->get<Label>()->text = "Hold the nitro from the start, and catch both bottles.";
 
     Object& choices = *ui.raceCompletePanel->findBelow("Choices");
     ui.restartbtn = choices.find("Retry");

@@ -9,6 +9,7 @@
 #include "content/templates/effects.h"
 #include "content/templates/racers/fittings.h"
 #include "content/templates/racers/racers.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/light.h"
 #include "engine/render/picture.h"
 #include "engine/scene/resources.h"
@@ -33,6 +34,7 @@ using dragStrip::finishLine, dragStrip::playerLane, dragStrip::rivalLane, dragSt
 
 constexpr float playerSpeed = 200, playerNitroSpeed = 300;  // km/h
 constexpr float setBack = 5;                                // metres behind the line
+constexpr float carDrag = 0.055f;                           // a second; with less, a car coasts home on its first tank
 constexpr int firstPrize = 500, prizeStep = 250;
 
 struct Rival {
@@ -94,7 +96,11 @@ void gearForTheStrip(BikeControl::BikeSetting& bike) {
 Template entryOf(const fleet::Vehicle& vehicle) {
     return {vehicle.name, [&vehicle](Object& root) {
                 racers::buildCityPlayer(root, vehicle);
-                if (const auto bike = root.get<BikeControl>()) gearForTheStrip(bike->bikeSetting);
+                if (const auto bike = root.get<BikeControl>()) {
+                    gearForTheStrip(bike->bikeSetting);
+                } else {
+                    root.get<RigidBody>()->drag = carDrag;
+                }
             }};
 }
 

@@ -20,6 +20,7 @@
 #include "openworld/managers/scene_triggers.h"
 #include "openworld/vehicles/chase_camera.h"
 #include "openworld/vehicles/open_world_controls.h"
+#include "race/modes/jump_nitro.h"
 #include "race/modes/stunt_jump.h"
 #include "shell/utilities/switches.h"
 

@@ -18,6 +18,7 @@
 #include "engine/scene/resources.h"
 #include "kits/effect_switch.h"
 #include "kits/layers.h"
+#include "openworld/managers/scene_triggers.h"
 #include "openworld/vehicles/bike_camera.h"
 #include "openworld/vehicles/chase_camera.h"
 #include "shell/utilities/motion.h"
@@ -27,11 +28,22 @@ namespace {
 
 using enum MissionType;
 
+constexpr float briefingSeconds = 5;
+
 struct Offer {
     const char *title, *sign, *mapIcon;
     Colour colour;
     std::vector<Street> streets;  // it waits by the kerb of each
 };
+
+/// What the player is told on the start line.
+const char* briefingFor(MissionType kind) {
+    switch (kind) {
+        case ParkingTrigger: return "Park in the green bay without touching the tape";
+        case TrialChallengeTrigger: return "Pass every checkpoint, and stay on the deck";
+        default: return "Race to the finish. Every checkpoint adds fuel";
+    }
+}
 
 Street way(int column, int row, int toColumn, int toRow) {
     return {"", crossing(column, row), crossing(toColumn, toRow)};
@@ -179,6 +191,9 @@ Object& addMission(Object& parent, const Course& course, const Context& city) {
     }
     addCourseSolids(mission, course);
     addGuides(mission, course);
+
+    Object& briefing = addNotice(city.hud, "Briefing", briefingFor(course.kind), briefingSeconds).object();
+    mission.add<MyEvents>().whenEnabled.add(briefing, [&briefing] { briefing.setActive(true); });
 
     auto& challenge = mission.add<ChallengePlay>();
     challenge.OpenWorldManager = city.manager;

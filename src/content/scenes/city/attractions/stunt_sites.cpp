@@ -21,12 +21,12 @@ constexpr float gantryReach = roadHalfWidth + 0.7f;
 constexpr Vec2 gantryPost{0.34f, 6.8f};
 
 MeshPtr gantryMesh() {
-    constexpr float reach = gantryReach, height = gantryPost.y - 0.2f;
+    constexpr float height = gantryPost.y - 0.2f;
     MeshBuilder mesh;
     mesh.paint(palette::ironwork).bothSides([&] {
-        mesh.block({reach, 0, 0}, {gantryPost.x, gantryPost.y, gantryPost.x});
+        mesh.block({gantryReach, 0, 0}, {gantryPost.x, gantryPost.y, gantryPost.x});
     });
-    mesh.box({0, height, 0}, {2 * reach, 0.3f, 0.3f});
+    mesh.box({0, height, 0}, {2 * gantryReach, 0.3f, 0.3f});
     for (const float yaw : {0.f, 180.f}) {
         const auto face = mesh.at({}, euler(0, yaw, 0));
         signBoard(mesh, "Speed Camera", {0, height + 0.2f, -0.2f}, {7, 1.1f}, palette::amberPaint, rgb(0x1c2028));
@@ -60,21 +60,22 @@ Object& addStuntSites() {
 }
 
 void addSpeedCameras(MyOpenWorldManager& manager) {
-    const Pose spots[] = {{{-34, 0, -300}, euler(0, 90, 0)},
+    // Clear of the time attacks' checkpoints.
+    const Pose spots[] = {{{-66, 0, -300}, euler(0, 90, 0)},
                           {{34, 0, -200}, euler(0, 90, 0)},
                           {{-300, 0, 66}},
-                          {{34, 0, 300}, euler(0, 90, 0)},
+                          {{-34, 0, 300}, euler(0, 90, 0)},
                           {{300, 0, -34}},
                           {{0, 0, 166}}};
     Object& root = Object::create("Speed Cameras");
     AudioSource& shutter = root.add<AudioSource>(sounds::tick());
-    for (const Pose& spot : spots) {
+    for (int number = 0; const Pose& spot : spots) {
         Object& camera = root.addChild("Speed Camera", spot.position, spot.rotation);
         camera.tag = speedCameraTag;
         addTrinket(camera, "Gantry", resources::cached("City/Speed camera", gantryMesh), gantrySight);
         addPostPair(root, spot, gantryReach, gantryPost);
         camera.add<BoxCollider>(Vec3(2 * roadHalfWidth, 6, 1), axis::up * 3.f).asTrigger();
-        camera.add<OpenWorldCheckPointTrigger>().TriggerPosValue = int(&spot - spots);
+        camera.add<OpenWorldCheckPointTrigger>().TriggerPosValue = number++;
         auto& trap = camera.add<SpeedTrapOpenWorld>();
         trap.myOpenWorldManager = manager;
         trap.audioSource = shutter;
