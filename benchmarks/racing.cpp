@@ -1,9 +1,6 @@
 // Whole races, with an AI driver or a script of keys in the player's vehicle.
-#include <ctime>
-
 #include "benchmark.h"
 #include "content/scenes/race/race_events.h"
-#include "engine/core/log.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/find.h"
 #include "kits/layers.h"
@@ -33,8 +30,7 @@ void start(HeadlessRun& run, const RaceEvent& event) {
 }
 
 Outcome race(const RaceEvent& event, const char* difficulty, int seed, const char* vehicle = "") {
-    HeadlessRun run({.engine = {.seed = std::uint64_t(seed)}});
-    log::setEnabled(false);
+    QuietRun run({.engine = {.seed = std::uint64_t(seed)}});
     prefs::setString("AiDifficulty", difficulty);
     prefs::setString("PlayerVehicle", vehicle);
     prefs::setInt("Laps", laps);
@@ -43,7 +39,7 @@ Outcome race(const RaceEvent& event, const char* difficulty, int seed, const cha
     const std::vector<Ref<Statistics>> field = findAll<Statistics>();
     Outcome outcome{.racers = int(field.size())};
     std::vector<bool> passingThrough(field.size());
-    const std::clock_t before = std::clock();
+    const double before = processMilliseconds();
     run.waitUntil(patience, [&] {
         for (std::size_t i = 0; i < field.size(); ++i) {
             const bool now = field[i]->object().layer() == layers::ignoreCollision;
@@ -52,7 +48,7 @@ Outcome race(const RaceEvent& event, const char* difficulty, int seed, const cha
         }
         return std::ranges::all_of(field, [](const Ref<Statistics>& racer) { return racer->finishedRace; });
     });
-    outcome.timesRealTime = time::sinceSceneLoad() * CLOCKS_PER_SEC / float(std::clock() - before);
+    outcome.timesRealTime = time::sinceSceneLoad() * 1000 / float(processMilliseconds() - before);
 
     for (const Ref<Statistics>& racer : field) {
         const float lap = racer->totalTimeCounter / float(RaceManager::instance->totalLaps);
@@ -92,8 +88,7 @@ const Benchmark fields("fields", "the same with the formula cars, the motorbikes
 
 /// The player's place, in the starter car and by the keys, cornering at `grip` m/s².
 int placeAt(const RaceEvent& event, float grip, int seed) {
-    HeadlessRun run({.engine = {.seed = std::uint64_t(seed)}});
-    log::setEnabled(false);
+    QuietRun run({.engine = {.seed = std::uint64_t(seed)}});
     run.loadScene(event.sceneName);
     run.wait(0.1f);
     RaceUI::instance->StartCountDown(0);
@@ -121,24 +116,17 @@ const Benchmark circuits("circuits", "the drawing of a lap of each full-grid rac
     constexpr int glances = 30;
     for (const RaceEvent& event : raceEvents()) {
         if (event.type != RaceType::Circuit) continue;
-        HeadlessRun run({});
-        log::setEnabled(false);
+        QuietRun run;
         start(run, event);
         run.draw();  // compiles the shaders
-        int calls = 0, triangles = 0;
-        double quickestMs = infinity, processorMs = 0;
+        const FrameStats& stats = run.stats = {};
         for (int i = 0; i < glances; ++i) {
             run.wait(2);
-            run.stats = {};
-            const std::clock_t before = std::clock();
             run.draw();
-            processorMs += 1000.0 * double(std::clock() - before) / CLOCKS_PER_SEC / glances;
-            calls = std::max(calls, run.stats.drawCalls), triangles = std::max(triangles, run.stats.triangles);
-            quickestMs = std::min(quickestMs, run.stats.drawingMs);
         }
         fmt::print(
             "{:<17}at the most {} draw calls and {} triangles; {:.0f} ms at best, {:.0f} ms on all cores together\n",
-            event.title, calls, triangles, quickestMs, processorMs);
+            event.title, stats.drawCalls, stats.triangles, stats.quickestDrawingMs, stats.meanDrawingProcessorMs());
     }
 });
 

@@ -83,12 +83,6 @@ Pose besideNearestStreet(Vec3 point, float offset, float height) {
 
 }  // namespace
 
-std::vector<Vec3> Block::pavementLoop() const {
-    const Rect walk = kerb.inset(pavementWidth * 0.6f);
-    return {onGround(walk.min), onGround({walk.min.x, walk.max.y}), onGround(walk.max),
-            onGround({walk.max.x, walk.min.y})};
-}
-
 Street Junction::approach(int street) const {
     const Street& way = city::streets().at(street);
     return way.to == position ? way : way.reversed();

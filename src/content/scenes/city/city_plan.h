@@ -49,8 +49,6 @@ struct Block {
 
     /// Within the pavement.
     Rect lot() const { return kerb.inset(pavementWidth); }
-    /// The corners of a walk round the block, along the middle of its pavement.
-    std::vector<Vec3> pavementLoop() const;
 };
 
 /// From one junction to the next, heading east or north.

@@ -3,11 +3,11 @@
 #include "kits/layers.h"
 #include "race/framework/driving/race_vehicle.h"
 #include "race/framework/level/game_manager.h"
+#include "race/framework/race_test.h"
 #include "race/framework/replay/ghost_vehicle.h"
 #include "race/framework/replay/replay_manager.h"
 #include "race/framework/scoring/drift_point_controller.h"
 #include "race/framework/standings/waypoint_circuit.h"
-#include "race/race_test.h"
 #include "shell/data_handler.h"
 
 namespace kerb::Pelto {

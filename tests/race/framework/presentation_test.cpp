@@ -8,7 +8,7 @@
 #include "race/framework/cameras/watching_cameras.h"
 #include "race/framework/hud/race_minimap.h"
 #include "race/framework/manager/sound_manager.h"
-#include "race/race_test.h"
+#include "race/framework/race_test.h"
 
 namespace kerb::Pelto {
 namespace {

@@ -8,7 +8,7 @@
 #include "race/framework/driving/race_vehicle.h"
 #include "race/framework/level/game_manager.h"
 #include "race/framework/level/nitro_custom.h"
-#include "race/race_test.h"
+#include "race/framework/race_test.h"
 
 namespace kerb::Pelto {
 namespace {
