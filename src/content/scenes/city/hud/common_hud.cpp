@@ -111,6 +111,8 @@ void addCommonHud(const Context& city) {
     hub.PlayerCanvas = city.hud.onFoot;
     hub.PlayerControlButtons = buttons;
     hub.PlayerButtonsAll = {buttons.add<CanvasGroup>(), city.hud.footTools.add<CanvasGroup>()};
+    // The phone stands over the tools' corner, so they make way for it with the buttons.
+    city.hud.footTools.setParent(buttons, Keep::LocalPose);
     hub.ShootButton = city.onFootControls.shoot.object();
     // The camera may still be turned while the buttons are away.
     Object& look = *buttons.find("Look");

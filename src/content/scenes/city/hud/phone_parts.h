@@ -7,8 +7,8 @@
 namespace kerb::city {
 
 // Canvas units.
-inline constexpr Vec2 phoneSize{548, 980};
-inline constexpr float phoneRowWidth = 484;
+inline constexpr Vec2 phoneSize{520, 900};  // below the top bar
+inline constexpr float phoneRowWidth = 460;
 
 /// A coloured square with a sign, and its name beneath.
 Button& addAppTile(Object& parent, std::string name, Sprite sign, Colour colour, float scale = 1);

@@ -19,7 +19,8 @@ constexpr float largeTile = 1.45f;  // times the menu's
 
 /// Returns the display.
 Object& addCase(Object& root) {
-    Image& body = panel(root, "Case", {anchor::right, {-margin - 24, 0}, phoneSize}, rgb(0x080a0f));
+    // Under the balance and the pause button, which stay in sight.
+    Image& body = panel(root, "Case", {anchor::bottomRight, {-margin - 24, margin}, phoneSize}, rgb(0x080a0f));
     body.cornerRadius = 68;
     shape(body.object(), "Edge", fill(-3), rgb(0x8d97a8), 70).outline = 5;
     shape(body.object(), "Side Key", {anchor::right, {9, 200}, {7, 120}}, rgb(0x8d97a8), 3);
@@ -35,8 +36,8 @@ Object& addCase(Object& root) {
     // It slides in from below each time it is taken out.
     UiRect& rect = *body.get<UiRect>();
     root.add<MyEvents>().whenEnabled.add(rect, [&rect] {
-        rect.anchoredPosition.y = -260;
-        tween::moveAnchored(rect, {rect.anchoredPosition.x, 0}, 0.18f).realTime();
+        rect.anchoredPosition.y = margin - 260;
+        tween::moveAnchored(rect, {rect.anchoredPosition.x, margin}, 0.18f).realTime();
     });
     return glass;
 }
@@ -111,16 +112,16 @@ Button& addRoundKey(Object& parent, std::string name, const Place& place, std::s
 }
 
 Object& addDialler(Phone& phone, Object& content) {
-    constexpr Place keyPlace{.size = {140, 112}};
+    constexpr Place keyPlace{.size = {140, 104}};
     Object& page = addPage(content, "Dialler");
-    phone.DialerScreenText = label(page, "", {anchor::top, {0, -16}, {440, 120}}, Text::Title);
+    phone.DialerScreenText = label(page, "", {anchor::top, {0, -8}, {440, 100}}, Text::Title);
     phone.DialerScreenText->wraps = false;
-    label(page, "Cars on call: 124 to 128", {anchor::top, {0, -140}, {440, 50}}, Text::Caption).colour =
+    label(page, "Cars on call: 124 to 128", {anchor::top, {0, -112}, {440, 50}}, Text::Caption).colour =
         text.withAlpha(0.7f);
     auto& keypad = page.add<AlphabetAppender>();
     keypad.mobileHandlerMine = phone;
 
-    Object& keys = stack(page, "Keys", {anchor::bottom, {0, 30}, {460, 520}}, 3, 16);
+    Object& keys = stack(page, "Keys", {anchor::bottom, {0, 30}, {460, 480}}, 3, 16);
     const auto addDigit = [&](char digit) {
         Button& key = button(keys, {digit}, keyPlace);
         key.image->colour = text.withAlpha(0.14f);
