@@ -113,6 +113,13 @@ void MyGameManager::ChangeWeapon(int index) {
 
 void MyGameManager::RefilPlayerHealth() { Player->get<Health>()->refill(); }
 
+void MyGameManager::RevivePlayer() {
+    Health& health = *Player->get<Health>();
+    if (!health.isDead) return;
+    health.revive();
+    decided_ = false;
+}
+
 void MyGameManager::PlayCameraShake() { PlayerCameraAnim->restart(); }
 
 void MyGameManager::SetLayerDetection() { MeleeAi->detects = EnemyLayer; }

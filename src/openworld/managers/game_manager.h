@@ -91,6 +91,8 @@ public:
     void DoEmote(std::string name);
     void ChangeWeapon(int index);
     void RefilPlayerHealth();
+    /// For a mission tried again after the player died in it: alive again, and the next outcome counts.
+    void RevivePlayer();
     void PlayCameraShake();
     void SetLayerDetection();
     /// Locked, the mouse turns the camera. The pointer comes back for any panel, and with the end of the scene.

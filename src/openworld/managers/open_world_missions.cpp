@@ -1,6 +1,7 @@
 // A side mission from its offer to its result.
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
+#include "openworld/managers/game_manager.h"
 #include "openworld/managers/open_world_manager.h"
 #include "openworld/phone/phone.h"
 #include "openworld/population/police_chase.h"
@@ -111,6 +112,7 @@ void MyOpenWorldManager::RestartlevelInOpenWorld() { run(restartMission()); }
 
 Routine MyOpenWorldManager::restartMission() {
     showMission(false);
+    MyGameManager::instance->RevivePlayer();
     resume();
     MissionFailedPanel->setActive(false);
     LoadingScreen->setActive(true);
