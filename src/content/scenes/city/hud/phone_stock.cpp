@@ -8,6 +8,7 @@
 #include "content/templates/city_vehicles.h"
 #include "engine/core/numbers.h"
 #include "kits/layers.h"
+#include "openworld/managers/game_manager.h"
 #include "openworld/managers/open_world_manager.h"
 #include "openworld/managers/scene_triggers.h"
 #include "openworld/phone/phone.h"
@@ -106,6 +107,17 @@ void addDeliveryMarker(PlayerMobileHanlder& phone) {
     ring.castsShadow = false;
 }
 
+/// The phone stands over a vehicle's tools, which make way for it as those on foot do.
+void clearToolsWhileOut(const Context& city) {
+    MyGameManager& hub = city.hub;
+    MyEvents& events = *city.phone.MobileMain->get<MyEvents>();
+    for (Object* tools : {&city.hud.carTools, &city.hud.bikeTools}) {
+        CanvasGroup& group = tools->add<CanvasGroup>();
+        events.whenEnabled.add(hub, [&hub, &group] { hub.SetActivethisCanvasGroup(group, false); });
+        events.whenDisabled.add(hub, [&hub, &group] { hub.SetActivethisCanvasGroup(group, true); });
+    }
+}
+
 }  // namespace
 
 void stockPhone(const Context& city) {
@@ -121,6 +133,7 @@ void stockPhone(const Context& city) {
     listVehicles(phone);
     listCarsOnCall(phone);
     listEvents(phone);
+    clearToolsWhileOut(city);
 }
 
 }  // namespace kerb::city
