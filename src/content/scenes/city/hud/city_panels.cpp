@@ -44,6 +44,11 @@ Object& addPause(const Context& city, std::string name, std::vector<Choice> choi
     const float height = titleRoom + float(choices.size()) * (rowHeight + rowGap);
     const Dialog pause = dialog(city.hud.panels, std::move(name), "Paused", {640, height});
     pause.root.add<NativeBannerAdSCript>();
+    // What the notices say can wait, rather than lie across the panel's title.
+    CanvasGroup& notices = *city.hud.notices.get<CanvasGroup>();
+    MyEvents& shown = pause.root.add<MyEvents>();
+    shown.whenEnabled.add(city.hub, [&hub = city.hub, &notices] { hub.SetActivethisCanvasGroup(notices, false); });
+    shown.whenDisabled.add(city.hub, [&hub = city.hub, &notices] { hub.SetActivethisCanvasGroup(notices, true); });
     Object& column = stack(pause.body, "Choices", fill(), 1, rowGap);
     for (const Choice& choice : choices) {
         const Style style = &choice == &choices.front() ? Style::Primary : Style::Plain;
@@ -166,6 +171,7 @@ void addPanels(const Context& city) {
         addResult(city, manager.MissionCompletePanel, "Mission complete", good, sounds::victory());
     manager.MissionFailRewardText =
         addResult(city, manager.MissionFailedPanel, "Mission failed", bad, sounds::defeat());
+    city.hud.notices.add<CanvasGroup>();
     manager.PausePanel = addPause(city, "Pause Panel", {});
     manager.PausePanelInMission = addPause(city, "Mission Pause Panel",
                                            {{"Restart", "replay", &Manager::RestartlevelInOpenWorld},
