@@ -39,10 +39,10 @@ void watchFourJunctions() {
         QuietRun game({.startsGame = false});
         const TrafficRecord seen = watchTraffic(game, junction, 600);
         fmt::print(
-            "{} cars, {} crossings, {} through a red light; {} off the road, {} tipped over, {} collisions; "
-            "longest stand {:.0f} s; simulation {:.2f} ms a frame\n",
-            seen.cars, seen.crossings, seen.redLightsRun, seen.offRoad, seen.tippedOver, seen.collisions,
-            seen.longestStand, game.stats.meanSimulationMs());
+            "{} cars, {} crossings, {} of them turns, {} through a red light; {} off the road, {} over the centre "
+            "line, {} tipped over, {} collisions; longest stand {:.0f} s; simulation {:.2f} ms a frame\n",
+            seen.cars, seen.crossings, seen.turns, seen.redLightsRun, seen.offRoad, seen.wrongSide, seen.tippedOver,
+            seen.collisions, seen.longestStand, game.stats.meanSimulationMs());
     }
 }
 

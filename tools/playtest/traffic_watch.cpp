@@ -34,18 +34,48 @@ private:
 
         const AIVehicle& brain = *get<AIVehicle>();
         const bool crossing = bool(brain.currentNode->get<WaysControl>());
-        if (std::exchange(crossing_, crossing) || !crossing) return;
+        if (!crossing && brain.nextNode && !brain.nextNode->get<WaysControl>()) keepsLane(brain);
+        if (std::exchange(crossing_, crossing) == crossing) return;
+        if (!crossing) {
+            const float turned = std::abs(deltaAngle(headingIn_, object().angles().y));
+            if (turned > turnAngle) ++record_->turns;
+            return;
+        }
         ++record_->crossings;
+        headingIn_ = object().angles().y;
         if (brain.lastNode->get<Node>()->trafficMode == TrafficMode::Stop) ++record_->redLightsRun;
+    }
+
+    /// Left of the nearest stretch of its path's centre line, for longer than a swerve.
+    void keepsLane(const AIVehicle& brain) {
+        const Object& path = *brain.currentNode->parent();
+        const Vec3 here = flattened(position());
+        float nearest = infinity;
+        bool left = false;
+        for (int i = 0; i + 1 < path.childCount(); ++i) {
+            Vec3 from = flattened(path.child(i).position()), to = flattened(path.child(i + 1).position());
+            if (brain.wayMove == WayMove::Left) std::swap(from, to);
+            const Vec3 along = to - from;
+            const float share = clamp(dot(here - from, along) / std::max(dot(along, along), 1e-6f), 0, 1);
+            if (const float gap = distance(here, from + along * share); gap < nearest) {
+                nearest = gap;
+                left = dot(here - from, Vec3(along.z, 0, -along.x)) < 0;
+            }
+        }
+        overLine_ = left ? overLine_ + time::delta() : 0;
+        if (overLine_ > swerveTime && !std::exchange(strayed_, true)) ++record_->wrongSide;
     }
 
     void onContactEnter(const Contact& contact) override {
         if (contact.other.object().layer() != layers::ground) ++record_->collisions;
     }
 
+    static constexpr float turnAngle = 45;  // degrees between the headings in and out of a junction
+    static constexpr float swerveTime = 1;  // seconds
+
     std::shared_ptr<TrafficRecord> record_;
-    float standing_ = 0;
-    bool leftRoad_ = false, tipped_ = false, crossing_ = false;
+    float standing_ = 0, overLine_ = 0, headingIn_ = 0;
+    bool leftRoad_ = false, tipped_ = false, crossing_ = false, strayed_ = false;
 };
 
 }  // namespace

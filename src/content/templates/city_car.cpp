@@ -21,6 +21,7 @@ namespace kerb {
 namespace {
 
 constexpr float cruisingSpeed = 10.5f;  // m/s
+constexpr float longBody = 6;           // metres
 constexpr Colour paints[] = {rgb(0xd8402f), rgb(0x2b6cb0), rgb(0xeceae4), rgb(0xb4bac2), rgb(0x2f3440),
                              rgb(0x3d8b62), rgb(0xe58a2b), rgb(0x7a2f45), rgb(0x63b7c9), rgb(0xd9c9a3)};
 
@@ -39,7 +40,8 @@ AIVehicle& addBrain(Object& root, const fleet::Vehicle& vehicle, const fleet::Mo
     brain.layerMask = {layers::standard, layers::vehicle, layers::people};
     // The throttle sets how fast the wheels turn, so large wheels need less of it.
     brain.forwardSpeed = cruisingSpeed * dice().range(0.92f, 1) / (11.5f * vehicle.wheelRadius);
-    brain.nextNodeDistance = 8;
+    // A long body would cut over the centre line at a bend, were it to turn for the next node as early as a car.
+    brain.nextNodeDistance = model.hull.size().z > longBody ? 5 : 8;
     brain.rayCastLentgh = 1.3f;
     brain.rayCastAngle = 0.1f;  // the feelers keep to the lane
     brain.turnThreshold = 25;

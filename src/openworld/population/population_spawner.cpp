@@ -14,7 +14,7 @@ namespace kerb {
 namespace {
 
 // Metres.
-constexpr float nodeSearchRadius = 100, nearestNode = 10, humanClearance = 25;
+constexpr float nodeSearchRadius = 100, nearestNode = 10, farthestNode = 180, humanClearance = 25;
 constexpr float underTheNose = 25;  // from the camera, where a glance round would catch anything appearing
 constexpr float carDrop = 1 / 0.9f, busDrop = 1.f / 3;
 
@@ -32,14 +32,20 @@ bool inViewport(Vec3 point) { return Rect{{0, 0}, {1, 1}}.contains(point); }
 
 void CreateAI::onStart() {
     AICScript = AIContoller::manager;
+    cachedDestroyCenter = destroyCenter ? destroyCenter->position() : position();
     if (!destroyCenter) log::warning("Destroy center not assigned, defaulting to this object's position.");
 }
 
 void CreateAI::onFrame() {
     if (createHumans && !AICScript->humansPrefabs.empty()) CeateAIHuman(dice().pick(AICScript->humansPrefabs));
-    if (!createVehicles || AICScript->vehiclesPrefabs.empty()) return;
-    if (vehicleTimer == 0) return spawnVehicles();
-    vehicleTimer = moveTowards(vehicleTimer, 0, time::delta());
+    if (createVehicles && !AICScript->vehiclesPrefabs.empty()) {
+        if (vehicleTimer == 0) {
+            spawnVehicles();
+        } else {
+            vehicleTimer = moveTowards(vehicleTimer, 0, time::delta());
+        }
+    }
+    if (destroyCenter) cachedDestroyCenter = destroyCenter->position();
 }
 
 void CreateAI::spawnVehicles() {
@@ -47,7 +53,9 @@ void CreateAI::spawnVehicles() {
     dice().shuffle(found);  // or the same few nodes would take every free place in the budget
     for (const Ref<Collider>& collider : found) {
         const Ref<Node> node = collider->get<Node>();
-        if (!node || node->NodeTaken || distance(node->position(), position()) <= nearestNode) continue;
+        if (!node || node->NodeTaken) continue;
+        if (const float away = distance(node->position(), position()); away <= nearestNode || away >= farthestNode)
+            continue;
         if (!IsSpawnLocationInsideCameraView(node->position()) || wouldBeSeen(node->position())) continue;
         InstantiateVehicle(*node);
         vehicleTimer = InstantiateTime;
@@ -83,10 +91,9 @@ bool CreateAI::wouldBeSeen(Vec3 point) const {
 }
 
 void CreateAI::cullFarVehicle() {
-    const Vec3 centre = destroyCenter ? destroyCenter->position() : position();
     for (const Ref<Object>& child : vehicleContainer->children()) {
         const Ref<AIVehicle> car = child->get<AIVehicle>();
-        if (!car || child->doomed() || distance(child->position(), centre) <= destroyRadius) continue;
+        if (!car || child->doomed() || distance(child->position(), cachedDestroyCenter) <= destroyRadius) continue;
         if (car->vehicleStatus != VehicleStatus::EmptyOff && car->vehicleStatus != VehicleStatus::AI) continue;
         child->destroy();
         --AICScript->currentVehicles;

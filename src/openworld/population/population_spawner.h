@@ -25,6 +25,7 @@ public:
     Ref<Object> vehicleContainer, destroyCenter;
     int maxVehicleCount = 20;
     float destroyRadius = 500;
+    Vec3 cachedDestroyCenter;  // where `destroyCenter` stood this frame, or where the spawner began
 
     void InstantiateVehicle(Node& node);
     void CeateAIHuman(const Template& human);

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/platform/device.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls.h"
 #include "kits/controls/actions.h"
@@ -24,11 +25,15 @@ float CameraMotion(float speed, float amplitude) {
     return pingPong(time::sinceSceneLoad() * speed, amplitude) - amplitude / 2;
 }
 
-Vec2 lookInput() {
+/// None without a control mode to say where the look comes from.
+std::optional<Vec2> lookInput() {
     const Ref<GameControlDriverSystem> system = GameControlDriverSystem::manager;
-    if (system && system->controlModeDriverSystem == ControlModeDriverSystem::simple)
-        return {input::axis("Mouse X"), input::axis("Mouse Y")};
-    return {touch::axis("Camera X"), touch::axis("Camera Y")};
+    if (!system) return std::nullopt;
+    switch (system->controlModeDriverSystem) {
+        case ControlModeDriverSystem::simple: return Vec2(input::axis("Mouse X"), input::axis("Mouse Y"));
+        case ControlModeDriverSystem::touch: return Vec2(touch::axis("Camera X"), touch::axis("Camera Y"));
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -51,13 +56,15 @@ float PlayerCamera::ClampAngle(float angle, float min, float max) {
 }
 
 void PlayerCamera::onStart() {
+    if (device().cursorLocked() == visibleMouseCursor) device().lockCursor(!visibleMouseCursor);
     x = object().angles().y;
     y = deltaAngle(0, object().angles().x);
 }
 
 void PlayerCamera::onLateFrame() {
     if (!target) return;
-    turn(lookInput());
+    if (const auto look = lookInput()) turn(*look);
+    y = ClampAngle(y, yMinLimit, yMaxLimit);
     distance = smoothDamp(distance, cameraDistance + clamp(y / 30, -100, 0), distanceVelocity, 0.2f, time::delta());
     const Quat view = swayedRotation();
     const Vec3 lead =
@@ -70,7 +77,7 @@ void PlayerCamera::onLateFrame() {
 
 void PlayerCamera::turn(Vec2 look) {
     x += look.x * xSpeed * 0.02f;
-    y = ClampAngle(y - look.y * ySpeed * 0.02f, yMinLimit, yMaxLimit);
+    y -= look.y * ySpeed * 0.02f;
     for (const int i : {0, 1}) lean_[i] = smoothDamp(lean_[i], look[i] / 5, leanVelocity_[i], 0.1f, time::delta());
 }
 

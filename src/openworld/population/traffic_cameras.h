@@ -36,7 +36,8 @@ public:
     float yMinLimit = -40, yMaxLimit = 60;
     float cameraDistance = 2.5f;
     Vec3 targetOffset;
-    float x = 0, y = 0;  // yaw and pitch
+    bool visibleMouseCursor = true;  // from the start
+    float x = 0, y = 0;              // yaw and pitch
 
     static float ClampAngle(float angle, float min, float max);
 

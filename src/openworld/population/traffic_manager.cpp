@@ -2,6 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
+#include "openworld/vehicles/car_scene_manager.h"
+#include "openworld/vehicles/driver_system.h"
 
 namespace kerb {
 
@@ -16,7 +18,18 @@ void DestroyGameObject::despawn() {
 }
 
 void DestroyGameObject::onTriggerLeave(Collider& other) {
-    if (enabled() && other.hasTag(populationRadiusTag)) despawn();
+    if (!enabled() || !other.hasTag(populationRadiusTag)) return;
+    withdrawOffer();
+    despawn();
+}
+
+/// A door trigger that is destroyed never says that the character has left it, so its offer would stay on screen.
+void DestroyGameObject::withdrawOffer() const {
+    const Ref<GameControlDriverSystem> system = GameControlDriverSystem::manager;
+    if (!system || !system->getInVehicle || !system->getInVehicle->active()) return;
+    const Ref<Zavik_SceneManager> scenes = Zavik_SceneManager::Instance();
+    const Ref<Object> offered = scenes ? scenes->MyCustomActiveVehicle : Ref<Object>();
+    if (!offered || offered == myRoot) system->getInVehicle->setActive(false);
 }
 
 }  // namespace kerb

@@ -32,6 +32,7 @@ public:
 
 private:
     void onTriggerLeave(Collider& other) override;
+    void withdrawOffer() const;
 };
 
 }  // namespace kerb

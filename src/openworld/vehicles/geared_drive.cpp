@@ -63,8 +63,12 @@ void GearedDrive::selectGear(float reverseBelowSpeed) {
         }
     }
 
-    Backward = (Backward || speed < 1) && currentGear == 0;
-    if (Backward && speed < -10 * setting.gears.at(0)) accel = -accel;
+    Backward = Backward || speed < 1;
+    if (currentGear == 0 && Backward && speed < -10 * setting.gears.at(0)) {
+        accel = -accel;
+    } else if ((currentGear == 0) == backwardOutlivesGear) {
+        Backward = false;
+    }
     wantedRPM = lerp(wantedRPM, limiterRPM * accel, 0.1f);
 }
 

@@ -72,6 +72,8 @@ protected:
     static constexpr float airborneForce = 5000;  // N, downwards
 
     float neutralRevs = 1;  // times idle, at full throttle
+    /// A car forgets that it stood still only once it is fast in reverse; a bike as soon as it is in gear.
+    bool backwardOutlivesGear = false;
 
     virtual const DriveSetting& driveSetting() const = 0;
     virtual void onShift(bool up) = 0;

@@ -26,6 +26,7 @@ VehicleControl::CarSetting::CarSetting() {
 void VehicleControl::onCreate() {
     AIVScript = get<AIVehicle>();
     myRigidbody = get<RigidBody>();
+    backwardOutlivesGear = true;
     if (carSetting.automaticGear) NeutralGear = false;
     if (carSetting.carSteer) steerCurAngle = carSetting.carSteer->localRotation();
     addWheels();

@@ -125,6 +125,58 @@ TEST_F(Traffic, AJunctionWithNoOtherExitHangsNothing) {
     EXPECT_EQ(car.nextNode.get(), &junction->object());
 }
 
+TEST_F(Traffic, AJunctionSendsACarOnByItsOtherWay) {
+    const AIVehicle& car = driveNorthFrom(3);
+    EXPECT_TRUE(game.waitUntil(10, [&] { return car.currentNode.get() == &junction->object(); }));
+    EXPECT_EQ(car.nextNode.get(), &stub->object());
+    EXPECT_EQ(car.wayMove, WayMove::Right);  // the stub's node is its path's first
+}
+
+TEST_F(Traffic, ALightIsDarkFarFromThePlayer) {
+    Object& head = Object::create("Signal", {0, 3, 80});
+    auto& light = head.add<TrafficLight>();
+    light.nodeComponent = nodes.back();
+    light.redLight = head.addChild("Red"), light.yellowLight = head.addChild("Amber");
+    light.greenLight = head.addChild("Green");
+    junction->TrafficNumber = 2;
+    for (const auto& [away, red] : {std::pair(199.f, true), {201.f, false}}) {
+        manager->player->setPosition(head.position() + Vec3(away, 0, 0));
+        frame();
+        EXPECT_EQ(light.redLight->active(), red) << away;
+        EXPECT_FALSE(light.yellowLight->active() || light.greenLight->active()) << away;
+    }
+}
+
+TEST_F(Traffic, ACarIsPlacedOnTheGroundBelowANodeInItsLane) {
+    using enum fleet::Special;
+    frame();
+    for (const auto& [model, height] : {std::pair(Bus, 1.f / 3), {Taxi, 1 / 0.9f}}) {
+        manager->vehiclesPrefabs = {cityCar(fleet::special(model), CarRole::Traffic)};
+        spawner->InstantiateVehicle(*nodes[1]);
+        const AIVehicle& car = *spawner->vehicleContainer->child(0).get<AIVehicle>();
+        EXPECT_NEAR(car.position().y, height, 0.01f);
+        // Either way along the two-way road, it keeps to the right of the centre line.
+        const float ahead = car.object().forward().z;
+        EXPECT_NEAR(std::abs(ahead), 1, 0.01f);
+        EXPECT_NEAR(car.position().x, 3 * ahead, 0.01f);
+        EXPECT_EQ(car.nextNode.get(), &(ahead > 0 ? nodes[2] : nodes[0])->object());
+        spawner->vehicleContainer->child(0).destroy();
+        manager->currentVehicles = 0;
+        frame();
+    }
+}
+
+TEST_F(Traffic, AFullContainerMakesRoomByLosingAFarCar) {
+    spawner->maxVehicleCount = 1;
+    const Ref far = manager->vehiclesPrefabs[0].create({600, 0, 0}, {}, spawner->vehicleContainer).get<AIVehicle>();
+    far->vehicleStatus = VehicleStatus::AI;
+    manager->currentVehicles = manager->maxVehicles;
+    frame();
+    spawner->InstantiateVehicle(*nodes[1]);
+    EXPECT_TRUE(far->object().doomed());
+    EXPECT_EQ(manager->currentVehicles, manager->maxVehicles);  // one gone, one come
+}
+
 TEST_F(Traffic, CarsAppearOutOfSightAndWithinTheBudget) {
     Object::create("Camera", {0, 2, -5}).add<Camera>();
     wait(0.5f);
