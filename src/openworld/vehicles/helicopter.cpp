@@ -15,7 +15,8 @@ constexpr float leastForce = 10, hoverForce = 30, mostForce = 200;
 constexpr float spinUpRate = 5;                           // a second
 constexpr float highestClimb = 50;                        // metres
 constexpr float lowestCeiling = 5, highestCeiling = 400;  // metres
-constexpr float climbPush = 40, descentPush = 50;         // m/s², and the metres a second that the ceiling moves
+constexpr float climbPush = 2000, descentPush = 2500;     // m/s², scaled by the step's length
+constexpr float ceilingRise = 40, ceilingFall = 50;       // metres a second
 
 constexpr float verticalDrag = 0.16f;  // m/s² for each (m/s)²
 constexpr float gentleRate = 1;        // m/s
@@ -88,17 +89,17 @@ void HelicopterController::climb() {
     if (position().y >= highestClimb) return;
     if (_engineForce < mostForce) {
         setEngineForce(_engineForce + climbGain);
-        HelicopterModel->addForce(axis::up * climbPush, ForceMode::Acceleration);
+        HelicopterModel->addForce(axis::up * (climbPush * time::delta()), ForceMode::Acceleration);
     }
-    if (EffectiveHeight < highestCeiling) EffectiveHeight += climbPush * time::delta();
+    if (EffectiveHeight < highestCeiling) EffectiveHeight += ceilingRise * time::delta();
 }
 
 void HelicopterController::descend() {
     if (_engineForce > leastForce) {
         setEngineForce(_engineForce - descentLoss);
-        HelicopterModel->addForce(axis::down * descentPush, ForceMode::Acceleration);
+        HelicopterModel->addForce(axis::down * (descentPush * time::delta()), ForceMode::Acceleration);
     }
-    if (EffectiveHeight > lowestCeiling) EffectiveHeight -= descentPush * time::delta();
+    if (EffectiveHeight > lowestCeiling) EffectiveHeight -= ceilingFall * time::delta();
 }
 
 void RotorDrag::onCreate() { body_ = get<RigidBody>(); }

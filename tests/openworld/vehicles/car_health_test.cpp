@@ -7,9 +7,10 @@ namespace {
 
 class CarHealthTest : public GameTest {
 protected:
-    void getIn() {
-        play(R"(pref ModeCheck int 1
-                scene OpenWorld_Scene
+    /// `ModeCheck` is 1 after a start from the menu, and 0 after a race.
+    void getIn(int modeCheck = 1) {
+        play(fmt::format("pref ModeCheck int {}", modeCheck));
+        play(R"(scene OpenWorld_Scene
                 wait 2.5
                 place Player "Meridian Door"
                 until 2 control "Get In"
@@ -35,20 +36,28 @@ protected:
 TEST_F(CarHealthTest, TenHitsWreckTheCarAndCoinsRepairAllButItsSpeed) {
     play("pref SelectedVehicleForOpenWorld int 0\npref Currency int 1200\npref FreeCash int 1");
     getIn();
+    play("expect text 100%\nexpect no control Repair");
+    // The damage belongs to the car that is driven, not to the one chosen in the menu.
+    play("pref SelectedVehicleForOpenWorld int 3");
     const float topSpeed = car->maxspeed;
     crash();
     crash();
-    play("expect text 90%\nexpect pref 0DamageStatus 135");
+    play("expect text 90%\nexpect pref 0DamageStatus 135\nexpect no pref 3DamageStatus 135\nexpect control Repair");
 
     for (int hit = 2; hit <= 10; ++hit) {
+        if (hit == 9) {
+            EXPECT_NEAR(car->maxspeed, topSpeed * std::pow(0.95f, 4), 0.01f);
+            car->maxspeed = 104;
+        }
         wait(2);
         crash();
     }
+    EXPECT_EQ(car->maxspeed, 100) << "the last cut stops there";
     play("expect timescale < 0.11\nexpect pref 0DamageStatus 0");
     play("tap \"Pay 1,000\"\nwait 3\nexpect timescale 1\nexpect pref Currency 200\nexpect pref 0DamageStatus 150");
     EXPECT_TRUE(car->repaired);
-    play("expect no text \"Car wrecked\"");
-    EXPECT_NEAR(car->maxspeed, topSpeed * std::pow(0.95f, 5), 0.01f);
+    play("expect no text \"Car wrecked\"\nexpect text 100%\nexpect no control Repair");
+    EXPECT_EQ(car->maxspeed, 100);
 }
 
 TEST_F(CarHealthTest, SavedDamageNeedsTheCoinsOrAWholeVideo) {
@@ -66,6 +75,14 @@ TEST_F(CarHealthTest, SavedDamageNeedsTheCoinsOrAWholeVideo) {
             until 6 text "Reward granted"
             tap "Close Ad"
             until 1 pref 0DamageStatus 150)");
+}
+
+TEST_F(CarHealthTest, BackFromARaceWithoutTheMenuACarTakesNoLastingDamage) {
+    play("pref 0DamageStatus float 45");
+    getIn(0);
+    crash();
+    EXPECT_EQ(car->CarHealthCurrent, car->CarHealthMax);
+    play("expect no control Repair\nexpect pref 0DamageStatus 45\nexpect timescale 1");
 }
 
 }  // namespace

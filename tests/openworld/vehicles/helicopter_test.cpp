@@ -1,6 +1,7 @@
 #include "content/templates/helicopter.h"
 
 #include "content/theme/theme.h"
+#include "engine/audio/audio_source.h"
 #include "engine/physics/physics_scenes.h"
 #include "kits/camera_rig/camera_rig.h"
 #include "openworld/vehicles/helicopter.h"
@@ -52,10 +53,24 @@ TEST_F(Helicopter, TakesOffFliesTurnsAndLandsSoftly) {
     EXPECT_GT(heli.object().up().y, 0.999f);
 }
 
-TEST_F(Helicopter, ClimbingStopsAtFiftyMetresAndACeilingOfZeroGivesNoLift) {
+TEST_F(Helicopter, TheButtonsStopAtTheirLimitsAndACeilingOfZeroGivesNoLift) {
+    const float ceiling = heli.EffectiveHeight;
     heli.object().setPosition({0, 70, 0});
     hold(heli.Up, 0.5f);
     EXPECT_EQ(heli.EngineForce(), 0);
+    EXPECT_EQ(heli.EffectiveHeight, ceiling);
+
+    heli.setEngineForce(12);
+    heli.EffectiveHeight = 5.5f;
+    hold(heli.Down, 1);
+    EXPECT_NEAR(heli.EngineForce(), 9.6f, 1e-3f) << "the last step may take it just below 10";
+    EXPECT_NEAR(heli.EffectiveHeight, 4.5f, 1e-3f);
+
+    heli.setEngineForce(100);
+    EXPECT_EQ(heli.MainRotorController->RotarSpeed(), 3000);
+    EXPECT_EQ(heli.HelicopterSound->pitch, 1.2f);
+    heli.SubRotorController->setRotarSpeed(-1);
+    EXPECT_EQ(heli.SubRotorController->RotarSpeed(), 0);
 
     heli.object().setActive(false);
     heli.object().setPosition({});

@@ -4,6 +4,7 @@
 #include "content/theme/theme.h"
 #include "engine/input/input.h"
 #include "engine/scene/find.h"
+#include "engine/scene/scenes.h"
 #include "openworld/vehicles/car_scene_manager.h"
 #include "openworld/vehicles/chase_camera.h"
 #include "shell/data_handler.h"
@@ -101,17 +102,47 @@ TEST_F(OpenWorldCarTest, AParkedCarIsThePlayersOnlyWhileItIsEnabled) {
     EXPECT_FALSE(findTagged("Player") || car->engineSoundOn->playing());
 }
 
-TEST_F(OpenWorldCarTest, InTheCityItFallsTwiceAsFastAndLevelsOut) {
-    Object::create("Data").add<DataHandler>().ModeCheck.set(1);
+struct Flight {
+    const char* scene;
+    int modeCheck;    // 1 after a start from the menu, 0 after a race
+    float gravities;  // that it falls with
+    bool takesToAir;  // knows that it is off the ground, and levels out
+};
+
+void PrintTo(const Flight& flight, std::ostream* out) {
+    *out << flight.scene << " with ModeCheck " << flight.modeCheck;
+}
+
+class OpenWorldCarFlight : public OpenWorldCarTest, public testing::WithParamInterface<Flight> {};
+
+TEST_P(OpenWorldCarFlight, FallsAndLevelsOutByTheRulesOfItsScene) {
+    const Flight& flight = GetParam();
+    scenes::add(flight.scene, [] { vastGround(); });
+    scenes::load(flight.scene);
+    frame();
+    Object::create("Data").add<DataHandler>().ModeCheck.set(flight.modeCheck);
     spawnWithControls();
+
     car->object().setPose({{0, 40, 0}, euler(30, 20, 40)});
     car->rigid->setVelocity({0, 0, 30});
-    play("wait 1.5\nexpect text \"Air Time 2 Seconds\"");
-    EXPECT_NEAR(car->rigid->velocity().y, -2 * 9.81f * 1.5f, 1.5f);
-    EXPECT_LT(angleBetween(car->rotation(), Quat()), 5);
     wait(1.5f);
+    EXPECT_NEAR(car->rigid->velocity().y, -flight.gravities * 9.81f * 1.5f, 1.5f);
+    EXPECT_EQ(car->INAIR, flight.takesToAir);
+    EXPECT_EQ(angleBetween(car->rotation(), Quat()) < 5, flight.takesToAir);
+    play(std::string(flight.takesToAir ? "expect " : "expect no ") + "text \"Air Time 2 Seconds\"");
+    wait(2.5f);
     EXPECT_FALSE(car->INAIR);
 }
+
+std::string nameOf(const testing::TestParamInfo<Flight>& info) {
+    return std::array{"City", "StuntJump", "CityAfterARace"}.at(info.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, OpenWorldCarFlight,
+                         testing::Values(Flight{"OpenWorld_Scene", 1, 2, true},
+                                         Flight{"StuntOnHighWay_Scene", 0, 1, true},
+                                         Flight{"OpenWorld_Scene", 0, 1, false}),
+                         nameOf);
 
 TEST_F(OpenWorldCarTest, AnEmptyTankStopsTheEngine) {
     spawn({}, [&] { car->useFuelConsumption = true, car->fuelTank = 0.05f; });
