@@ -157,7 +157,7 @@ AnimatorState passengerState(bool pillion) {
     return state("Seated", holding(stance));
 }
 
-States riderStates() {
+States riderStates(float saddleHeight) {
     const auto leaning = [](std::string parameter, std::vector<AnimatorState::Condition> when = {}) {
         return AnimatorState{.name = "Riding",
                              .points = {{holding(inTheSaddle(0.7f, -1)), -1}, {holding(inTheSaddle(0.7f, 1)), 1}},
@@ -166,7 +166,13 @@ States riderStates() {
     };
     Stance risen = inTheSaddle(0.8f);
     risen.hips += Vec3(0, 0.12f, 0.05f);
-    return {state("Flying", holding(risen), {{"grounded", 0}}, 0.3f), leaning("Right", {{"Right", -1}}),
+    // At a stop the bike stands by itself, but nobody would believe it without a foot down.
+    Stance halted = inTheSaddle(0.7f);
+    halted.hips.x -= 0.03f;
+    halted.leftFoot = {-0.34f, saddleHipHeight - saddleHeight, 0.14f};
+    halted.leftToes = {0, -18, 0};
+    return {state("Flying", holding(risen), {{"grounded", 0}}, 0.3f),
+            state("Halted", holding(halted), {{"grounded", 1}, {"speed", 0}}, 0.35f), leaning("Right", {{"Right", -1}}),
             leaning("Right", {{"Right", 1}}), leaning("right")};
 }
 
