@@ -2,11 +2,14 @@
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_system.h"
+#include "kits/minimap/minimap.h"
 #include "openworld/managers/game_manager.h"
 #include "openworld/managers/open_world_manager.h"
 #include "openworld/phone/phone.h"
 #include "services/ad_breaks/ad_break_timer.h"
+#include "services/local/ad_stage.h"
 #include "shell/data_handler.h"
 #include "support/fixtures.h"
 
@@ -129,6 +132,27 @@ TEST_F(CityFlowTest, PanelsHoldTheAdBreaksBackUntilTheLastHasClosed) {
     EXPECT_FALSE(GameplayForcedAdScript::instance->CanShowForceAd);
     play("tap \"Put Away\"\nwait 0.1");
     EXPECT_TRUE(GameplayForcedAdScript::instance->CanShowForceAd);
+}
+
+TEST_F(CityFlowTest, TheFullMapCoversTheCornerAndTheBannersUntilItCloses) {
+    enterCity();
+    const MyGameManager& hub = *MyGameManager::instance;
+    const auto dress = [&hub] {
+        return std::tuple(hub.FullScreenMiniMapBackButton->active(), hub.mapHighlighter->active(),
+                          hub.mapOuterhighL->active(), hub.fullScreenMapBGImage->active(), hub.pauseButton->active(),
+                          hub.MiniMap->get<Canvas>()->order);
+    };
+    const auto banners = [] {
+        return std::ranges::count_if(AdStage::instance->bannerRow->childNodes(),
+                                     [](const auto& banner) { return banner->active(); });
+    };
+    EXPECT_EQ(banners(), 0);
+    play("tap Map\nwait 1");
+    EXPECT_EQ(dress(), std::tuple(true, false, true, true, false, 5));
+    EXPECT_EQ(banners(), 0);
+    play("tap \"Close map\"\nwait 1");
+    EXPECT_EQ(dress(), std::tuple(false, true, false, false, true, 2));
+    EXPECT_EQ(banners(), 2) << "closing shows both, though neither showed before";
 }
 
 TEST_F(CityFlowTest, MissionsLoopNeverPayTheLastRewardAndRestartWithSoundAndMap) {

@@ -52,7 +52,7 @@ Animator& seat(const fleet::Model& model, fleet::Kind kind, const people::Look& 
     const bool drives = seat == Seat::Driver;
     Object& root = addPoint(model, *model.body, drives ? "Driver" : "Passenger", {rootPoint(model, kind, seat), {}});
     const AnimatorControllerPtr controller = !drives           ? moves::passenger(straddled(kind))
-                                             : straddled(kind) ? moves::rider()
+                                             : straddled(kind) ? moves::rider(model.seat.y)
                                                                : moves::driver();
     Animator& animator = people::build(root, look, controller);
     if (!straddled(kind)) {

@@ -55,6 +55,26 @@ TEST_F(Bike, RidesLeansBrakesAndReversesByTouch) {
     EXPECT_LT(bike->speed, 0.1f);
 }
 
+TEST_F(Bike, TheStuntButtonShowsFromSeventyOneOutsideMissionsOnly) {
+    bool inMission = false;
+    camera->offersStunts = [&inMission] { return !inMission; };
+    Object& stunt = *(camera->StuntBtnBike = Object::create("Stunt"));
+    play("hold Gas");
+    EXPECT_TRUE(game.waitUntil(10, [&] { return bike->speed >= 71; }));
+    frame();
+    EXPECT_TRUE(stunt.active());
+
+    play("release Gas\nhold Brake");
+    EXPECT_TRUE(game.waitUntil(10, [&] { return int(bike->speed) == 70; }));
+    frame();
+    EXPECT_FALSE(stunt.active());
+
+    inMission = true;
+    stunt.setActive(true);
+    wait(3);
+    EXPECT_TRUE(stunt.active()) << "a mission may want it";
+}
+
 TEST_F(Bike, KeysLetGoOfItWhenReleasedOrWhenTheRiderLeaves) {
     controls->setActive(false);
     play("key W down\nkey A down\nwait 1.5");

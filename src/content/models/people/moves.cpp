@@ -138,8 +138,9 @@ AnimatorControllerPtr passenger(bool pillion) {
                   [pillion] { return AnimatorController{{passengerState(pillion)}}; });
 }
 
-AnimatorControllerPtr rider() {
-    return shared("Rider", [] { return AnimatorController{riderStates()}; });
+AnimatorControllerPtr rider(float saddleHeight) {
+    return shared(fmt::format("Rider {:.2f}", saddleHeight),
+                  [saddleHeight] { return AnimatorController{riderStates(saddleHeight)}; });
 }
 
 }  // namespace kerb::moves

@@ -25,8 +25,9 @@ std::vector<AnimatorControllerPtr> zombies();
 /// At the wheel, with the float "Steering" and the bools "Reversing", "Shifting" and "Danger". The bool "Getout"
 /// carries the body out through the left door, and from then on it follows "Speed".
 AnimatorControllerPtr driver();
-/// In the saddle, leaning with the float "right" (or "Right") and rising when "grounded" is cleared.
-AnimatorControllerPtr rider();
+/// In the saddle, leaning with the float "right" (or "Right") and rising when "grounded" is cleared. While the float
+/// "speed" is below 1 either way, the left foot is put down on ground that far below the saddle.
+AnimatorControllerPtr rider(float saddleHeight);
 /// Hands on knees in a car, or holding on behind a rider.
 AnimatorControllerPtr passenger(bool pillion);
 

@@ -18,7 +18,7 @@ Stance fightingStance();
 /// Getting in and out, and sitting on the sill.
 States vehicleStates();
 States driverStates();
-States riderStates();
+States riderStates(float saddleHeight);
 AnimatorState passengerState(bool pillion);
 States blowStates();
 States emoteStates();

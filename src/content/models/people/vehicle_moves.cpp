@@ -93,6 +93,15 @@ Stance onTheSill() {
 AnimationPtr seated(const Stance& stance) { return once(0.5f, {{0, stance}, {1, stance}}); }
 
 /// The states called `name`, one for each value of `status` from 1.
+/// Stopped on a motorbike, holding it up with the left foot on ground `ground` above the root.
+Stance footDown(float ground) {
+    Stance stance = inTheSaddle(0.7f);
+    stance.hips.x -= 0.03f;
+    stance.leftFoot = {-0.34f, ground, 0.14f};
+    stance.leftToes = {0, -18, 0};
+    return stance;
+}
+
 void addSteps(States& states, std::string name, std::vector<AnimatorState::Condition> when, std::string status,
               std::vector<AnimationPtr> steps) {
     for (int i = 0; i < std::ssize(steps); ++i) {
@@ -106,9 +115,13 @@ void addSteps(States& states, std::string name, std::vector<AnimatorState::Condi
 
 States vehicleStates() {
     const Stance standing, driving = atTheWheel(), riding = inTheSaddle(0.35f);
-    const auto mounting = [&](const Stance& swing) { return once(0.6f, {{0, standing}, {0.45f, swing}, {1, riding}}); };
-    const auto dismounting = [&](const Stance& swing) {
-        return once(0.6f, {{0, riding}, {0.45f, swing}, {1, standing}});
+    // As the rider on a bike at a stop has it, on ground as far below as the bikes' saddles have it on average.
+    const Stance astride = footDown(0.01f);
+    const auto mounting = [&](const Stance& swing, const Stance& seated) {
+        return once(0.6f, {{0, standing}, {0.45f, swing}, {1, seated}});
+    };
+    const auto dismounting = [&](const Stance& swing, const Stance& seated) {
+        return once(0.6f, {{0, seated}, {0.45f, swing}, {1, standing}});
     };
 
     States states{state("Window", holding(onTheSill()), {{"Window"}})};
@@ -119,14 +132,14 @@ States vehicleStates() {
          once(0.4f, {{0, driving}, {0.5f, reachingForTheDoor()}, {1, driving}}), seated(driving),
          once(0.8f, {{0, driving}, {0.2f, reachingForTheDoor()}, {0.4f, ducking}, {0.68f, stooping}, {1, standing}}),
          once(0.6f, {{0, doorPulled}, {0.3f, atTheHandle}, {0.7f, standing}})});
-    addSteps(
-        states, "Drive Car", {{"DriveQuad"}}, "CarStatus",
-        {seated(standing), mounting(legOver), seated(riding), seated(riding), dismounting(legOver), seated(standing)});
+    addSteps(states, "Drive Car", {{"DriveQuad"}}, "CarStatus",
+             {seated(standing), mounting(legOver, riding), seated(riding), seated(riding), dismounting(legOver, riding),
+              seated(standing)});
     const Stance otherLegOver = legOver.mirrored();
     addSteps(states, "Drive Bike", {{"DriveBike"}, {"FromRight"}}, "BikeStatus",
-             {mounting(otherLegOver), seated(riding), dismounting(otherLegOver)});
+             {mounting(otherLegOver, astride), seated(astride), dismounting(otherLegOver, astride)});
     addSteps(states, "Drive Bike", {{"DriveBike"}}, "BikeStatus",
-             {mounting(legOver), seated(riding), dismounting(legOver)});
+             {mounting(legOver, astride), seated(astride), dismounting(legOver, astride)});
     return states;
 }
 
@@ -157,7 +170,7 @@ AnimatorState passengerState(bool pillion) {
     return state("Seated", holding(stance));
 }
 
-States riderStates() {
+States riderStates(float saddleHeight) {
     const auto leaning = [](std::string parameter, std::vector<AnimatorState::Condition> when = {}) {
         return AnimatorState{.name = "Riding",
                              .points = {{holding(inTheSaddle(0.7f, -1)), -1}, {holding(inTheSaddle(0.7f, 1)), 1}},
@@ -166,7 +179,10 @@ States riderStates() {
     };
     Stance risen = inTheSaddle(0.8f);
     risen.hips += Vec3(0, 0.12f, 0.05f);
-    return {state("Flying", holding(risen), {{"grounded", 0}}, 0.3f), leaning("Right", {{"Right", -1}}),
+    // At a stop the bike stands by itself, but nobody would believe it without a foot down.
+    const Stance halted = footDown(saddleHipHeight - saddleHeight);
+    return {state("Flying", holding(risen), {{"grounded", 0}}, 0.3f),
+            state("Halted", holding(halted), {{"grounded", 1}, {"speed", 0}}, 0.35f), leaning("Right", {{"Right", -1}}),
             leaning("Right", {{"Right", 1}}), leaning("right")};
 }
 
