@@ -92,7 +92,6 @@ Stance onTheSill() {
 /// Seated states last half a second, since no one may get out before they have played once.
 AnimationPtr seated(const Stance& stance) { return once(0.5f, {{0, stance}, {1, stance}}); }
 
-/// The states called `name`, one for each value of `status` from 1.
 /// Stopped on a motorbike, holding it up with the left foot on ground `ground` above the root.
 Stance footDown(float ground) {
     Stance stance = inTheSaddle(0.7f);
@@ -102,6 +101,7 @@ Stance footDown(float ground) {
     return stance;
 }
 
+/// The states called `name`, one for each value of `status` from 1.
 void addSteps(States& states, std::string name, std::vector<AnimatorState::Condition> when, std::string status,
               std::vector<AnimationPtr> steps) {
     for (int i = 0; i < std::ssize(steps); ++i) {
