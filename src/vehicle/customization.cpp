@@ -132,12 +132,12 @@ void SetRearSuspensionsSpringDamper(Car& car, float damper) {
     setSprings(car, rearAxle(car), &SuspensionSpring::damper, damper);
 }
 
-void SetMaximumSpeed(Car& car, float speed) { car.maxspeed = clamp(speed, 10, 300); }
-void SetMaximumTorque(Car& car, float torque) { car.engineTorque = clamp(torque, 500, 50000); }
-void SetMaximumBrake(Car& car, float torque) { car.brakeTorque = clamp(torque, 0, 50000); }
-void SetDrivetrainMode(Car& car, Car::WheelType mode) { car._wheelTypeChoise = mode; }
-void SetGearShiftingThreshold(Car& car, float threshold) { car.gearShiftingThreshold = threshold; }
-void SetClutchThreshold(Car& car, float threshold) { car.clutchInertia = threshold; }
+void SetMaximumSpeed(Car& car, float speed) { car.maxspeed = clamp(speed, 10, 300), UpdateZavik(car); }
+void SetMaximumTorque(Car& car, float torque) { car.engineTorque = clamp(torque, 500, 50000), UpdateZavik(car); }
+void SetMaximumBrake(Car& car, float torque) { car.brakeTorque = clamp(torque, 0, 50000), UpdateZavik(car); }
+void SetDrivetrainMode(Car& car, Car::WheelType mode) { car._wheelTypeChoise = mode, UpdateZavik(car); }
+void SetGearShiftingThreshold(Car& car, float threshold) { car.gearShiftingThreshold = threshold, UpdateZavik(car); }
+void SetClutchThreshold(Car& car, float threshold) { car.clutchInertia = threshold, UpdateZavik(car); }
 void SetTransmission(bool automatic) { requiredAsset<CustomZavikSettings>().useAutomaticGear = automatic; }
 
 void SetSHStrength(Car& car, float strength) {

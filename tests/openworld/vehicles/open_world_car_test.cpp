@@ -3,6 +3,7 @@
 #include "content/templates/driving_controls.h"
 #include "content/theme/theme.h"
 #include "engine/input/input.h"
+#include "engine/render/particles.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "openworld/vehicles/car_scene_manager.h"
@@ -84,6 +85,33 @@ TEST_F(OpenWorldCarTest, DriftingSlidesAndLeavesMarksOnlyWhileItIsChosen) {
     car->ZavikSettings().behaviorType = Custom;
     play("key D up\nwait 2.5\nexpect no text \"Drift Distance\"\nkey D down\nwait 2");
     EXPECT_LT(slide(), 8);
+}
+
+TEST_F(OpenWorldCarTest, TyresSmokeInAHandbrakeTurnButNotRoundATownCorner) {
+    spawnWithControls();
+    float smoking = 0;  // seconds
+    const auto watchTyres = [&](float seconds) {
+        smoking = 0;
+        game.waitUntil(seconds, [&] {
+            const auto smokes = [](const Ref<CarWheel>& wheel) {
+                return std::ranges::any_of(wheel->allWheelParticles, &ParticleSystem::emitting);
+            };
+            if (std::ranges::any_of(car->allWheelColliders, smokes)) smoking += time::delta();
+            return false;
+        });
+    };
+
+    play("key W down");
+    ASSERT_TRUE(game.waitUntil(5, [&] { return car->speed >= 30; }));
+    play("key D down");
+    watchTyres(2.5f);
+    EXPECT_LT(smoking, 0.1f) << "full lock and full gas at town speed";
+
+    play("key D up\nwait 2");
+    ASSERT_GT(car->speed, 40);
+    play("key W up\nkey Space down\nkey A down");
+    watchTyres(1);
+    EXPECT_GT(smoking, 0.5f);
 }
 
 TEST_F(OpenWorldCarTest, AParkedCarIsThePlayersOnlyWhileItIsEnabled) {

@@ -77,11 +77,15 @@ template <class Materials> Materials groundMaterials() {
     };
     using carTuning::asphaltGrip;
 
+    // Front tyres held at full lock through a corner at town speeds scrub at up to about 0.34 and only squeal;
+    // a handbrake turn, a drift or a burnout goes far past this.
+    constexpr float asphaltSmokingSlip = 0.35f;
+
     Materials materials;
     // In the order of the terrain's layers.
     materials.frictions = {
-        {ground::asphalt(), asphaltGrip, asphaltGrip, 0.25f, carTuning::wheelDamping, effects::groundDust(0xf2f2f2),
-         carSounds::skid()},
+        {ground::asphalt(), asphaltGrip, asphaltGrip, asphaltSmokingSlip, carTuning::wheelDamping,
+         effects::groundDust(0xf2f2f2), carSounds::skid()},
         loose(ground::grass(), 1.05f, 2.5f, 0x7d8a4c),
         loose(ground::sand(), 0.95f, 3.5f, 0xd9bf8c),
         loose(ground::snow(), 0.8f, 2.5f, 0xffffff),
