@@ -132,13 +132,61 @@ void SetRearSuspensionsSpringDamper(Car& car, float damper) {
     setSprings(car, rearAxle(car), &SuspensionSpring::damper, damper);
 }
 
-void SetMaximumSpeed(Car& car, float speed) { car.maxspeed = clamp(speed, 10, 300), UpdateZavik(car); }
-void SetMaximumTorque(Car& car, float torque) { car.engineTorque = clamp(torque, 500, 50000), UpdateZavik(car); }
-void SetMaximumBrake(Car& car, float torque) { car.brakeTorque = clamp(torque, 0, 50000), UpdateZavik(car); }
-void SetDrivetrainMode(Car& car, Car::WheelType mode) { car._wheelTypeChoise = mode, UpdateZavik(car); }
-void SetGearShiftingThreshold(Car& car, float threshold) { car.gearShiftingThreshold = threshold, UpdateZavik(car); }
-void SetClutchThreshold(Car& car, float threshold) { car.clutchInertia = threshold, UpdateZavik(car); }
+void SetMaximumSpeed(Car& car, float speed) {
+    car.maxspeed = clamp(speed, 10, 300);
+    UpdateZavik(car);
+}
+void SetMaximumTorque(Car& car, float torque) {
+    car.engineTorque = clamp(torque, 500, 50000);
+    UpdateZavik(car);
+}
+void SetMaximumBrake(Car& car, float torque) {
+    car.brakeTorque = clamp(torque, 0, 50000);
+    UpdateZavik(car);
+}
+void SetDrivetrainMode(Car& car, Car::WheelType mode) {
+    car._wheelTypeChoise = mode;
+    UpdateZavik(car);
+}
+void SetGearShiftingThreshold(Car& car, float threshold) {
+    car.gearShiftingThreshold = threshold;
+    UpdateZavik(car);
+}
+void SetClutchThreshold(Car& car, float threshold) {
+    car.clutchInertia = threshold;
+    UpdateZavik(car);
+}
 void SetTransmission(bool automatic) { requiredAsset<CustomZavikSettings>().useAutomaticGear = automatic; }
+
+void SetNOS(Car& car, bool on) {
+    car.useNOS = on;
+    UpdateZavik(car);
+}
+
+void SetTurbo(Car& car, bool on) {
+    car.useTurbo = on;
+    UpdateZavik(car);
+}
+
+void SetUseExhaustFlame(Car& car, bool on) {
+    car.useExhaustFlame = on;
+    UpdateZavik(car);
+}
+
+void SetRevLimiter(Car& car, bool on) {
+    car.useRevLimiter = on;
+    UpdateZavik(car);
+}
+
+void SetClutchMargin(Car& car, bool on) {
+    car.useClutchMarginAtFirstGear = on;
+    UpdateZavik(car);
+}
+
+void SetSteeringSensitivity(Zavik_CarControllerV3_Mivo& car, bool on) {
+    car.steerAngleSensitivityAdjuster = on;
+    UpdateZavik(car);
+}
 
 void SetSHStrength(Car& car, float strength) {
     car.steerHelperLinearVelStrength = car.steerHelperAngularVelStrength = strength;

@@ -61,14 +61,12 @@ void SetClutchThreshold(Car& car, float threshold);
 void SetTransmission(bool automatic);
 
 // Switches. Those that change how the car drives wake it.
-inline void SetNOS(Car& car, bool on) { car.useNOS = on, UpdateZavik(car); }
-inline void SetTurbo(Car& car, bool on) { car.useTurbo = on, UpdateZavik(car); }
-inline void SetUseExhaustFlame(Car& car, bool on) { car.useExhaustFlame = on, UpdateZavik(car); }
-inline void SetRevLimiter(Car& car, bool on) { car.useRevLimiter = on, UpdateZavik(car); }
-inline void SetClutchMargin(Car& car, bool on) { car.useClutchMarginAtFirstGear = on, UpdateZavik(car); }
-inline void SetSteeringSensitivity(Zavik_CarControllerV3_Mivo& car, bool on) {
-    car.steerAngleSensitivityAdjuster = on, UpdateZavik(car);
-}
+void SetNOS(Car& car, bool on);
+void SetTurbo(Car& car, bool on);
+void SetUseExhaustFlame(Car& car, bool on);
+void SetRevLimiter(Car& car, bool on);
+void SetClutchMargin(Car& car, bool on);
+void SetSteeringSensitivity(Zavik_CarControllerV3_Mivo& car, bool on);
 inline void SetABS(Car& car, bool on) { car.ABS = on; }
 inline void SetESP(Car& car, bool on) { car.ESP = on; }
 inline void SetTCS(Car& car, bool on) { car.TCS = on; }
