@@ -140,6 +140,28 @@ TEST_F(AdsTest, ConsentIsAskedOnceAndNeverLeavesTimeStopped) {
     play("restart\nuntil 1 control Decline\nuntil 16 scene MainMenu_Scene\nexpect pref AdConsent 0");
 }
 
+TEST_F(AdsTest, AConsentStepThatFailsAsksNothingAndLeavesTimeRunning) {
+    serviceFailures().consent = true;
+    testing::internal::CaptureStderr();
+    play("wait 2\nexpect no control Decline\nexpect timescale 1");
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("the consent information could not be updated"), std::string::npos);
+    // Only the display-ad manager's own start set the service going.
+    const auto first = log.find("initialization complete");
+    EXPECT_NE(first, std::string::npos);
+    EXPECT_EQ(log.find("initialization complete", first + 1), std::string::npos);
+    EXPECT_EQ(log.find("already initialized"), std::string::npos);
+}
+
+TEST_F(AdsTest, AnImpressionBeforeTheAppServicesAreReadyGoesOnlyToAttribution) {
+    launch();
+    *ads().isFirebaseInitialized = false;
+    ads().ShowMaxInterstitialAd();
+    play("until 3 control \"Close Ad\"\ntap \"Close Ad\"");
+    EXPECT_EQ(recordsWith("analytics.jsonl", "INTER"), 0);
+    EXPECT_EQ(recordsWith("attribution.jsonl", R"("ad_kind":3,)"), 1);
+}
+
 TEST_F(AdsTest, TheRectangleTakesTheLeftBannersPlaceWhileItsPanelIsOpen) {
     launch();
     const auto adsOnShow = [](const Ref<Object>& spot) {
