@@ -100,6 +100,21 @@ TEST_F(AdsTest, RemoteValuesApplyUnlessTheyMakeNoSense) {
     }
 }
 
+TEST_F(AdsTest, WithoutAFileTheShippedValuesApplyAndWithoutAFetchTheBuiltInOnes) {
+    for (const bool fetchFails : {false, true}) {
+        game.restart();
+        serviceFailures().fetch = fetchFails;
+        wait(1);
+        const TimerChecker& pacing = *TimerChecker::instance;
+        EXPECT_EQ(pacing.AdsTimer, fetchFails ? 15 : 90);
+        EXPECT_EQ(pacing.GamePlayAdInterval, fetchFails ? 30 : 180);
+        EXPECT_EQ(pacing.openWorldRewardedCarRemoteValue, fetchFails ? 0 : 5);
+        const AdmobAdsManager& displayAds = *ads().admobAdsManager;
+        EXPECT_FALSE(displayAds.isShowAdmobAppOpenAd || displayAds.isShowAdmobAdaptiveBannerAd ||
+                     displayAds.isShowAdmobMrecBannerAd || ads().shouldSendTrackCustomIAPEvent);
+    }
+}
+
 TEST_F(AdsTest, TheDisplayServiceTakesOverTheBannerByFlag) {
     launch(R"({"show_adaptive_banner_ad_admob": true})");
     EXPECT_EQ(recordsWith("attribution.jsonl", "display-banner"), 1);
