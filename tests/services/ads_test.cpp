@@ -272,6 +272,20 @@ TEST_F(AdBreakTest, WithEveryCarOwnedTheCashOfferStandsIn) {
         until 0.1 timescale 1)");
 }
 
+TEST_F(AdBreakTest, ASpinThatStopsBetweenPrizesStillPaysTheOneDrawn) {
+    GameplayForcedAdScript::instance->IsGamePaused = true;  // no other offer, please
+    const auto spin = findFirst<ForcedAdSpinPanelHandler>(Search::All);
+    spin->object().setActive(true);
+    DataHandler::Instance->Currency.set(0);
+    play("wait 0.3\ntap Claim\n" + std::string(watchAd) + "wait 1");
+    spin->knob->anchoredPosition.x += 100;  // half way to the next prize
+    testing::internal::CaptureStderr();
+    wait(8);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("No reward found under knob"), std::string::npos);
+    EXPECT_NE(std::ranges::find(spin->rewardCashValues, coins()), spin->rewardCashValues.end());
+    EXPECT_FALSE(spin->object().active());
+}
+
 TEST_F(AdBreakTest, TheCityWaitsUntilAnOfferIsTakenOrDeclined) {
     play(R"(
         until 6 text "A free car"
