@@ -67,7 +67,8 @@ void AdmobAdsManager::LoadAdmobAppOpenAd() {
         if (MaxAdsManager::Instance) MaxAdsManager::Instance->abandonFullScreenAd();
     });
     ad.closed.add(*this, [this] {
-        if (MaxAdsManager::Instance) MaxAdsManager::Instance->adLoadingScreen->setActive(false);
+        if (const auto ads = MaxAdsManager::Instance; ads && ads->adLoadingScreen)
+            ads->adLoadingScreen->setActive(false);
         log::info("App open ad full screen content closed.");
         LoadAdmobAppOpenAd();
     });

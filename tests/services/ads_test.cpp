@@ -100,6 +100,21 @@ TEST_F(AdsTest, RemoteValuesApplyUnlessTheyMakeNoSense) {
     }
 }
 
+TEST_F(AdsTest, WithoutAFileTheShippedValuesApplyAndWithoutAFetchTheBuiltInOnes) {
+    for (const bool fetchFails : {false, true}) {
+        game.restart();
+        serviceFailures().fetch = fetchFails;
+        wait(1);
+        const TimerChecker& pacing = *TimerChecker::instance;
+        EXPECT_EQ(pacing.AdsTimer, fetchFails ? 15 : 90);
+        EXPECT_EQ(pacing.GamePlayAdInterval, fetchFails ? 30 : 180);
+        EXPECT_EQ(pacing.openWorldRewardedCarRemoteValue, fetchFails ? 0 : 5);
+        const AdmobAdsManager& displayAds = *ads().admobAdsManager;
+        EXPECT_FALSE(displayAds.isShowAdmobAppOpenAd || displayAds.isShowAdmobAdaptiveBannerAd ||
+                     displayAds.isShowAdmobMrecBannerAd || ads().shouldSendTrackCustomIAPEvent);
+    }
+}
+
 TEST_F(AdsTest, TheDisplayServiceTakesOverTheBannerByFlag) {
     launch(R"({"show_adaptive_banner_ad_admob": true})");
     EXPECT_EQ(recordsWith("attribution.jsonl", "display-banner"), 1);
@@ -138,6 +153,28 @@ TEST_F(AdsTest, ConsentIsAskedOnceAndNeverLeavesTimeStopped) {
 
     prefs::remove("AdConsent");
     play("restart\nuntil 1 control Decline\nuntil 16 scene MainMenu_Scene\nexpect pref AdConsent 0");
+}
+
+TEST_F(AdsTest, AConsentStepThatFailsAsksNothingAndLeavesTimeRunning) {
+    serviceFailures().consent = true;
+    testing::internal::CaptureStderr();
+    play("wait 2\nexpect no control Decline\nexpect timescale 1");
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("the consent information could not be updated"), std::string::npos);
+    // Only the display-ad manager's own start set the service going.
+    const auto first = log.find("initialization complete");
+    EXPECT_NE(first, std::string::npos);
+    EXPECT_EQ(log.find("initialization complete", first + 1), std::string::npos);
+    EXPECT_EQ(log.find("already initialized"), std::string::npos);
+}
+
+TEST_F(AdsTest, AnImpressionBeforeTheAppServicesAreReadyGoesOnlyToAttribution) {
+    launch();
+    *ads().isFirebaseInitialized = false;
+    ads().ShowMaxInterstitialAd();
+    play("until 3 control \"Close Ad\"\ntap \"Close Ad\"");
+    EXPECT_EQ(recordsWith("analytics.jsonl", "INTER"), 0);
+    EXPECT_EQ(recordsWith("attribution.jsonl", R"("ad_kind":3,)"), 1);
 }
 
 TEST_F(AdsTest, TheRectangleTakesTheLeftBannersPlaceWhileItsPanelIsOpen) {
@@ -233,6 +270,20 @@ TEST_F(AdBreakTest, WithEveryCarOwnedTheCashOfferStandsIn) {
         until 3 control "Close Ad"
         tap "Close Ad"
         until 0.1 timescale 1)");
+}
+
+TEST_F(AdBreakTest, ASpinThatStopsBetweenPrizesStillPaysTheOneDrawn) {
+    GameplayForcedAdScript::instance->IsGamePaused = true;  // no other offer, please
+    const auto spin = findFirst<ForcedAdSpinPanelHandler>(Search::All);
+    spin->object().setActive(true);
+    DataHandler::Instance->Currency.set(0);
+    play("wait 0.3\ntap Claim\n" + std::string(watchAd) + "wait 1");
+    spin->knob->anchoredPosition.x += 100;  // half way to the next prize
+    testing::internal::CaptureStderr();
+    wait(8);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("No reward found under knob"), std::string::npos);
+    EXPECT_NE(std::ranges::find(spin->rewardCashValues, coins()), spin->rewardCashValues.end());
+    EXPECT_FALSE(spin->object().active());
 }
 
 TEST_F(AdBreakTest, TheCityWaitsUntilAnOfferIsTakenOrDeclined) {

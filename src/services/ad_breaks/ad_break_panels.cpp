@@ -79,9 +79,11 @@ void ForcedAdCarsPanelHandler::showButtons(bool shown) {
 
 Routine ForcedAdCarsPanelHandler::giveReward() {
     co_await endOfFrame();
-    const std::string name = carNames.at(selectedCarIndex);
-    DataHandler::Instance->SetUnlockedVehicles(name);
-    log::info("Unlocked: {}", name);
+    if (selectedCarIndex >= 0 && selectedCarIndex < std::ssize(carNames)) {
+        const std::string& name = carNames[selectedCarIndex];
+        DataHandler::Instance->SetUnlockedVehicles(name);
+        log::info("Unlocked: {}", name);
+    }
 
     showButtons(false);
     tween::scale(carImage->object(), Vec3(2), 1).ease(Ease::OutBack);

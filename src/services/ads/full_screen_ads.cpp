@@ -46,7 +46,7 @@ void MaxAdsManager::setUpRewardedAd() {
 void MaxAdsManager::listenToFullScreen(AdFormat format, Reload reload) {
     AdMediation::Events& events = mediation().events(format);
     events.hidden.add(*this, [=, this] {
-        adLoadingScreen->setActive(false);
+        if (adLoadingScreen) adLoadingScreen->setActive(false);
         if (TimerChecker::instance) TimerChecker::instance->ResetTimer();
         if (GameplayForcedAdScript::instance) GameplayForcedAdScript::instance->ResetTimer();
         (this->*reload)();
@@ -83,12 +83,12 @@ void MaxAdsManager::LoadMaxInterstitial() {
 
 void MaxAdsManager::beginFullScreenAd() {
     appOpenAdCounter = 1;
-    adLoadingScreen->setActive(true);
+    if (adLoadingScreen) adLoadingScreen->setActive(true);
 }
 
 void MaxAdsManager::abandonFullScreenAd() {
     appOpenAdCounter = 0;
-    adLoadingScreen->setActive(false);
+    if (adLoadingScreen) adLoadingScreen->setActive(false);
 }
 
 bool MaxAdsManager::showIfReady(AdFormat format, const std::string& unit, std::string_view complaint) {

@@ -4,6 +4,7 @@
 #include "highway/options.h"
 #include "highway/panel_sounds.h"
 #include "kits/controls/actions.h"
+#include "services/ad_pacing.h"
 #include "vehicle/shared_asset.h"
 #include "vehicle/touch_controls.h"
 
@@ -71,6 +72,7 @@ void addPauseMenu(Object& screen, Mivo_OptionsHandler& options, Zavik_MobileButt
     const Dialog paused = dialog(screen, "Pause Menu", "Paused", {620, 680});
     options.pausedMenu = paused.root;
     options.pausedButtons = paused.body.parent();
+    paused.root.add<ResumeAdsManager>();
 
     constexpr Place row{.size = {500, 108}};
     Object& buttons = stack(paused.body, "Buttons", fill());
