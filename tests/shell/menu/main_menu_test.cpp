@@ -64,6 +64,42 @@ TEST_F(MainMenu, AnAchievementPaysOnce) {
             expect no control "Claim 3")");
 }
 
+TEST_F(MainMenu, EachAchievementWaitsForItsOwnCounterAndPaysWhatItSays) {
+    // The circuits count the furthest map won, so a win on the middle one of three reads 2/3.
+    const struct {
+        const char *counter, *below, *reached;
+        std::string belowText, reachedText;
+        bool gems;
+        int prize;
+        const char* message;
+    } rows[] = {
+        {"EscapePolice10Times", "9", "10", "9/10", "10/10", false, 100, "You have earned 100 Coins!"},
+        {"Kill30Civillians", "29", "30", "29/30", "30/30", true, 5, "You have earned 5 Diamonds!"},
+        {"WonInEgyptian", "1", "0\n pref WonInStadium int 1", "2/3", "3/3", false, 500, "You have earned 500 Coins!"},
+        {"Play10LevelsofStuntMode", "9", "10", "9/10", "10/10", true, 20, "You have earned 20 Diamonds!"},
+        {"SuccessinCrashStunts20Times", "19", "20", "19/20", "20/20", false, 700, "You have earned 700 Coins!"},
+        {"UnlkockNewCar4Times", "3", "4", "3/4", "4/4", false, 900, "You have earned 900 Coins!"},
+        {"Win10TimesInDragRaceMode", "9", "10", "9/10", "10/10", false, 1000, "You have earned 1000 Coins!"},
+        {"Win10TimesHighwayRaceMode", "9", "10", "9/10", "10/10", false, 1500, "You have earned 1500 Coins!"},
+        {"PlayOpenWorldMissions10Times", "9", "10", "9/10", "10/10", false, 2000, "You have earned 2000 Coins!"},
+        {"SpawnCarsUsingCheats20Times", "19", "20", "19/20", "20/20", true, 50, "You have earned 50 Gems!"},
+    };
+    enter();
+    const DataHandler& data = *DataHandler::Instance;
+    for (int row = 1; const auto& [counter, below, reached, belowText, reachedText, gems, prize, message] : rows) {
+        SCOPED_TRACE(counter);
+        const int before = gems ? data.DiamondsEarned() : data.Currency();
+        play(fmt::format("pref {} int {}\n tap Achievements\n expect text \"{}\"\n expect no control \"Claim {}\"",
+                         counter, below, belowText, row));
+        play(fmt::format("tap Close\n pref {} int {}\n tap Achievements\n expect text \"{}\"", counter, reached,
+                         reachedText));
+        play(fmt::format("tap \"Claim {}\"\n expect text \"{}\"\n tap OK\n expect no control \"Claim {}\"\n tap Close",
+                         row, message, row));
+        EXPECT_EQ((gems ? data.DiamondsEarned() : data.Currency()) - before, prize);
+        ++row;
+    }
+}
+
 TEST_F(MainMenu, TheCalendarCarriesOnAcrossVisits) {
     play(R"(scene MainMenu_Scene
             wait 0.1
