@@ -167,11 +167,15 @@ void addFuelGauge(const Context& city, std::span<const Ref<CountdownScript>> mis
 
 Template noticeTemplate(std::string text, std::string sign, Colour colour) {
     return {"Notice", [=](Object& root) {
-                constexpr Place thirdStatusRow{
-                    anchor::topLeft, {2 * margin + minimapSize, -margin - 128}, slot::status.size};
+                // Under the minimap, below where the drift and the air time show: beside it, a notice would lie
+                // under the pop-ups at the top of the screen.
+                constexpr float featRows = 2, featPitch = 62;
+                constexpr Place underFeats{anchor::topLeft,
+                                           {margin, -2 * margin - minimapSize + 16 - featRows * featPitch},
+                                           slot::status.size};
                 UiRect& rect = root.add<UiRect>();
                 rect.anchorMin = Vec2(0), rect.anchorMax = Vec2(1);
-                addLine(addRow(root, "Row", thirdStatusRow, sign, colour), text).colour = colour;
+                addLine(addRow(root, "Row", underFeats, sign, colour), text).colour = colour;
             }};
 }
 
