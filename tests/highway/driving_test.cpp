@@ -83,6 +83,22 @@ TEST_F(HighwayDrivingTest, TheCameraKeepsUpInSlowMotion) {
     EXPECT_LT(distance(Camera::main()->position(), player().position()), 10);
 }
 
+TEST_F(HighwayDrivingTest, TheCameraHoldsStillOverACarThatNeverMoves) {
+    Race_EnvSelection::instance->Race.at(*Mivo_MainMenuHandler::Mivo_levelindex = 0) = {.Drive_Km = 9};
+    game.loadScene("HighwaySunny");
+    const auto holdStill = [] {
+        if (const auto flow = Flow::Instance(); flow && flow->player) {
+            flow->player->get<RigidBody>()->setVelocity({});
+            flow->player->get<RigidBody>()->setKinematic(true);
+        }
+        return false;
+    };
+    game.waitUntil(2.5f, holdStill);
+    const Vec3 place = Camera::main()->position();
+    game.waitUntil(1, holdStill);
+    EXPECT_EQ(Camera::main()->position(), place);
+}
+
 TEST_F(HighwayDrivingTest, TrafficSignalsChangesLaneAndNeverLeavesTheRoad) {
     using Change = Mivo_TrafficCar::ChangingLines;
     start({.Drive_Km = 9});

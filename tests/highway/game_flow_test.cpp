@@ -25,7 +25,7 @@ TEST_F(HighwayFlowTest, PaysTheRewardOnceAndOpensOnlyTheNextLevel) {
     EXPECT_EQ(DataHandler::Instance->Win10TimesHighwayRaceMode(), 2);
 }
 
-TEST_F(HighwayFlowTest, ALevelOfSpeedOrShootingWaitsForItsObjective) {
+TEST_F(HighwayFlowTest, ALevelOfNearMissesSpeedOrShootingWaitsForItsObjective) {
     start({.shootCars = 1});
     cruise(100, 2);
     EXPECT_TRUE(flow().gameplayCanvas->enabled()) << "a time limit of 0 is none";
@@ -35,6 +35,13 @@ TEST_F(HighwayFlowTest, ALevelOfSpeedOrShootingWaitsForItsObjective) {
     EXPECT_FALSE(flow().isComplete);
     cruise(155, 0.2f);
     EXPECT_TRUE(flow().isComplete);
+
+    start({.CloseCalls = 2});
+    for (const bool done : {false, true}) {
+        putTraffic(0, {2.3f, 0, 6}).maximumSpeed = 0;
+        cruise(120, 1);
+        EXPECT_EQ(flow().isComplete, done);
+    }
 
     start({.Drive_Km = 1});
     EXPECT_EQ(Mivo_QuellonProperties::Instance()._minimumSpeedForHighSpeed, 150) << "it carries over";
