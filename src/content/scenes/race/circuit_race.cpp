@@ -256,8 +256,8 @@ void buildCircuitRace(const RaceEvent& event) {
     layCourse(scene, course, event, entrant);
     addHud(scene, event, entrant);
     addControls(scene, course, event, entrant);
+    offerTrophy(scene.ui, event);  // which the results panel speaks of
     addPanels(scene, event);
-    offerTrophy(scene.ui, event);
 }
 
 }  // namespace kerb

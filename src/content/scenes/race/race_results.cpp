@@ -23,7 +23,12 @@ void addPlacing(RaceUI& ui, Object& parent) {
     ui.Positiontext->colour = ui.postfixe_text->colour = accent;
 
     const Place verdict{anchor::top, {0, -206}, {680, 50}};
-    ui.raceon_inner = label(card, "A flawless drive. The trophy is yours!", verdict).object();
+    // Only the plain circuit races carry a venue's trophy; a win elsewhere is praised without one.
+    const bool forTrophy = ui.WonInDesert || ui.WonInEgyptian || ui.WonInStadium;
+    ui.raceon_inner =
+        label(card, forTrophy ? "A flawless drive. The trophy is yours!" : "A flawless drive. You beat them all!",
+              verdict)
+            .object();
     ui.upgrade_inner =
         label(card, "Brake before bends; save nitro for the straights.", verdict, Text::Caption).object();
     ui.winrewardtext = counter(card, "Reward", {anchor::top, {0, -272}, {260, 76}}, coinSprite());
