@@ -32,7 +32,8 @@ std::vector<std::string> coveredByBanners() {
     const std::vector<Rect> banners = bannersOnShow();
     std::vector<std::string> covered;
     const Rect screen{{0, 0}, app::screenSize()};
-    for (const ui::Element& element : ui::Survey(ui::Survey::Of::Everything).elements()) {
+    const ui::Survey survey(ui::Survey::Of::Everything);
+    for (const ui::Element& element : survey.elements()) {
         const Component& part = element.control ? static_cast<const Component&>(*element.control) : *element.graphic;
         if (part.getInParent<MaxAdsManager>()) continue;  // the ads themselves, and the notices about them
         const auto* label = dynamic_cast<const Label*>(element.graphic);
