@@ -76,17 +76,29 @@ TEST_F(StartUpTest, TheStoreHasItsDefaultsAndSavesAnUnlockAtOnce) {
     EXPECT_NE(readFile(data.path() / "preferences.json")->find("PepperUnlocked"), std::string::npos);
 }
 
-TEST_F(EngineTest, ALoadingScreenShowsItsPicturesInTurn) {
-    Object& panel = Object::create("Panel");
-    auto& screen = panel.add<LoadingScreen>();
-    screen.loadingRenderImage = panel.add<Image>();
-    screen.loadingRenderSprites = {icon("map"), icon("home")};
-    std::string shown;
-    for (int i = 0; i < 3; ++i) {
-        wait(2.4f);
-        shown += screen.loadingRenderImage->sprite.icon;
-    }
-    EXPECT_EQ(shown, "maphomemap");
+TEST_F(EngineTest, ALoadingScreenShowsItsPicturesInTurnUntilItsPanelGoes) {
+    const auto loadingScreen = [](std::vector<Sprite> pictures) -> LoadingScreen& {
+        Object& panel = Object::create("Panel");
+        auto& screen = panel.add<LoadingScreen>();
+        screen.loadingRenderImage = panel.add<Image>();
+        screen.loadingRenderSprites = std::move(pictures);
+        return screen;
+    };
+    LoadingScreen &cycling = loadingScreen({icon("map"), icon("home"), icon("flag")}),
+                  &stopped = loadingScreen({icon("map"), icon("home")}), &bare = loadingScreen({});
+    const auto shown = [&](int pictures) {
+        std::string seen;
+        for (int i = 0; i < pictures; ++i, wait(2.5f)) seen += cycling.loadingRenderImage->sprite.icon + ' ';
+        return seen;
+    };
+    wait(1);  // between the changes, which come every 2.5 s
+    stopped.setEnabled(false);
+    EXPECT_EQ(shown(4), "map home flag map ");
+    cycling.object().setActive(false);
+    cycling.object().setActive(true);
+    EXPECT_EQ(shown(2), "home home ") << "the cycle ends with its panel, and starts only once";
+    EXPECT_EQ(stopped.loadingRenderImage->sprite.icon, "map");
+    EXPECT_EQ(bare.loadingRenderImage->sprite.icon, "");
 }
 
 }  // namespace
