@@ -20,6 +20,7 @@ eventually() {
 "$game" --help | grep -q -- --fullscreen
 refuses "$game" --no-such-flag
 refuses "$game" --size 12
+refuses "$game" --data ""
 refuses env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data "$data"
 
 "$game" --data "$data" --size 640x360 2>"$data/log" &

@@ -79,6 +79,8 @@ int main(int argc, char** argv) {
     try {
         flags.parse(argc, argv);
         if (!parseSize(size)) throw CLI::ValidationError("--size", "expected a size such as 1280x720, not " + size);
+        // An empty folder would be a game that never saves.
+        if (dataFolder.empty()) throw CLI::ValidationError("--data", "expected a folder");
         play(dataFolder, *parseSize(size), fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed);
         return 0;
     } catch (const CLI::Success& request) {
