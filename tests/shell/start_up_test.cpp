@@ -3,6 +3,7 @@
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "services/ad_pacing.h"
+#include "shell/app_state_manager.h"
 #include "shell/data_handler.h"
 #include "shell/loading_screen.h"
 #include "shell/splash_handler.h"
@@ -40,8 +41,11 @@ TEST_F(StartUpTest, ASlowSplashShowsOneAppOpenAdAndWaitsForIt) {
 
 TEST_F(StartUpTest, TheLastingObjectsOutliveASecondSplash) {
     const Ref<DataHandler> first = DataHandler::Instance;
+    const Ref<AppStateManager> firstManager = AppStateManager::instance;
     play("scene Splash_Scene\nwait 1");
     EXPECT_EQ(findAll<DataHandler>(), std::vector{first});
+    EXPECT_EQ(findAll<AppStateManager>(), std::vector{firstManager});
+    play("background\nexpect timescale 0\nforeground\nexpect timescale 1");
 }
 
 TEST_F(StartUpTest, ComingBackRunsPlayOnUnlessTheGameItselfHadStoppedIt) {
