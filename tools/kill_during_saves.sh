@@ -6,9 +6,9 @@ playtest=$1 rounds=${2:-100}
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
-# Every trip to the background saves, and the padding makes each save long enough to be caught in the middle.
+# Every trip to the background saves, and the padding makes each step of a save long enough to be caught in.
 {
-    echo "pref padding string $(head -c 30000 /dev/zero | tr '\0' x)"
+    echo "pref padding string $(head -c 3000000 /dev/zero | tr '\0' x)"
     for n in $(seq 100000); do printf 'pref first int %d\npref last int %d\nbackground\nforeground\n' "$n" "$n"; done
 } >"$data/saves.play"
 
