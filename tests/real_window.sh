@@ -20,6 +20,7 @@ eventually() {
 "$game" --help | grep -q -- --fullscreen
 refuses "$game" --no-such-flag
 refuses "$game" --size 12
+refuses "$game" --data ""
 refuses env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data "$data"
 
 "$game" --data "$data" --size 640x360 2>"$data/log" &
@@ -35,6 +36,29 @@ accepts() {
 }
 eventually accepts
 
+# Focus and minimising reach the game as the application's focus and pause.
+xmessage -name Elsewhere "another window" 2>/dev/null &
+eventually xdotool search --name Elsewhere windowfocus
+eventually grep -q "App Focus: False" "$data/log"
+xdotool windowfocus "$window"
+eventually grep -q "App Focus: True" "$data/log"
+# There is no window manager here, so play its part in minimising.
+xprop -id "$window" -f _NET_WM_STATE 32a -set _NET_WM_STATE _NET_WM_STATE_HIDDEN
+eventually grep -q "App Paused: True" "$data/log"
+xprop -id "$window" -f _NET_WM_STATE 32a -set _NET_WM_STATE ""
+eventually grep -q "App Paused: False" "$data/log"
+
+kill -TERM $running
+wait $running
+
+# Full screen fills the screen, even without a window manager to stretch the window.
+"$game" --data "$data" --fullscreen 2>>"$data/log" &
+running=$!
+fills() {
+    [ "$(xdotool search --name Kerbside getwindowgeometry --shell | grep -E '^(WIDTH|HEIGHT)=' | cut -d= -f2 | xargs)" = \
+        "$(xdotool getdisplaygeometry)" ]
+}
+eventually fills
 kill -TERM $running
 wait $running
 ! grep "fault in" "$data/log"

@@ -1,5 +1,9 @@
+#include <time.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -21,6 +25,20 @@ using Clock = std::chrono::steady_clock;
 // Several rules count frames, so the game never runs more than sixty a second.
 constexpr std::chrono::nanoseconds shortestFrame(1'000'000'000 / 60);
 
+/// Milliseconds since the process began, so that starting the program and loading its libraries count too.
+double millisecondsSinceLaunch() {
+    std::ifstream stat("/proc/self/stat");
+    std::string field;
+    std::getline(stat, field, ')');        // the program's name may hold spaces
+    constexpr int fieldsBeforeStart = 19;  // from the state to the start time, which is counted in ticks since boot
+    long long startTicks = 0;
+    for (int i = 0; i < fieldsBeforeStart; ++i) stat >> field;
+    stat >> startTicks;
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return (double(now.tv_sec) + double(now.tv_nsec) * 1e-9) * 1e3 - double(startTicks) * 1e3 / sysconf(_SC_CLK_TCK);
+}
+
 void play(const std::filesystem::path& dataFolder, Vec2 size, Window::Mode mode) {
     Screen screen(size, mode);
     DesktopDevice device;
@@ -29,6 +47,7 @@ void play(const std::filesystem::path& dataFolder, Vec2 size, Window::Mode mode)
     mixer().setOutput(SoundOutput::open(SoundOutput::Kind::Speakers));
     startGame();
 
+    bool firstFrame = true;
     for (Clock::time_point last = Clock::now() - shortestFrame; !engine.quitRequested();) {
         std::this_thread::sleep_until(last + shortestFrame);
         const Clock::time_point now = Clock::now();
@@ -36,6 +55,7 @@ void play(const std::filesystem::path& dataFolder, Vec2 size, Window::Mode mode)
         engine.frame(std::chrono::duration<float>(now - std::exchange(last, now)).count());
         screen.draw();
         screen.window().present();
+        if (std::exchange(firstFrame, false)) log::info("first frame after {:.0f} ms", millisecondsSinceLaunch());
     }
 }
 
@@ -59,6 +79,8 @@ int main(int argc, char** argv) {
     try {
         flags.parse(argc, argv);
         if (!parseSize(size)) throw CLI::ValidationError("--size", "expected a size such as 1280x720, not " + size);
+        // An empty folder would be a game that never saves.
+        if (dataFolder.empty()) throw CLI::ValidationError("--data", "expected a folder");
         play(dataFolder, *parseSize(size), fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed);
         return 0;
     } catch (const CLI::Success& request) {

@@ -2,11 +2,12 @@
 
 namespace kerb {
 
-Routine LoadingScreen::showPictures() {
-    for (std::size_t shown = 0; !loadingRenderSprites.empty(); ++shown) {
-        loadingRenderImage->sprite = loadingRenderSprites[shown % loadingRenderSprites.size()];
-        co_await seconds(timeToChangeRender);
-    }
+Routine LoadingScreen::showPicture(std::size_t index) {
+    if (loadingRenderSprites.empty()) co_return;
+    index %= loadingRenderSprites.size();  // the pictures may have changed meanwhile
+    loadingRenderImage->sprite = loadingRenderSprites[index];
+    co_await seconds(timeToChangeRender);
+    run(showPicture(index + 1));
 }
 
 }  // namespace kerb

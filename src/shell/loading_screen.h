@@ -12,11 +12,12 @@ public:
     float timeToChangeRender = 2.5f;  // seconds a picture stays
 
 private:
-    void onStart() override { spriteCoroutine = run(showPictures()); }
+    void onStart() override { spriteCoroutine = run(showPicture(0)); }
+    // Stops the first picture's routine only: each hands over to a new one, which only deactivating the panel ends.
     void onDisable() override { spriteCoroutine.stop(); }
-    Routine showPictures();
+    Routine showPicture(std::size_t index);
 
-    Job spriteCoroutine;
+    Job spriteCoroutine;  // the first picture's
 };
 
 }  // namespace kerb

@@ -141,9 +141,12 @@ TEST_F(AdsTest, RecordFilesStayBoundedAndComplainOnce) {
     for (const char* name : {"test.jsonl", "test.jsonl.1"})
         EXPECT_LE(file_size(data.path() / name), RecordFile::largest);
 
+    // As a full disk would fail them all, with the saved values among them.
     create_directory(data.path() / "folder");
+    create_symlink("/dev/full", data.path() / "preferences.json.tmp");
+    prefs::setInt("coins", 1);
     testing::internal::CaptureStderr();
-    for (int i = 0; i < 3; ++i) blocked.append({});
+    for (int i = 0; i < 3; ++i) blocked.append({}), prefs::save();
     EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1);
 }
 

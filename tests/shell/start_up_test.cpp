@@ -3,6 +3,7 @@
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "services/ad_pacing.h"
+#include "shell/app_state_manager.h"
 #include "shell/data_handler.h"
 #include "shell/loading_screen.h"
 #include "shell/splash_handler.h"
@@ -40,8 +41,11 @@ TEST_F(StartUpTest, ASlowSplashShowsOneAppOpenAdAndWaitsForIt) {
 
 TEST_F(StartUpTest, TheLastingObjectsOutliveASecondSplash) {
     const Ref<DataHandler> first = DataHandler::Instance;
+    const Ref<AppStateManager> firstManager = AppStateManager::instance;
     play("scene Splash_Scene\nwait 1");
     EXPECT_EQ(findAll<DataHandler>(), std::vector{first});
+    EXPECT_EQ(findAll<AppStateManager>(), std::vector{firstManager});
+    play("background\nexpect timescale 0\nforeground\nexpect timescale 1");
 }
 
 TEST_F(StartUpTest, ComingBackRunsPlayOnUnlessTheGameItselfHadStoppedIt) {
@@ -76,17 +80,29 @@ TEST_F(StartUpTest, TheStoreHasItsDefaultsAndSavesAnUnlockAtOnce) {
     EXPECT_NE(readFile(data.path() / "preferences.json")->find("PepperUnlocked"), std::string::npos);
 }
 
-TEST_F(EngineTest, ALoadingScreenShowsItsPicturesInTurn) {
-    Object& panel = Object::create("Panel");
-    auto& screen = panel.add<LoadingScreen>();
-    screen.loadingRenderImage = panel.add<Image>();
-    screen.loadingRenderSprites = {icon("map"), icon("home")};
-    std::string shown;
-    for (int i = 0; i < 3; ++i) {
-        wait(2.4f);
-        shown += screen.loadingRenderImage->sprite.icon;
-    }
-    EXPECT_EQ(shown, "maphomemap");
+TEST_F(EngineTest, ALoadingScreenShowsItsPicturesInTurnUntilItsPanelGoes) {
+    const auto loadingScreen = [](std::vector<Sprite> pictures) -> LoadingScreen& {
+        Object& panel = Object::create("Panel");
+        auto& screen = panel.add<LoadingScreen>();
+        screen.loadingRenderImage = panel.add<Image>();
+        screen.loadingRenderSprites = std::move(pictures);
+        return screen;
+    };
+    LoadingScreen &cycling = loadingScreen({icon("map"), icon("home"), icon("flag")}),
+                  &stopped = loadingScreen({icon("map"), icon("home")}), &bare = loadingScreen({});
+    const auto shown = [&](int pictures) {
+        std::string seen;
+        for (int i = 0; i < pictures; ++i, wait(2.5f)) seen += cycling.loadingRenderImage->sprite.icon + ' ';
+        return seen;
+    };
+    wait(1);  // between the changes, which come every 2.5 s
+    stopped.setEnabled(false);
+    EXPECT_EQ(shown(4), "map home flag map ");
+    cycling.object().setActive(false);
+    cycling.object().setActive(true);
+    EXPECT_EQ(shown(2), "home home ") << "the cycle ends with its panel, and starts only once";
+    EXPECT_EQ(stopped.loadingRenderImage->sprite.icon, "map");
+    EXPECT_EQ(bare.loadingRenderImage->sprite.icon, "");
 }
 
 }  // namespace

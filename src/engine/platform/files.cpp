@@ -4,6 +4,10 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <set>
+
+#include "engine/core/log.h"
+#include "engine/core/run_state.h"
 
 namespace kerb {
 namespace {
@@ -11,6 +15,8 @@ namespace {
 constexpr std::uintmax_t largestFile = 16 << 20;  // bytes
 
 std::error_code lastError() { return {errno, std::generic_category()}; }
+
+using Files = std::set<std::filesystem::path>;
 
 std::error_code writeAll(int descriptor, std::string_view content) {
     while (!content.empty()) {
@@ -46,6 +52,13 @@ void syncFolder(const std::filesystem::path& folder) {
     if (descriptor < 0) return;
     ::fsync(descriptor);
     ::close(descriptor);
+}
+
+void noteWrite(const std::filesystem::path& file, std::error_code error) {
+    Files& failing = runState<Files>();
+    if (!error) return void(failing.erase(file));
+    const bool said = !failing.empty();
+    if (failing.insert(file).second && !said) log::error("cannot write {}: {}", file.string(), error.message());
 }
 
 }  // namespace kerb

@@ -73,8 +73,7 @@ void PreferenceStore::save() {
     if (!changed_ || folder_.empty()) return;
     const std::error_code error = write();
     changed_ = bool(error);
-    if (!std::exchange(failing_, bool(error)) && error)
-        log::error("cannot save {}: {}", file().string(), error.message());
+    noteWrite(file(), error);
 }
 
 void PreferenceStore::saveNowAndThen(float realSeconds) {

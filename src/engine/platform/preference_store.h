@@ -33,8 +33,7 @@ private:
     std::filesystem::path folder_;
     JsonObject values_;
     bool changed_ = false;
-    bool failing_ = false;  // said once, not at every retry
-    float sinceSave_ = 0;   // seconds
+    float sinceSave_ = 0;  // seconds
 };
 
 PreferenceStore& preferenceStore();

@@ -83,6 +83,9 @@ Window::Window(Vec2 size, Mode mode) : state_(std::make_unique<State>()) {
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
+    // Without a window manager to enlarge it, a full-screen window would keep the size that it was made with.
+    SDL_DisplayMode desktop{};
+    if (mode == Mode::Fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) size = Vec2(desktop.w, desktop.h);
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (mode == Mode::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     state_->window =

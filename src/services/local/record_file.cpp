@@ -1,10 +1,10 @@
 #include "services/local/record_file.h"
 
+#include <cerrno>
 #include <fstream>
-#include <utility>
 
-#include "engine/core/log.h"
 #include "engine/platform/device.h"
+#include "engine/platform/files.h"
 
 namespace kerb {
 
@@ -22,8 +22,9 @@ void RecordFile::append(JsonObject record) {
     const auto size = std::filesystem::file_size(path_, error);
     if (!error && size + line.size() > largest) std::filesystem::rename(path_, path_.string() + ".1", error);
 
+    errno = 0;
     const bool written = bool(std::ofstream(path_, std::ios::app) << line << std::flush);
-    if (!written && !std::exchange(failed_, true)) log::error("cannot write {}", path_.string());
+    noteWrite(path_, written ? std::error_code() : std::error_code(errno ? errno : EIO, std::generic_category()));
 }
 
 std::string timestamp() {

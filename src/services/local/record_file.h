@@ -13,12 +13,11 @@ public:
 
     explicit RecordFile(std::string_view name);
 
-    /// A file that cannot be written is mentioned in the log once.
+    /// A file that cannot be written is mentioned in the log, but not at every record.
     void append(JsonObject record);
 
 private:
     std::filesystem::path path_;
-    bool failed_ = false;
 };
 
 /// The device's time, as 2025-06-02T10:00:00Z.

@@ -7,18 +7,18 @@ namespace {
 /// Wheel numbers as different as those that the game's vehicles use.
 struct Tuning {
     const char* name;
-    float wheelMass, spring, damper;
+    float radius, wheelMass, spring, damper;
     FrictionCurve forward, sideways;
     float tooMuchTorque;
 };
 
 void PrintTo(const Tuning& tuning, std::ostream* out) { *out << tuning.name; }
 
-const Tuning plain{"plain", 20, 35000, 4500, {}, {0.2f, 1, 0.5f, 0.75f}, 3000};
+const Tuning plain{"plain", 0.35f, 20, 35000, 4500, {}, {0.2f, 1, 0.5f, 0.75f}, 3000};
 const Tuning tunings[] = {
     plain,
-    {"bike", 1000, 35000, 4000, {0.8f, 3, 0.8f, 0.5f}, {0.8f, 3, 0.5f, 0.75f}, 12000},
-    {"traffic", 1000, 25000, 1500, {2, 1, 20, 5000, 2}, {0.3f, 3, 2, 7500, 200}, 12000},
+    {"bike", 0.3f, 1000, 35000, 4000, {0.8f, 3, 0.8f, 0.5f}, {0.8f, 3, 0.5f, 0.75f}, 12000},
+    {"traffic", 0.4f, 1000, 25000, 1500, {2, 1, 20, 5000, 2}, {0.3f, 3, 2, 7500, 200}, 12000},
 };
 
 struct TestCar {
@@ -31,7 +31,9 @@ struct TestCar {
         object.add<BoxCollider>(Vec3(1.8f, 1, 4.2f), Vec3(0, 0.8f, 0));
         body.setCentreOfMass({0, 0.35f, 0.1f});
         for (const Vec2 at : {Vec2(-0.8f, 1.3f), Vec2(0.8f, 1.3f), Vec2(-0.8f, -1.3f), Vec2(0.8f, -1.3f)}) {
-            auto& wheel = object.addChild("Wheel", {at.x, 0.45f, at.y}).add<WheelCollider>();
+            // Hung so that every size of wheel holds the body at one height.
+            auto& wheel = object.addChild("Wheel", {at.x, tuning.radius + 0.1f, at.y}).add<WheelCollider>();
+            wheel.radius = tuning.radius;
             wheel.mass = tuning.wheelMass;
             wheel.suspension = {tuning.spring, tuning.damper};
             wheel.forwardFriction = tuning.forward;
@@ -68,7 +70,7 @@ TEST_P(AnyWheels, SettleDriveTurnBrakeAndReverse) {
     wait(6);
     EXPECT_GT(car.body.velocity().z, 9);
     EXPECT_NEAR(car.object.position().x, 0, 0.05f);
-    EXPECT_NEAR(car.wheels[0]->rpm() * 2 * pi * 0.35f / 60, car.body.speed(), 0.2f * car.body.speed());
+    EXPECT_NEAR(car.wheels[0]->rpm() * 2 * pi * GetParam().radius / 60, car.body.speed(), 0.2f * car.body.speed());
 
     car.drive(0);
     car.steer(8);
