@@ -51,19 +51,38 @@ const Benchmark drag("drag", "each drag level in the cheapest car, with and with
     }
 });
 
+/// How a run of the stunt race ended, and where.
+struct SkyRun {
+    bool finished = false, fell = false;
+    float seconds = 0, z = 0;
+};
+
+SkyRun skyRun(int level, int car, float nitroFrom) {
+    Visit visit("StuntRace_Scene", {{"CurrentLevel", level}, {"PlayerVehicleInt", car}});
+    const GameManager& result = *GameManager::instance;
+    sprintByKeys(visit, nitroFrom, 150, [&] { return result.comflag || result.failfalg; });
+    const Object& player = *result.currentplayer;
+    return {result.comflag, result.failfalg, player.get<Statistics>()->totalTimeCounter, player.position().z};
+}
+
+// Driven flat out without the nitro first; a car that does not make it tries again with the nitro lit, as a player
+// would.
 const Benchmark sky("sky", "each level of the stunt race, in a saloon, a van and a supercar", [] {
+    constexpr float nitroFrom[] = {infinity, 300, 0};  // metres along the track
     for (int level = 0; level < levels; ++level) {
         fmt::print("level {:>2}:", level + 1);
         for (const int car : {0, 4, 25}) {
-            Visit visit("StuntRace_Scene", {{"CurrentLevel", level}, {"PlayerVehicleInt", car}});
-            const GameManager& result = *GameManager::instance;
-            sprintByKeys(visit, infinity, 150, [&] { return result.comflag || result.failfalg; });
-            const Object& player = *result.currentplayer;
-            fmt::print("  {} after {:.1f} s at z {:.0f};",
-                       result.comflag    ? "finished"
-                       : result.failfalg ? "FELL"
-                                         : "STUCK",
-                       player.get<Statistics>()->totalTimeCounter, player.position().z);
+            SkyRun run;
+            float lit = infinity;
+            for (const float from : nitroFrom) {
+                run = skyRun(level, car, lit = from);
+                if (run.finished) break;
+            }
+            fmt::print("  {} after {:.1f} s at z {:.0f}{};",
+                       run.finished ? "finished"
+                       : run.fell   ? "FELL"
+                                    : "STUCK",
+                       run.seconds, run.z, lit == infinity ? "" : fmt::format(", nitro from {:.0f} m", lit));
         }
         fmt::print("\n");
     }

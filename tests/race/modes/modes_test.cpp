@@ -4,6 +4,7 @@
 #include "engine/scene/find.h"
 #include "engine/ui/graphics.h"
 #include "kits/spline/spline_mover.h"
+#include "race/framework/driving/race_vehicle.h"
 #include "race/framework/level/game_manager.h"
 #include "race/framework/level/nitro_custom.h"
 #include "race/framework/level/player_script.h"
@@ -138,6 +139,14 @@ TEST_F(ModesTest, TheLastDragLevelIsWonByCarOrBikeButOnlyWithTheBottles) {
         play(fmt::format("tap Start\n{} 25 text \"RACE COMPLETED\"\nuntil 4 control Continue", race.driving));
         EXPECT_EQ(prefs::getInt("Win10TimesInDragRaceMode"), race.wins) << race.vehicle << ", " << race.driving;
     }
+}
+
+TEST_F(ModesTest, TheDialChangesGearAsTheCarSpeedsUpOnNitro) {
+    visit("DragRace_Scene", {});
+    play("tap Start\nuntil 5 text GO!\nhold Gas\nhold NOS\nwait 4");
+    const RaceVehicle& car = *RaceManager::instance->player->get<RaceVehicle>();
+    ASSERT_TRUE(NitroCustom::instance->isNitro);
+    EXPECT_GE(car.currentGear, 4) << "at " << car.currentSpeed << " km/h";
 }
 
 TEST_F(ModesTest, AVehicleOnASplineGetsAnEventForEveryPointAndKeepsThoseItHad) {

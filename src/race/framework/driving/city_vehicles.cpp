@@ -35,9 +35,16 @@ void CityCar::readGauges() {
     const Ref<NitroCustom> nitro = NitroCustom::instance;
     if (nitro) nitroCapacity = nitro->level();
     // Nitro lifts the top speed so far that first gear covers it, which would look silly on the dial.
-    if (!nitro || !nitro->isNitro) currentGear = car_->currentGear + 1;
+    // So the dial shows the gear that the car's own gearing would be in at this speed.
+    currentGear = nitro && nitro->isNitro ? unboostedGear() : car_->currentGear + 1;
     reversing = car_->direction < 0;
     if (const auto scorer = get<DriftPointController>()) scorer->drifting = car_->driftingNow;
+}
+
+int CityCar::unboostedGear() const {
+    const float stretch = car_->maxspeed / std::max(topSpeed, 1.f);  // of every gear, while the nitro burns
+    return 1 + int(std::ranges::count_if(car_->targetSpeedForGear,
+                                         [&](float target) { return car_->speed * stretch >= target; }));
 }
 
 void CityCar::followPlayer() {

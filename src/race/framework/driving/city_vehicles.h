@@ -30,6 +30,7 @@ public:
 private:
     void onCreate() override;
     void readGauges() override;
+    int unboostedGear() const;
     void followPlayer() override;
     void command() override;
 
