@@ -73,6 +73,37 @@ void driveUpGrandAvenue() {
         loadMs, game.stats.meanSimulationMs(), game.stats.drawCalls, game.stats.triangles, dearestMs);
 }
 
+/// Who is about while a riot is measured: the fewest of each seen in any second of it.
+struct Crowd {
+    int cars = 1 << 30, pedestrians = 1 << 30, wanderers = 1 << 30, wave = 1 << 30;
+
+    void count() {
+        const int fighting = int(std::ranges::count_if(Health::all(), [](const Ref<Health>& one) {
+            const Ref unit = one->get<PedistrianAiHandler>();
+            return !one->isDead && unit && unit->MobileSpawnerAI;
+        }));
+        cars = std::min(cars, AIContoller::manager->currentVehicles);
+        pedestrians = std::min(pedestrians, PedistrianSpawnerHandler::instance->GetCurrentAiCount());
+        wanderers = std::min(wanderers, AIContoller::manager->currentHumans);
+        wave = std::min(wave, fighting);
+    }
+};
+
+/// `seconds` of play, counting the crowd each second.
+void measureRiot(QuietRun& game, std::string_view label, int seconds) {
+    Crowd crowd;
+    game.stats = {};
+    for (int second = 0; second < seconds; ++second) {
+        game.wait(1);
+        crowd.count();
+    }
+    fmt::print(
+        "{:<22}simulation {:.2f} ms a frame, {:.2f} at the 99th percentile; at the least {} cars, {} pedestrians, "
+        "{} wanderers and {} of the wave\n",
+        label, game.stats.meanSimulationMs(), game.stats.worstSimulationMs(), crowd.cars, crowd.pedestrians,
+        crowd.wanderers, crowd.wave);
+}
+
 void startARiot() {
     QuietRun game;
     game.play(R"(
@@ -82,22 +113,21 @@ void startARiot() {
         tap Rifle
         place Player "Plaza Zone"
         go 11 11
-        wait 10)");
+        wait 30)");
+    // The traffic comes and goes round the player, and by now has settled at what the streets here hold.
+    fmt::print("{} cars of a budget of {}\n", AIContoller::manager->currentVehicles, AIContoller::manager->maxVehicles);
     MyGameManager& hub = *MyGameManager::instance;
     hub.Player->get<Health>()->maximum = 1e6;
     hub.RefilPlayerHealth();
     hub.mobileAiSpawner->SpawnZombieWave(8);
     hub.mobileAiSpawner->SpawnHeli();
-    game.play("wait 8\nkey E down");
-    fmt::print("{} cars, {} pedestrians, {} wanderers\n", AIContoller::manager->currentVehicles,
-               PedistrianSpawnerHandler::instance->GetCurrentAiCount(), AIContoller::manager->currentHumans);
+    game.play("wait 9");
 
-    game.stats = {};
-    game.wait(15);
+    measureRiot(game, "The wave attacks", 8);
+    game.play("key E down");
+    measureRiot(game, "The player fires back", 8);
     game.draw();
-    fmt::print("simulation {:.2f} ms a frame, {:.2f} at the 99th percentile; {} draw calls, {} triangles\n",
-               game.stats.meanSimulationMs(), game.stats.worstSimulationMs(), game.stats.drawCalls,
-               game.stats.triangles);
+    fmt::print("{} draw calls, {} triangles\n", game.stats.drawCalls, game.stats.triangles);
 }
 
 const Benchmark scenery("scenery", "what the scenery costs to load, and to draw from every junction",

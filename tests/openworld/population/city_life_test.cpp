@@ -17,8 +17,10 @@
 #include "openworld/population/wanderer.h"
 #include "openworld/population/waves.h"
 #include "openworld/vehicles/chase_camera.h"
+#include "openworld/vehicles/open_world_car.h"
 #include "openworld/weapons/combat.h"
 #include "shell/data_handler.h"
+#include "vehicle/car_wheel.h"
 
 namespace kerb {
 namespace {
@@ -117,6 +119,48 @@ TEST_F(CityLife, AFastBikeKnocksAWandererDownWhosePlaceIsThenFree) {
     wait(10.1f);
     EXPECT_FALSE(wanderer);
     EXPECT_EQ(AIContoller::manager->currentHumans, 0);
+}
+
+TEST_F(CityLife, ACarRunsSomeoneOverWhenItMovesUnlessItIsParked) {
+    const auto strike = [&](float speed, bool parked) {
+        Object& someone = townsfolk::pedestrian(0).create(player().position() + axis::forward * 8.f);
+        Object& car = Object::create("Car", someone.position() + Vec3(-1.05f, 1, 0));
+        car.tag = tags::car;
+        car.add<BoxCollider>(Vec3(1.6f, 1.4f, 4));
+        if (parked) car.add<AIVehicle>().vehicleStatus = VehicleStatus::EmptyOff;
+        auto& body = car.add<RigidBody>(1200);
+        body.useGravity = false;
+        body.setVelocity(axis::right * speed);
+        wait(0.3f);
+        const bool killed = someone.get<Health>()->isDead;
+        car.destroy();
+        someone.destroy();
+        wait(0.1f);
+        return killed;
+    };
+    EXPECT_FALSE(strike(0.05f, false)) << "it creeps";
+    EXPECT_TRUE(strike(0.2f, false));
+    EXPECT_FALSE(strike(3, true)) << "a parked car that rolls";
+    EXPECT_EQ(DataHandler::Instance->Kill30Civillians(), 0) << "only the player's vehicle counts";
+}
+
+TEST_F(CityLife, AnAttackLungesAtTheNearestOfTheLivingWithinReach) {
+    CombatAbility& lunge = *player().get<CombatAbility>();
+    const Vec3 start = player().position();
+    const auto standAt = [&](float range, float bearing) -> Object& {
+        return townsfolk::pedestrian(0).create(start + euler(0, bearing, 0) * player().forward() * range);
+    };
+    standAt(lunge.detectionRadius + 0.5f, 0);
+    lunge.MoveToClosestEnemy();
+    wait(0.3f);
+    EXPECT_TRUE(near(player().position(), start)) << "no one is within reach";
+
+    standAt(lunge.detectionRadius * 0.5f, -40).get<Health>()->set(0);
+    const Object& target = standAt(lunge.detectionRadius * 0.8f, 40);
+    lunge.MoveToClosestEnemy();
+    wait(0.3f);
+    EXPECT_NEAR(distance(flattened(player().position()), flattened(target.position())), lunge.standOff, 0.1f);
+    EXPECT_LT(angleBetween(player().forward(), flattened(target.position() - player().position())), 5);
 }
 
 TEST_F(CityLife, AWaveLastsUntilAllHaveComeAndFallen) {
@@ -221,6 +265,39 @@ TEST_F(CityLife, NoShotGoesOverTheCarsFarRearCorner) {
         aim->cam->orbitX = orbit;
         wait(0.3f);
         EXPECT_EQ(aim->CrosshairImage->sprite == aim->Cross, orbit == 135) << orbit;
+    }
+}
+
+TEST_F(CityLife, ThePoliceCarComesBackWhenLeftBehindEasesOffAtSpeedAndSwervesOnlyFromFarHits) {
+    MyOpenWorldManager& manager = *MyOpenWorldManager::Instance;
+    AICarController& police = *manager.PoliceCarAIController;
+    Object& car = police.object();
+    manager.RelocateCarToPlayer();
+    wait(0.5f);
+    player().move(axis::right * 45.f);
+    frame();
+    EXPECT_NEAR(distance(flattened(car.position()), flattened(player().position())), 20, 1) << "it was left 51 away";
+
+    RigidBody& body = *car.get<RigidBody>();
+    for (const auto [kmh, gas] : {std::pair{120.f, 0.f}, {90.f, 0.5f}, {30.f, 1.f}}) {
+        body.setVelocity(car.forward() * (kmh / 3.6f));
+        frame();
+        EXPECT_NEAR(police.gasInput, gas, 0.05f) << kmh << " km/h against a top speed of " << police.maximumSpeed;
+    }
+
+    // A post at the car's right, level with its front wheels, is seen only by the feeler that looks straight right.
+    // How much that turns the car is the share of the feeler's reach at which it lies.
+    const Zavik_CarControllerV3& controller = *car.get<Zavik_CarControllerV3>();
+    for (const auto [gap, steer] : {std::pair{2.f, 0.f}, {3.f, -0.6f}, {4.f, -0.8f}}) {
+        manager.RelocateCarToPlayer();
+        body.setVelocity({});
+        const Vec3 front = car.pointToWorld({0, 0.6f, controller.FrontLeftWheelCollider->object().localPosition().z});
+        Object& post = Object::create("Post", front + car.right() * (gap + 0.1f), car.rotation());
+        post.add<BoxCollider>(Vec3(0.2f, 2, 1.5f));
+        wait(0.05f);
+        EXPECT_NEAR(police.steerInput, steer, 0.05f) << "a post " << gap << " m away";
+        post.destroy();
+        frame();
     }
 }
 

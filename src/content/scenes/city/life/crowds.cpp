@@ -30,6 +30,15 @@ Object& addZone(Object& zones, std::string name, Vec3 centre, Vec2 size) {
     return zone;
 }
 
+/// No one waits across the mouth of the drive out of which every game's first drive goes: a point there slides along
+/// the street to a pavement's width beyond the nearer side of it.
+Vec3 besideHomeDrive(Vec3 point, Vec3 along) {
+    const Rect mouth = sites::homeDrive.inset(-pavementWidth);
+    const Vec3 away = along * (dot(point - onGround(sites::homeDrive.centre()), along) < 0 ? -1.f : 1.f);
+    while (mouth.contains({point.x, point.z})) point += away;
+    return point;
+}
+
 /// For the pavement on the right of `street`. One zone for both would have its people for ever crossing the road.
 void addPavementZone(Object& zones, const Street& street, Random& random) {
     const Vec2 size{blockPitch + 2 * zoneOverreach, streetZoneWidth};
@@ -39,7 +48,8 @@ void addPavementZone(Object& zones, const Street& street, Random& random) {
         const Pose middle =
             street.at(lerp(strollingMargin, blockPitch - strollingMargin, float(i) / (pointsInZone - 1)));
         const float across = roadHalfWidth + pavementWidth / 2 + random.range(-0.3f, 1.2f);
-        zone.addChild("Point", middle.toWorld({across, kerbHeight, 0}) - zone.position(), middle.rotation);
+        const Vec3 point = besideHomeDrive(middle.toWorld({across, kerbHeight, 0}), middle.rotation * axis::forward);
+        zone.addChild("Point", point - zone.position(), middle.rotation);
     }
 }
 
