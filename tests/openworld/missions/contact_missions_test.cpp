@@ -1,4 +1,5 @@
 #include "engine/nav/nav_mesh.h"
+#include "engine/platform/device.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/find.h"
 #include "kits/character/health.h"
@@ -104,6 +105,15 @@ TEST_F(HeliHunterTest, TheRoadKeepsAheadAndAPauseSparesTheFriend) {
     EXPECT_LT(health, friendHealth().maximum);
     wait(1);
     EXPECT_EQ(friendHealth().current(), health);
+}
+
+TEST_F(HeliHunterTest, TheMouseIsGivenBackForThePausePanel) {
+    play("key Escape press\nwait 0.1");
+    EXPECT_TRUE(device().cursorLocked());
+    play("key P press\nwait 0.1\nexpect control Resume");
+    EXPECT_FALSE(device().cursorLocked());
+    play("tap Resume\nwait 0.1");
+    EXPECT_TRUE(device().cursorLocked());
 }
 
 }  // namespace

@@ -160,8 +160,10 @@ void addPause(Object& hud, Object& panels, MyGameManager& hub) {
             root.setActive(paused), time::setScale(paused ? 0 : 1), audio::setListenerPaused(paused);
         };
     };
-    iconButton(hud, "Pause", {anchor::topRight, Vec2(-margin), Vec2(touchTarget)}, "pause", Style::Hud, actions::pause)
-        .clicked.add(hub, setPaused(true));
+    Button& pauseButton = iconButton(hud, "Pause", {anchor::topRight, Vec2(-margin), Vec2(touchTarget)}, "pause",
+                                     Style::Hud, actions::pause);
+    pauseButton.clicked.add(hub, setPaused(true));
+    hub.pauseButton = pauseButton.object();  // while it is covered, the pointer is free
     Object& column = stack(pause.body, "Choices", fill(), 1, 18);
     Button& resume = button(column, "Resume", {.size = {560, 110}}, Style::Primary, "play_arrow");
     resume.shortcut = actions::pause;
