@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -13,6 +15,9 @@ namespace kerb {
 struct Benchmark {
     Benchmark(std::string_view name, std::string_view summary, void (*measure)());
 };
+
+/// What followed the benchmark's name on the command line, such as the scenes to keep to.
+const std::vector<std::string>& benchmarkArguments();
 
 /// A run that logs nothing but errors, so that the figures stand alone.
 class QuietRun : public HeadlessRun {

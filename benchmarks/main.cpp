@@ -16,7 +16,14 @@ std::map<std::string_view, Entry>& entries() {
     return all;
 }
 
+std::vector<std::string>& arguments() {
+    static std::vector<std::string> all;
+    return all;
+}
+
 }  // namespace
+
+const std::vector<std::string>& benchmarkArguments() { return arguments(); }
 
 Benchmark::Benchmark(std::string_view name, std::string_view summary, void (*measure)()) {
     entries()[name] = {summary, measure};
@@ -26,12 +33,13 @@ Benchmark::Benchmark(std::string_view name, std::string_view summary, void (*mea
 
 int main(int argc, char** argv) {
     using namespace kerb;
-    const auto chosen = entries().find(argc == 2 ? argv[1] : "");
+    const auto chosen = entries().find(argc >= 2 ? argv[1] : "");
     if (chosen == entries().end()) {
-        fmt::print("usage: benchmark NAME\n");
+        fmt::print("usage: benchmark NAME [ARGUMENT...]\n");
         for (const auto& [name, entry] : entries()) fmt::print("  {:<15}{}\n", name, entry.summary);
         return argc == 1 ? 0 : 1;
     }
+    arguments().assign(argv + 2, argv + argc);
     try {
         chosen->second.measure();
         return 0;

@@ -39,22 +39,43 @@ TEST_P(EveryScene, StandsAMonkeyAndDoesTheSameAgainFromTheSameSeed) {
 }
 
 TEST_P(EveryScene, PlaysWhateverTheStoreHolds) {
+    // The keys that the scene reads or writes. Each value below may take it down other paths, to other keys,
+    // and the values after it try those too.
     std::set<std::string> keys;
-    preferenceStore().onLookUp = [&](std::string_view key) { keys.emplace(key); };
+    const auto gatherKeys = [&] { preferenceStore().onLookUp = [&](std::string_view key) { keys.emplace(key); }; };
+    gatherKeys();
     visit(3);
-    preferenceStore().onLookUp = nullptr;
 
-    // Each is extreme for the keys of its own type, and of the wrong type for the rest.
-    const JsonValue extremes[] = {
-        static_cast<long long>(INT_MAX), static_cast<long long>(INT_MIN), -1LL, 77LL, double(FLT_MAX), double(-FLT_MAX),
-        std::string(3000, '9')};
+    // Each is extreme for the keys of its own type, and of the wrong type for the rest. The texts look like
+    // numbers, times and colours to a reader that parses them.
+    const JsonValue extremes[] = {static_cast<long long>(INT_MAX),
+                                  static_cast<long long>(INT_MIN),
+                                  -1LL,
+                                  77LL,
+                                  LLONG_MAX,
+                                  double(FLT_MAX),
+                                  double(-FLT_MAX),
+                                  1e300,
+                                  -0.0,
+                                  true,
+                                  JsonValue{},
+                                  std::string(),
+                                  std::string("NaN"),
+                                  std::string("-inf"),
+                                  std::string("1e999"),
+                                  std::string(3000, '9'),
+                                  std::string("-9223372036854775808"),
+                                  std::string("9999-12-31T23:59:59.9999999-23:59"),
+                                  std::string("AP///3////9/////f////38=")};  // a colour of NaNs
     for (const JsonValue& extreme : extremes) {
         JsonObject values;
         for (const std::string& key : keys) values[key] = extreme;
         SCOPED_TRACE(toJson({{"every key", extreme}}).substr(0, 40));
         relaunchWith(values);
+        gatherKeys();
         EXPECT_NO_THROW(visit(3));
     }
+    preferenceStore().onLookUp = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryScene, testing::ValuesIn(allScenes()), [](const auto& scene) { return scene.param; });
