@@ -12,6 +12,9 @@ using namespace std::chrono;
 
 constexpr std::int64_t utcFlag = std::int64_t(1) << 62;
 
+// What four digits of year can hold in UTC. A text beyond them, once read, could not be written back readably.
+constexpr Moment firstIsoMoment = sys_days(year(0) / 1 / 1), lastIsoMoment = sys_days(year(10000) / 1 / 1) - Ticks(1);
+
 /// Whether the text has a digit for every 0 of the pattern, and its other characters exactly.
 bool matches(std::string_view text, std::string_view pattern) {
     return std::ranges::equal(
@@ -60,7 +63,10 @@ std::optional<Moment> parseIso(std::string_view text, seconds utcOffset) {
     const int hour = digitsAt(text, 11, 2), minute = digitsAt(text, 14, 2), second = digitsAt(text, 17, 2);
     const std::optional<seconds> offset = parseOffset(text.substr(pattern.size()), utcOffset);
     if (!date.ok() || hour > 23 || minute > 59 || second > 59 || !offset) return {};
-    return sys_days(date) + hours(hour) + minutes(minute) + seconds(second) + Ticks(digitsAt(text, 20, 7)) - *offset;
+    const Moment moment =
+        sys_days(date) + hours(hour) + minutes(minute) + seconds(second) + Ticks(digitsAt(text, 20, 7)) - *offset;
+    if (moment < firstIsoMoment || moment > lastIsoMoment) return {};
+    return moment;
 }
 
 }  // namespace kerb

@@ -19,7 +19,8 @@ std::optional<Moment> parsePacked(std::string_view text);
 
 /// In local time: 2025-03-01T14:05:09.1234567+01:00.
 std::string isoText(Moment moment, std::chrono::seconds utcOffset);
-/// The offset may also be "Z", or missing, which means `utcOffset`.
+/// The offset may also be "Z", or missing, which means `utcOffset`. Nothing for a moment outside the years
+/// 0000 to 9999 in UTC.
 std::optional<Moment> parseIso(std::string_view text, std::chrono::seconds utcOffset);
 
 }  // namespace kerb

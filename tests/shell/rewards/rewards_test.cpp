@@ -104,6 +104,11 @@ TEST(StoredTime, BothFormatsAreExact) {
     EXPECT_EQ(isoText(moment, -210min), "2025-03-01T09:35:09.1234567-03:30");
     EXPECT_EQ(parseIso("2025-03-01T09:35:09.1234567-03:30", 0s), moment);
     EXPECT_FALSE(parseIso("2025-02-30T09:35:09.1234567Z", 0s));
+    // Only what can be written again: these lie past the years that four digits hold, once in UTC.
+    EXPECT_FALSE(parseIso("9999-12-31T23:59:59.9999999-11:00", 0s));
+    EXPECT_FALSE(parseIso("0000-01-01T00:00:00.0000000+00:01", 0s));
+    EXPECT_EQ(parseIso(isoText(*parseIso("9999-12-31T23:59:59.9999999+11:00", 0s), 0s), 0s),
+              parseIso("9999-12-31T12:59:59.9999999Z", 0s));
 
     // 1970 begins 621,355,968,000,000,000 ticks in; the UTC flag adds two to the 62nd.
     EXPECT_EQ(packedText(Moment()), "5233041986427387904");
