@@ -1,4 +1,4 @@
-// The first byte of an input picks a reader, and the rest is its text. Besides standing anything,
+// One reader, named by FUZZED_READER, takes the whole input as its text. Besides standing anything,
 // a reader must give back what it accepted once that has been written out again.
 #include <fstream>
 
@@ -39,7 +39,7 @@ void readRemoteValues(const std::string& text) {
     const auto app = makeLocalAppServices();
     app->fetch(0, [&](AppServices::FetchStatus) { app->activate([] {}); });
     services().mainThread.run(0);
-    app->remoteNumber("key"), app->remoteFlag("key");
+    for (const char* key : {"key", "Min_Ads_Interval"}) app->remoteNumber(key), app->remoteFlag(key);
 }
 
 void readPackedTime(const std::string& text) {
@@ -60,13 +60,27 @@ void readColour(const std::string& text) {
     require(prefs::getColour("colour") == colour);
 }
 
+using Reader = void (*)(const std::string& text);
+
+/// The one that this program was built for.
+Reader fuzzedReader() {
+    using Named = std::pair<std::string_view, Reader>;
+    constexpr Named readers[] = {{"preferences", readPreferences},
+                                 {"remote_config", readRemoteValues},
+                                 {"packed_time", readPackedTime},
+                                 {"iso_time", readIsoTime},
+                                 {"colour", readColour}};
+    const auto chosen = std::ranges::find(readers, std::string_view(FUZZED_READER), &Named::first);
+    require(chosen != std::end(readers));
+    return chosen->second;
+}
+
 }  // namespace
 }  // namespace kerb
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace kerb;
-    constexpr std::array readers{readPreferences, readRemoteValues, readPackedTime, readIsoTime, readColour};
-    if (size > 0) readers[data[0] % readers.size()](std::string(data + 1, data + size));
-    endRun();
+    static const kerb::Reader reader = kerb::fuzzedReader();
+    reader(std::string(data, data + size));
+    kerb::endRun();
     return 0;
 }
