@@ -1,6 +1,6 @@
 #include "engine/nav/nav_mesh.h"
-#include "engine/platform/device.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/device.h"
 #include "engine/scene/find.h"
 #include "kits/character/health.h"
 #include "openworld/managers/game_manager.h"
