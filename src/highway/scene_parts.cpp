@@ -9,6 +9,7 @@
 #include "engine/scene/singleton.h"
 #include "highway/game_flow.h"
 #include "kits/tags.h"
+#include "vehicle/car_attachments.h"
 #include "vehicle/highway_car.h"
 
 namespace kerb {
@@ -67,11 +68,6 @@ void Mivo_Watermark::onCreate() { claimLastingInstance(instance, *this); }
 
 void Waypoint::onStart() { get<MeshRenderer>()->setEnabled(false); }
 
-Vec3 Mivo_GetBounds::GetBoundsCenter(const Object& object) {
-    Bounds bounds;
-    for (const Ref<MeshRenderer>& renderer : object.getAllInChildren<MeshRenderer>())
-        bounds.include(renderer->bounds());
-    return bounds.empty() ? Vec3() : bounds.centre();
-}
+Vec3 Mivo_GetBounds::GetBoundsCenter(const Object& object) { return Zavik_GetBounds_Mivo::GetBoundsCenter(object); }
 
 }  // namespace kerb

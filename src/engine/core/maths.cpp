@@ -42,10 +42,6 @@ float deltaAngle(float from, float to) {
 
 float lerpAngle(float from, float to, float t) { return lerp(from, from + deltaAngle(from, to), t); }
 
-float moveTowardsAngle(float from, float to, float maxStep) {
-    return from + clamp(deltaAngle(from, to), -maxStep, maxStep);
-}
-
 float smoothDamp(float from, float to, float& velocity, float smoothTime, float deltaTime) {
     return springTowards(from, to, velocity, smoothTime, deltaTime);
 }

@@ -62,7 +62,6 @@ float pingPong(float x, float peak);
 /// The shortest turn from one angle to another, -180..180.
 float deltaAngle(float from, float to);
 float lerpAngle(float from, float to, float t);
-float moveTowardsAngle(float from, float to, float maxStep);
 /// A critically damped spring that arrives in about `smoothTime`; `velocity` is its state.
 float smoothDamp(float from, float to, float& velocity, float smoothTime, float deltaTime);
 float smoothDampAngle(float from, float to, float& velocity, float smoothTime, float deltaTime);

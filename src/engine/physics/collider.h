@@ -49,7 +49,6 @@ private:
     virtual std::shared_ptr<const physics::Shape> makeShape(Vec3 scale) const = 0;
 
     std::shared_ptr<physics::Proxy> proxy_;  // while live
-    std::vector<Ref<Collider>> ignored_;
 };
 
 class BoxCollider : public Collider {

@@ -45,8 +45,6 @@ void examine(Pair& pair) {
 
 bool meet(const Proxy& a, const Proxy& b) {
     if (a.body == b.body || !space().layerMatrix[a.layer].has(b.layer)) return false;
-    const auto& ignored = Proxy::ignoredBy(*a.collider);
-    if (std::ranges::find(ignored, Ref(b.collider)) != ignored.end()) return false;
     if (a.trigger() || b.trigger()) return true;
     if (!pushable(a) && !pushable(b)) return false;
     return !a.body || !b.body || !(rides(a, b) || rides(b, a) || simulation().joined(*a.body, *b.body));

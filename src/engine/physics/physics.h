@@ -27,7 +27,6 @@ inline constexpr Vec3 gravity{0, -9.81f, 0};
 
 /// All layers meet until told otherwise. This governs triggers and wheels too.
 void setLayersCollide(Layer a, Layer b, bool collide);
-void ignoreCollision(Collider& a, Collider& b, bool ignore = true);
 
 std::optional<Hit> raycast(Vec3 origin, Vec3 direction, float maxDistance = infinity, const Filter& filter = {});
 /// Nearest first.

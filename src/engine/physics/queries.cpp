@@ -37,15 +37,6 @@ void setLayersCollide(Layer a, Layer b, bool collide) {
     space().forEachOfBodies({Vec3(-infinity), Vec3(infinity)}, [](Proxy& proxy) { space().noteChange(proxy); });
 }
 
-void ignoreCollision(Collider& a, Collider& b, bool ignore) {
-    for (const auto& [own, other] : {std::pair(&a, &b), std::pair(&b, &a)}) {
-        auto& ignored = Proxy::ignoredBy(*own);
-        std::erase_if(ignored, [&](const Ref<Collider>& entry) { return !entry || entry.get() == other; });
-        if (ignore) ignored.push_back(other);
-        if (Proxy* proxy = Proxy::of(*own)) space().noteChange(*proxy);
-    }
-}
-
 std::optional<Hit> raycast(Vec3 origin, Vec3 direction, float maxDistance, const Filter& filter) {
     const auto ray = aim(origin, direction);
     if (!ray) return {};

@@ -28,7 +28,6 @@ struct Proxy : std::enable_shared_from_this<Proxy> {
     bool hullOnly = false;  // what a mesh's shape was made for
 
     static Proxy* of(const Collider& collider) { return collider.proxy_.get(); }
-    static std::vector<Ref<Collider>>& ignoredBy(Collider& collider) { return collider.ignored_; }
 
     Placed placed() const { return {*shape, pose}; }
     bool trigger() const { return collider->isTrigger; }

@@ -106,7 +106,6 @@ public:
     Vec3 up() const { return rotation() * axis::up; }
     Vec3 pointToWorld(Vec3 local) const { return pose().toWorld(local * scale()); }
     Vec3 pointToLocal(Vec3 world) const;
-    Vec3 directionToWorld(Vec3 local) const { return rotation() * local; }
     Vec3 directionToLocal(Vec3 world) const { return glm::conjugate(rotation()) * world; }
 
     void move(Vec3 worldOffset) { setPosition(position() + worldOffset); }

@@ -47,8 +47,6 @@ void add(std::string name, std::function<void()> build) {
     catalogue->scenes.push_back({std::move(name), std::move(build)});
 }
 
-bool exists(std::string_view name) { return std::ranges::count(catalogue->scenes, name, &Scene::name) > 0; }
-
 std::vector<std::string> names() {
     std::vector<std::string> all;
     for (const Scene& scene : catalogue->scenes) all.push_back(scene.name);

@@ -21,7 +21,6 @@ namespace scenes {
 
 /// Gives the scene the next index. `build` creates and wires its objects, which then wake together.
 void add(std::string name, std::function<void()> build);
-bool exists(std::string_view name);
 /// In order of index.
 std::vector<std::string> names();
 

@@ -16,7 +16,7 @@ struct Tween::State {
     std::function<tween::Change()> begin;
     tween::Change change;
     std::vector<Step> steps;  // of a sequence
-    Event<> started, completed;
+    Event<> completed;
     float duration = 0, delay = 0, elapsed = 0;  // seconds
     Ease ease = Ease::OutQuad;
     int loops = 1, loop = 0;
@@ -44,10 +44,7 @@ struct Tween::State {
     void seek(float seconds) {
         seconds -= delay;
         if (seconds < 0 || !alive()) return;
-        if (!std::exchange(begun, true)) {
-            started();
-            if (begin && alive()) change = begin();
-        }
+        if (!std::exchange(begun, true) && begin) change = begin();
         const bool endless = loops == forever && duration > 0 && seconds < infinity;
         while (alive() && seconds >= duration * float(loop + 1)) {
             show(duration);
@@ -100,10 +97,6 @@ Tween Tween::loops(int count, Loop loop) const {
 
 Tween Tween::realTime() const {
     return edit(state_, [](State& state) { state.realTime = true; });
-}
-
-Tween Tween::onStart(Referent& owner, std::function<void()> action) const {
-    return edit(state_, [&](State& state) { state.started.add(owner, std::move(action)); });
 }
 
 Tween Tween::onComplete(Referent& owner, std::function<void()> action) const {

@@ -6,7 +6,6 @@
 
 namespace kerb {
 
-class CanvasGroup;
 class Graphic;
 class Label;
 class UiRect;
@@ -29,7 +28,6 @@ public:
     /// Ignores the time scale.
     Tween realTime() const;
     // Each is skipped once `owner` is gone, so it may capture the owner.
-    Tween onStart(Referent& owner, std::function<void()> action) const;
     Tween onComplete(Referent& owner, std::function<void()> action) const;
 
     bool running() const;
@@ -83,7 +81,6 @@ Tween moveOnScreen(UiRect& rect, Vec2 toPixels, float seconds);
 Tween shake(UiRect& rect, Vec2 strength, float seconds, float vibrations = 10);
 Tween colour(Graphic& graphic, Colour to, float seconds);
 Tween fade(Graphic& graphic, float alpha, float seconds);
-Tween fade(CanvasGroup& group, float alpha, float seconds);
 /// Types `text` into the label letter by letter.
 Tween type(Label& label, std::string text, float seconds);
 
@@ -109,8 +106,6 @@ public:
     void play();
     void playBackwards();
     void restart();
-    /// Straight back to rest.
-    void rewind();
 
 private:
     void onEnable() override;

@@ -95,7 +95,6 @@ Tween shake(UiRect& rect, Vec2 strength, float seconds, float vibrations) {
 
 Tween colour(Graphic& graphic, Colour to, float seconds) { return member(graphic, graphic.colour, to, seconds); }
 Tween fade(Graphic& graphic, float alpha, float seconds) { return member(graphic, graphic.colour.a, alpha, seconds); }
-Tween fade(CanvasGroup& group, float alpha, float seconds) { return member(group, group.alpha, alpha, seconds); }
 
 Tween type(Label& label, std::string text, float seconds) {
     const auto show = [&label, text](float share) {
@@ -114,11 +113,6 @@ void TweenAnimation::playBackwards() { direction_ = -1; }
 void TweenAnimation::restart() {
     seek(0);
     play();
-}
-
-void TweenAnimation::rewind() {
-    seek(0);
-    direction_ = 0;
 }
 
 void TweenAnimation::onEnable() {

@@ -10,22 +10,12 @@ namespace {
 
 constexpr float deadZone = 0.12f;  // of a stick's reach: a resting thumb is never quite still
 
-struct Edges {
-    long pressedFrame = -1, releasedFrame = -1;
-};
-
 RunLocal<std::vector<Ref<AxisSource>>> sources;
-RunLocal<std::map<std::string, Edges, std::less<>>> buttonEdges;
 
 float sum(float (AxisSource::*read)(std::string_view) const, std::string_view name) {
     float total = 0;
     for (const Ref<AxisSource>& source : *sources) total += (*source.*read)(name);
     return total;
-}
-
-bool happenedNow(std::string_view button, long Edges::* frame) {
-    const auto edges = buttonEdges->find(button);
-    return edges != buttonEdges->end() && edges->second.*frame == time::frameCount();
 }
 
 float pick(Vec2 value, std::string_view name, std::string_view horizontal, std::string_view vertical) {
@@ -37,8 +27,6 @@ float pick(Vec2 value, std::string_view name, std::string_view horizontal, std::
 float touch::axis(std::string_view name) { return sum(&AxisSource::axis, name); }
 float touch::rawAxis(std::string_view name) { return sum(&AxisSource::rawAxis, name); }
 bool touch::held(std::string_view button) { return rawAxis(button) != 0; }
-bool touch::pressed(std::string_view button) { return happenedNow(button, &Edges::pressedFrame); }
-bool touch::released(std::string_view button) { return happenedNow(button, &Edges::releasedFrame); }
 
 void AxisSource::onEnable() { sources->push_back(*this); }
 void AxisSource::onDisable() { std::erase(*sources, Ref<AxisSource>(*this)); }
@@ -86,11 +74,7 @@ Vec2 LookPad::value() const {
 
 float LookPad::axis(std::string_view name) const { return pick(value(), name, horizontalAxis, verticalAxis); }
 
-void AxisButton::onCreate() {
-    control_ = get<Control>();
-    control_->pressed.add(*this, [this](auto&) { (*buttonEdges)[name].pressedFrame = time::frameCount(); });
-    control_->released.add(*this, [this](auto&) { (*buttonEdges)[name].releasedFrame = time::frameCount(); });
-}
+void AxisButton::onCreate() { control_ = get<Control>(); }
 
 float AxisButton::axis(std::string_view axisName) const {
     if (response == infinity) return rawAxis(axisName);

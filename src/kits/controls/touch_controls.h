@@ -13,9 +13,6 @@ float axis(std::string_view name);
 /// The same, without the ramp of an axis button.
 float rawAxis(std::string_view name);
 bool held(std::string_view button);
-/// Went down this frame.
-bool pressed(std::string_view button);
-bool released(std::string_view button);
 
 }  // namespace touch
 
