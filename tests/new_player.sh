@@ -149,7 +149,7 @@ press Escape
 shoot leave
 press Return
 wait $running
-! grep -q "fault in" "$data/log"
+! grep "fault in" "$data/log" || fail "a fault"
 
 # Second sitting: no question, no tutorial, and the coins are kept.
 launch
@@ -158,13 +158,16 @@ sleep 1
 close_ad
 shoot menu_again
 pref Currency 1100
-press Return
-press Return
-settles
+# Play, then Select, whatever the speed of the machine: a key pressed while a panel slides in may find no button yet.
+for _ in $(seq 30); do
+    in_scene OpenWorld_Scene && break
+    if paused; then xdotool key Escape; elif ! in_scene Tutorial_Scene; then xdotool key Return; fi
+    sleep 2
+done
 arrives OpenWorld_Scene
 sleep 2
 eventually moving
 [ "$(grep -c '^scene Tutorial_Scene' "$data/log")" = 1 ] || fail "the tutorial came back"
 kill -TERM $running
 wait $running
-! grep "fault in" "$data/log"
+! grep "fault in" "$data/log" || fail "a fault"
