@@ -16,6 +16,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/platform/desktop_device.h"
+#include "engine/scene/scenes.h"
 
 namespace kerb {
 namespace {
@@ -45,6 +46,8 @@ void play(const std::filesystem::path& dataFolder, Vec2 size, Window::Mode mode)
     Engine engine(device,
                   {.dataFolder = dataFolder, .seed = std::random_device()(), .screenSize = screen.window().size()});
     mixer().setOutput(SoundOutput::open(SoundOutput::Kind::Speakers));
+    // The log tells where the player has been, which is the first thing to know of a fault.
+    scenes::loaded().add([](const std::string& name) { log::info("scene {}", name); });
     startGame();
 
     bool firstFrame = true;

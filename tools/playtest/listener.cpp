@@ -47,6 +47,8 @@ Heard listenTo(HeadlessRun& run, float seconds) {
         total += energy;
     }
     for (auto& [clip, share] : heard.shares) share /= total;
+    // A sample beyond full scale is cut off at the speaker, and heard as a crackle.
+    if (heard.peak >= 1) fail("the mix clips, at a peak of {:.2f}", heard.peak);
     return heard;
 }
 
