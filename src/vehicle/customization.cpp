@@ -132,60 +132,32 @@ void SetRearSuspensionsSpringDamper(Car& car, float damper) {
     setSprings(car, rearAxle(car), &SuspensionSpring::damper, damper);
 }
 
-void SetMaximumSpeed(Car& car, float speed) {
-    car.maxspeed = clamp(speed, 10, 300);
+namespace {
+
+/// Sets what changes how the car drives, and wakes the car so that its wheels settle to it at once.
+template <class Value> void retune(Car& car, Value& field, Value value) {
+    field = value;
     UpdateZavik(car);
 }
-void SetMaximumTorque(Car& car, float torque) {
-    car.engineTorque = clamp(torque, 500, 50000);
-    UpdateZavik(car);
-}
-void SetMaximumBrake(Car& car, float torque) {
-    car.brakeTorque = clamp(torque, 0, 50000);
-    UpdateZavik(car);
-}
-void SetDrivetrainMode(Car& car, Car::WheelType mode) {
-    car._wheelTypeChoise = mode;
-    UpdateZavik(car);
-}
-void SetGearShiftingThreshold(Car& car, float threshold) {
-    car.gearShiftingThreshold = threshold;
-    UpdateZavik(car);
-}
-void SetClutchThreshold(Car& car, float threshold) {
-    car.clutchInertia = threshold;
-    UpdateZavik(car);
-}
+
+}  // namespace
+
+void SetMaximumSpeed(Car& car, float speed) { retune(car, car.maxspeed, clamp(speed, 10, 300)); }
+void SetMaximumTorque(Car& car, float torque) { retune(car, car.engineTorque, clamp(torque, 500, 50000)); }
+void SetMaximumBrake(Car& car, float torque) { retune(car, car.brakeTorque, clamp(torque, 0, 50000)); }
+void SetDrivetrainMode(Car& car, Car::WheelType mode) { retune(car, car._wheelTypeChoise, mode); }
+void SetGearShiftingThreshold(Car& car, float threshold) { retune(car, car.gearShiftingThreshold, threshold); }
+void SetClutchThreshold(Car& car, float threshold) { retune(car, car.clutchInertia, threshold); }
+
 void SetTransmission(bool automatic) { requiredAsset<CustomZavikSettings>().useAutomaticGear = automatic; }
 
-void SetNOS(Car& car, bool on) {
-    car.useNOS = on;
-    UpdateZavik(car);
-}
-
-void SetTurbo(Car& car, bool on) {
-    car.useTurbo = on;
-    UpdateZavik(car);
-}
-
-void SetUseExhaustFlame(Car& car, bool on) {
-    car.useExhaustFlame = on;
-    UpdateZavik(car);
-}
-
-void SetRevLimiter(Car& car, bool on) {
-    car.useRevLimiter = on;
-    UpdateZavik(car);
-}
-
-void SetClutchMargin(Car& car, bool on) {
-    car.useClutchMarginAtFirstGear = on;
-    UpdateZavik(car);
-}
-
+void SetNOS(Car& car, bool on) { retune(car, car.useNOS, on); }
+void SetTurbo(Car& car, bool on) { retune(car, car.useTurbo, on); }
+void SetUseExhaustFlame(Car& car, bool on) { retune(car, car.useExhaustFlame, on); }
+void SetRevLimiter(Car& car, bool on) { retune(car, car.useRevLimiter, on); }
+void SetClutchMargin(Car& car, bool on) { retune(car, car.useClutchMarginAtFirstGear, on); }
 void SetSteeringSensitivity(Zavik_CarControllerV3_Mivo& car, bool on) {
-    car.steerAngleSensitivityAdjuster = on;
-    UpdateZavik(car);
+    retune(car, car.steerAngleSensitivityAdjuster, on);
 }
 
 void SetSHStrength(Car& car, float strength) {
