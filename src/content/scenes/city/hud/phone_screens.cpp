@@ -174,7 +174,7 @@ void addNavigation(Phone& phone, Object& display) {
     back.clicked.add(phone, [&phone, toMenu] { phone.MenuPanel->active() ? phone.OnExitMobile() : toMenu(); });
     Button& away = addRoundKey(bar, "Put Away", slot::tool, "close", text.withAlpha(0.14f));
     away.shortcut = actions::putAway;
-    away.clicked.add(phone, &Phone::OnExitMobile);
+    away.clicked.add(phone, &Phone::hideMobileScreen);
     away.clicked.add(phone, toMenu);
 }
 

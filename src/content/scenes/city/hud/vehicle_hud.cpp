@@ -5,6 +5,7 @@
 #include "kits/controls/actions.h"
 #include "openworld/managers/game_manager.h"
 #include "openworld/managers/open_world_manager.h"
+#include "openworld/vehicles/helicopter.h"
 #include "openworld/vehicles/open_world_controls.h"
 
 namespace kerb::city {
@@ -63,12 +64,15 @@ void moveFeats(const Zavik_MobileButtons& controls) {
 
 void addFlightControls(const Hud& hud, MyGameManager& hub) {
     const HelicopterControls controls = addHelicopterControls(hud.helicopter);
-    const auto wire = [&hub](Button& button, void (MyGameManager::*move)(bool)) {
+    // The hub holds the helicopter flown now, which may be one the phone has just sent.
+    const auto wire = [&hub](Button& button, void (MyGameManager::*move)(bool), void (HelicopterController::*stop)()) {
         button.pressed.add(hub, [&hub, move](const PointerEvent&) { (hub.*move)(true); });
-        button.released.add(hub, [&hub, move](const PointerEvent&) { (hub.*move)(false); });
+        button.released.add(hub, [&hub, stop](const PointerEvent&) {
+            if (hub.CurrentHeli) ((*hub.CurrentHeli).*stop)();
+        });
     };
-    wire(controls.climb, &MyGameManager::MoveUp);
-    wire(controls.descend, &MyGameManager::MoveDown);
+    wire(controls.climb, &MyGameManager::MoveUp, &HelicopterController::UpCancel);
+    wire(controls.descend, &MyGameManager::MoveDown, &HelicopterController::DownCancel);
     hub.HeliCanvas = hud.helicopter;
 }
 
