@@ -28,6 +28,15 @@ Check comparison(Words& words, std::function<std::optional<std::string>()> read)
     return {holds, [=] { return read().value_or("not set"); }};
 }
 
+/// "A" is any active object of that name; "A/B" one named B at any depth below the first A.
+bool objectIsOut(std::string_view name) {
+    const auto slash = name.find('/');
+    if (slash == std::string_view::npos) return bool(findObject(name));
+    const Ref<Object> owner = findObject(name.substr(0, slash), Search::All);
+    const Ref<Object> part = owner ? owner->findBelow(name.substr(slash + 1)) : nullptr;
+    return part && part->active();
+}
+
 Check textCheck(std::string text) {
     const auto holds = [text] {
         return std::ranges::any_of(ui::visibleLabels(),
@@ -68,7 +77,7 @@ Check readCheck(Words& words) {
     if (kind == "record") return recordCheck(words);
     if (kind == "timescale") return comparison(words, [] { return fmt::format("{}", time::scale()); });
     if (kind == "control") return {[name = words.rest()] { return canTouch(name); }};
-    if (kind == "object") return {[name = words.rest()] { return bool(findObject(name)); }};
+    if (kind == "object") return {[name = words.rest()] { return objectIsOut(name); }};
     if (kind == "dead") return {[name = words.rest()] { return anyDead(name); }};
     if (kind == "health")
         return comparison(words, [health = words.object().get<Health>()] { return fixed(health->current(), 1); });

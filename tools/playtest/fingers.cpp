@@ -1,6 +1,9 @@
 #include "playtest/fingers.h"
 
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/platform/device.h"
+#include "engine/render/camera.h"
 #include "engine/scene/find.h"
 #include "engine/ui/ui_system.h"
 #include "playtest/words.h"
@@ -35,6 +38,21 @@ Vec2 pointOn(const std::string& name) {
     fail("\"{}\" is {}", name, ui::usable(*controls.front()) ? "covered" : "disabled");
 }
 
+/// A pixel at which a ray from the main camera meets the thing first, and no control is in the way.
+std::optional<Vec2> pixelOn(const Object& thing) {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera) return {};
+    for (const float height : {0.5f, 1.f, 0.25f, 1.5f}) {  // metres above its origin, which is often on the ground
+        const Vec3 seen = camera->worldToScreen(thing.position() + Vec3(0, height, 0));
+        const Vec2 pixel(seen);
+        if (seen.z <= 0 || ui::blocksTouchAt(pixel)) continue;
+        const Ray ray = camera->viewportRay(pixel / app::screenSize());
+        const auto hit = physics::raycast(ray.origin, ray.direction);
+        if (hit && hit->collider->object().isWithin(thing)) return pixel;
+    }
+    return {};
+}
+
 }  // namespace
 
 std::optional<Vec2> reachablePoint(const Control& control) {
@@ -67,6 +85,16 @@ void Fingers::scrollTo(const std::string& name) {
 void Fingers::tap(const std::string& name) {
     hold(name);
     release(name);
+}
+
+void Fingers::touch(const Object& thing) {
+    const std::optional<Vec2> pixel = pixelOn(thing);
+    if (!pixel) fail("\"{}\" is not to be touched: it is off screen, hidden or under a control", thing.name);
+    const int id = nextId_++;
+    input::feed::touchBegan(id, *pixel);
+    run_.frame();
+    input::feed::touchEnded(id);
+    run_.frame();
 }
 
 void Fingers::hold(const std::string& name) {

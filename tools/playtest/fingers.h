@@ -24,6 +24,8 @@ public:
     void drag(const std::string& name, Vec2 offset);
     /// Brings a row of a list into view.
     void scrollTo(const std::string& name);
+    /// Taps a thing of the scene where it shows, as a finger on the glass would.
+    void touch(const Object& thing);
 
 private:
     struct Finger {

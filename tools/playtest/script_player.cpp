@@ -55,6 +55,7 @@ void ScriptPlayer::perform(Words& words) {
         {"release", [&] { fingers_.release(words.text()); }},
         {"drag", drag},
         {"scroll", [&] { fingers_.scrollTo(words.text()); }},
+        {"touch", [&] { fingers_.touch(words.object()); }},
         {"key", [&] { pressKey(words); }},
         {"type", [&] { input::feed::text(words.text()), run_.frame(); }},
         {"tilt", [&] { input::feed::acceleration({words.number(), -1, 0}); }},

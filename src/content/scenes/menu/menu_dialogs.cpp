@@ -87,7 +87,7 @@ void addSettings(Object& screen, Menu& menu) {
 void addShop(Object& screen, Menu& menu) {
     const Dialog card = dialog(screen, "ShopPanel", "Coin shop", {860, 700});
     menu.shop_panel = card.root;
-    card.addCloseButton();
+    card.addCloseButton().clicked.add(menu, &Menu::CloseShop);
 
     constexpr Vec2 heap[] = {{-62, 34}, {62, 34}, {0, 62}, {-124, -8}, {124, -8}, {-46, -16}, {46, -16}};
     for (const Vec2 at : heap) picture(card.body, "Coin", {anchor::top, at + Vec2(0, -76), Vec2(112)}, coinSprite());
