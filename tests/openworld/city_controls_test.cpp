@@ -46,7 +46,9 @@ TEST_F(CityControls, ANewcomerIsLedToTheCarAndThePhoneOnce) {
     play("expect text \"Walk to your car\"\ndrag Look 600 0\nwait 0.2\nexpect object Signpost");
     play("place Player \"Meridian Door\"\nuntil 1 text \"to get in\"\ntap \"Get In\"\nwait 1");
     play("expect no object Hint\nexpect no object Signpost");
-    play("until 11 text \"on your phone\"\ntap Phone\nwait 0.1\nexpect no object Hint");
+    play("until 11 text \"on your phone\"\nplace Player \"Stunt Crash Offer\"\nuntil 2 control Accept");
+    play("expect no object Hint\ntap Reject\nuntil 3 text \"on your phone\"");
+    play("tap Phone\nwait 0.1\nexpect no object Hint");
     play("scene OpenWorld_Scene\nwait 0.5\nexpect no object Hint");
 }
 

@@ -68,8 +68,10 @@ Routine FirstSteps::pointOutPhone() {
 
 void FirstSteps::say(std::string_view line) {
     const bool news = std::ranges::any_of(notices->childNodes(), [](const auto& notice) { return notice->active(); });
+    // An offer, a repair or the pause holds the game back, and its panel would stand over the hint.
+    const bool held = time::scale() < 1;
     hint->text = line;
-    hint->object().setActive(!line.empty() && !news);
+    hint->object().setActive(!line.empty() && !news && !held);
 }
 
 }  // namespace kerb

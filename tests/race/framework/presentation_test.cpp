@@ -58,6 +58,25 @@ TEST_F(RaceTest, TheMinimapFollowsEveryKindOfVehicle) {
     }
 }
 
+TEST_F(RaceTest, TheMinimapLightsTheNextCheckpointAndForgetsThosePassed) {
+    start("Race_Checkpoints");
+    const auto marks = findAll<CheckpointMark>();
+    ASSERT_EQ(marks.size(), 5u);
+    const auto shown = [&] {
+        std::string signs;
+        frame();
+        for (const Ref<CheckpointMark>& mark : marks)
+            signs += mark->next->active() ? 'N' : mark->ahead->active() ? 'a' : '-';
+        return signs;
+    };
+    EXPECT_EQ(shown(), "Naaaa");
+    play("place \"" + race().player->name + "\" \"Checkpoint 1\"\nwait 0.2");
+    EXPECT_EQ(shown(), "-Naaa");
+    // One missed stays the next, and those beyond it that were passed are gone.
+    play("place \"" + race().player->name + "\" \"Checkpoint 3\"\nwait 0.2");
+    EXPECT_EQ(shown(), "-N-aa");
+}
+
 TEST_F(RaceTest, ThePoolMirrorsWhicheverCameraIsInUse) {
     load("Race_Egyptian");
     Reflection& pool = *findFirst<Reflection>();

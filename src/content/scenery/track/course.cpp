@@ -128,19 +128,35 @@ Object& addCameraPositions(Object& parent, const TrackLine& line) {
     return positions;
 }
 
-Object& addMap(Object& parent, const TrackLine& line) {
-    constexpr float widening = 2.5f;
-    std::vector<MeshBuilder::Ring> rings;
-    std::vector<float> distances = stations(line, 10);
-    distances.push_back(line.length());
-    for (const float distance : distances) {
-        rings.push_back({flattened(line.edge(distance, -1, widening)), flattened(line.edge(distance, 1, widening))});
-    }
+Object& addMap(Object& parent, const TrackLine& line, float reach) {
+    // Shares of the reach, so that the road reads the same on a small track as on a large one.
+    constexpr float roadShare = 0.045f, rimShare = 0.018f, squares = 6;
+    const float road = reach * roadShare, rim = road + reach * rimShare;  // metres from the middle
+    const auto band = [&](MeshBuilder& mesh, float halfWidth, float height) {
+        std::vector<MeshBuilder::Ring> rings;
+        std::vector<float> distances = stations(line, 10);
+        distances.push_back(line.length());
+        for (const float distance : distances) {
+            const float beyond = halfWidth - line.widthAt(distance) / 2;
+            rings.push_back(
+                {withY(line.edge(distance, -1, beyond), height), withY(line.edge(distance, 1, beyond), height)});
+        }
+        mesh.loft(rings, Shading::Flat, false);
+    };
     MeshBuilder mesh;
-    mesh.paint(rgb(0x9aa5b8)).loft(rings, Shading::Flat, false);
+    band(mesh.paint(rgb(0x4a5262)), rim, 0);
+    band(mesh.paint(rgb(0xdfe4ec)), road, 0.5f);
+
+    // The start line, chequered across the whole band.
     const Pose start = line.at(0);
-    const auto frame = mesh.at(withY(start.position, 1), start.rotation);
-    mesh.paint(colours::white).floor({}, {line.widthAt(0) * 2.4f, 6});
+    const float square = 2 * rim / squares;
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < int(squares); ++column) {
+            const auto frame = mesh.at(withY(start.position, 1), start.rotation);
+            const Vec3 centre{-rim + square * (float(column) + 0.5f), 0, square * (float(row) - 0.5f)};
+            mesh.paint((row + column) % 2 == 0 ? colours::white : rgb(0x16181c)).floor(centre, Vec2(square));
+        }
+    }
 
     Object& map = parent.addChild("Map");
     map.setLayer(layers::minimap);

@@ -28,7 +28,7 @@ std::vector<float> straights(const TrackLine& line, int count);
 Object& addNitroVolumes(Object& parent, const TrackLine& line);
 /// Places for the replay's camera, on the outside of the bends.
 Object& addCameraPositions(Object& parent, const TrackLine& line);
-/// The track as the minimap sees it.
-Object& addMap(Object& parent, const TrackLine& line);
+/// The track as the minimap sees it, drawn broad enough to read on a map that shows `reach` metres either way.
+Object& addMap(Object& parent, const TrackLine& line, float reach);
 
 }  // namespace kerb::course

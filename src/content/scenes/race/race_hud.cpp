@@ -1,8 +1,11 @@
+#include "content/models/mesh_builder.h"
 #include "content/scenery/track/course.h"
 #include "content/scenes/race/race_scene.h"
 #include "content/templates/racers/racers.h"
 #include "content/theme/theme.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/time/tween.h"
 #include "kits/controls/actions.h"
 #include "kits/layers.h"
 #include "race/framework/cameras/camera_manager.h"
@@ -12,6 +15,7 @@
 #include "race/framework/hud/race_ui.h"
 #include "race/framework/level/game_manager.h"
 #include "race/framework/manager/race_manager.h"
+#include "race/framework/scoring/course_volumes.h"
 #include "race/framework/scoring/time_trial_config.h"
 #include "race/framework/standings/statistics.h"
 #include "race/modes/speed_camera.h"
@@ -83,6 +87,42 @@ void addStandings(Object& parent, RacingUI& racing) {
         });
     }
     racing.playerColor = accent;
+}
+
+/// Metres from the middle of the minimap to its top edge: as much of the track as can still be read, so that the
+/// bends ahead show as soon as the player is on the straight before them.
+float minimapReach(const TrackLine& track) {
+    constexpr float share = 0.42f, least = 180, most = 320;  // of the track's larger extent; metres
+    const Vec3 size = track.bounds().size();
+    return std::clamp(share * std::max(size.x, size.z), least, most);
+}
+
+/// A bar across the road on the map for each gate that the race counts, bright and beating for the next.
+void addCheckpointMarks(Object& map, const RaceScene& scene, const TrackLine& track, float reach) {
+    if (!scene.race.checkpointContainer) return;
+    const float across = reach * 0.19f, along = reach * 0.04f;
+    const auto bar = [&](Object& mark, std::string name, Colour colour, float grow, float height) -> Object& {
+        MeshBuilder mesh;
+        mesh.paint(colours::white).floor({0, height, 0}, Vec2(across, along) * grow + reach * 0.012f);
+        mesh.paint(colour).floor({0, height + 0.1f, 0}, Vec2(across, along) * grow);
+        Object& sign = mark.addChild(std::move(name));
+        sign.setLayer(layers::minimap);
+        sign.add<MeshRenderer>(mesh.build(), makeMaterial({.lit = false, .fogged = false})).castsShadow = false;
+        sign.setActive(false);
+        return sign;
+    };
+    for (const Ref<Checkpoint>& gate : scene.race.checkpointContainer->getAllInChildren<Checkpoint>()) {
+        const Pose pose = track.at(track.nearestTo(gate->position()));
+        Object& mark = map.addChild("Checkpoint Mark", withY(pose.position, 0), pose.rotation);
+        auto& sign = mark.add<CheckpointMark>();
+        sign.gate = gate;
+        const bool trap = gate->checkpointType == CheckpointType::Speedtrap;
+        sign.ahead = bar(mark, "Ahead", trap ? rgb(0xf08a14) : rgb(0x1f9e58), 1, 2);
+        sign.next = bar(mark, "Next", accent, 1.25f, 4);
+        auto& beat = sign.next->add<TweenAnimation>();
+        beat.kind = TweenAnimation::Kind::Scale, beat.amount = Vec3(0.3f, 0, 0.3f), beat.duration = 0.45f;
+        beat.playOnEnable = beat.repeats = true;
+    }
 }
 
 }  // namespace
@@ -171,8 +211,9 @@ void addTrialFinishButton(const RaceScene& scene) {
 }
 
 void addRaceMinimap(const RaceScene& scene, const TrackLine& track, bool overCityCar) {
-    constexpr float reach = 150, lead = 45;  // metres from the middle to the top edge, and ahead of the player
-    constexpr float height = 200;
+    const float reach = minimapReach(track);
+    const float lead = reach * 0.38f;  // ahead of the player to the middle, which puts the player low on the map
+    constexpr float height = 200;      // metres over the track, above the highest racer's pointer
     Object& rig = Object::create("Minimap Camera", axis::up * height);
     if (overCityCar) {
         rig.add<miniCameraScript>();
@@ -184,19 +225,22 @@ void addRaceMinimap(const RaceScene& scene, const TrackLine& track, bool overCit
     camera.orthographicSize = reach;
     camera.sees = {layers::minimap};
     camera.clear = Camera::Clear::Colour;
-    camera.background = surface.withAlpha(1);
+    camera.background = rgb(0x20242c);
     camera.shadows = camera.fog = false;
-    camera.target = renderTarget(288, 252);
+    camera.target = renderTarget(344, 300);  // the panel's size on a 1080-line screen
     scene.cameras.minimapCamera = rig;
-    course::addMap(Object::create("Minimap"), track);
-    scene.race.playerPointer = racers::pointer(true);
-    scene.race.opponentPointer = racers::pointer(false);
+    Object& map = course::addMap(Object::create("Minimap"), track, reach);
+    addCheckpointMarks(map, scene, track, reach);
+    scene.race.playerPointer = racers::pointer(true, reach * 0.24f);
+    scene.race.opponentPointer = racers::pointer(false, reach * 0.13f);
 
-    Image& map = picture(*scene.ui.racePanel, "Minimap Panel", {}, {}, text.withAlpha(0.8f));
-    map.fit = Image::Fit::Cover;
-    map.cornerRadius = cornerRadius;
-    map.object().add<GUIManager>().MiniMapTexture = camera.target;
-    scene.ui.Minimappanel = map.object();
+    Image& picture = kerb::theme::picture(*scene.ui.racePanel, "Minimap Panel", {}, {}, text);
+    picture.fit = Image::Fit::Cover;
+    picture.cornerRadius = cornerRadius;
+    picture.object().add<GUIManager>().MiniMapTexture = camera.target;
+    Image& rim = shape(picture.object(), "Rim", fill(), text.withAlpha(0.55f));
+    rim.outline = 3;
+    scene.ui.Minimappanel = picture.object();
 }
 
 void addSpeedCameraPanel(const RaceScene& scene) {

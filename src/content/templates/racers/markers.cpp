@@ -31,17 +31,28 @@ Template nameTag() {
         }};
 }
 
-Template pointer(bool player) {
-    return {"Pointer", [player](Object& root) {
+Template pointer(bool player, float size) {
+    return {"Pointer", [player, size](Object& root) {
                 root.setLayer(layers::minimap);
-                root.add<Pelto::RacerPointer>().height = player ? 30 : 25;
+                root.add<Pelto::RacerPointer>().height = player ? 30 : 25;  // the player's over everyone's
+                root.setLocalScale(Vec3(size));
+                // A metre across, with a rim that parts it from the road and from the others.
                 const MeshPtr mark = resources::cached(player ? "Race/Player Pointer" : "Race/Pointer", [player] {
                     MeshBuilder mesh;
-                    if (!player) return mesh.paint(theme::bad).disc({}, axis::up, 7).build();
-                    return mesh.paint(theme::accent)
-                        .triangle({-11, 0, -11}, {0, 0, 15}, {0, 0, -5})
-                        .triangle({0, 0, -5}, {0, 0, 15}, {11, 0, -11})
-                        .build();
+                    if (!player) {
+                        mesh.paint(colours::white).disc({}, axis::up, 0.5f, 16);
+                        return mesh.paint(theme::bad).disc(axis::up * 0.1f, axis::up, 0.36f, 16).build();
+                    }
+                    const auto arrow = [&](float grow, float y) {
+                        const Vec3 tip{0, y, 0.55f * grow}, notch{0, y, -0.2f * grow};
+                        const Vec3 left{-0.42f * grow, y, -0.45f * grow}, right{0.42f * grow, y, -0.45f * grow};
+                        mesh.triangle(left, tip, notch).triangle(notch, tip, right);
+                    };
+                    mesh.paint(rgb(0x16181c));
+                    arrow(1, 0);
+                    mesh.paint(theme::accent);
+                    arrow(0.72f, 0.1f);
+                    return mesh.build();
                 });
                 const MaterialPtr flat = resources::cached(
                     "Race/Pointer Paint", [] { return makeMaterial({.lit = false, .fogged = false}); });

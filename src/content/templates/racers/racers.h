@@ -36,9 +36,9 @@ Template opponent(const fleet::Vehicle& vehicle, Pace pace, int variant = 0);
 fleet::Model buildCityPlayer(Object& root, const fleet::Vehicle& vehicle);
 fleet::Model buildTrackPlayer(Object& root, const fleet::Vehicle& vehicle, Tyres tyres);
 
-/// The tag over an opponent, and a racer's mark on the minimap.
+/// The tag over an opponent, and a racer's mark on the minimap, `size` metres across.
 Template nameTag();
-Template pointer(bool player);
+Template pointer(bool player, float size);
 
 /// Registers the player's vehicles in every folder, and the opponents' names.
 void addAssets();

@@ -20,7 +20,9 @@ void CameraManager::AddCamerasToCameraList() {
 
 void CameraManager::onFrame() {
     if (!RaceManager::instance || RaceUI::instance->StuntModeDrag) return;
-    show(minimapCamera, RaceManager::instance->_raceState == RaceState::Racing);
+    const bool racing = RaceManager::instance->_raceState == RaceState::Racing;
+    show(minimapCamera, racing);
+    show(RaceUI::instance->Minimappanel, racing);  // which would stand empty while its camera rests
 }
 
 void CameraManager::showOnly(Ref<Object> camera) {

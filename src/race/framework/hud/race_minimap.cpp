@@ -4,6 +4,8 @@
 #include "engine/scene/find.h"
 #include "openworld/vehicles/open_world_car.h"
 #include "race/framework/hud/race_ui.h"
+#include "race/framework/manager/race_manager.h"
+#include "race/framework/standings/statistics.h"
 
 namespace kerb {
 namespace {
@@ -33,6 +35,16 @@ void miniCameraScript::onLateFrame() {
     if (!MiniMapTarget || (ui && (ui->StuntMode || ui->StuntModeDrag))) return;
     object().setPose(
         {withY(MiniMapTarget->position(), position().y), euler(object().angles().x, MiniMapTarget->angles().y, 0)});
+}
+
+void CheckpointMark::onLateFrame() {
+    const Ref<Object> vehicle = Pelto::RaceManager::instance->player;
+    const Ref<Pelto::Statistics> racer = vehicle ? vehicle->get<Pelto::Statistics>() : nullptr;
+    if (!racer) return;
+    const bool counts = std::ranges::find(racer->checkpoints, gate) != racer->checkpoints.end();
+    const bool isNext = racer->nextCheckpoint() == gate;
+    next->setActive(isNext);
+    ahead->setActive(counts && !isNext && !racer->passed(gate));
 }
 
 void Player::onFrame() {

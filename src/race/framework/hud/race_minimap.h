@@ -5,6 +5,10 @@
 
 namespace kerb {
 
+namespace Pelto {
+class Checkpoint;
+}
+
 /// Beside an image on a canvas: shows the minimap camera's picture in the top left of the screen.
 class GUIManager : public Component {
 public:
@@ -23,6 +27,17 @@ private:
     void onStart() override;
     void onLateFrame() override;
     void waitforplayer();
+};
+
+/// A gate's sign on the minimap: `next` while the player is to pass it next, `ahead` while it is still to come this
+/// lap, and neither once it is passed.
+class CheckpointMark : public Component {
+public:
+    Ref<Pelto::Checkpoint> gate;
+    Ref<Object> ahead, next;
+
+private:
+    void onLateFrame() override;
 };
 
 /// Walks its object about by the keys, for trying a minimap out.

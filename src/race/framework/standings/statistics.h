@@ -45,6 +45,10 @@ public:
     void NewLap();
     void FinishRace();
     void RegisterCheckpoint(CheckpointType type, float timeAdd);
+    /// Whether one of `checkpoints` is passed this lap.
+    bool passed(const Ref<Checkpoint>& gate) const;
+    /// The first of `checkpoints` not yet passed this lap, if any.
+    Ref<Checkpoint> nextCheckpoint() const;
     /// Back onto the route, where others pass through it for a moment.
     void respawn();
     /// Hand the player's vehicle to an AI driver, and back.

@@ -107,6 +107,17 @@ void Statistics::FinishRace() {
     race.DisableRacerInput(object());
 }
 
+bool Statistics::passed(const Ref<Checkpoint>& gate) const {
+    const auto found = std::ranges::find(checkpoints, gate);
+    return found != checkpoints.end() && passedcheckpoints[std::size_t(found - checkpoints.begin())];
+}
+
+Ref<Checkpoint> Statistics::nextCheckpoint() const {
+    const auto unpassed = std::ranges::find(passedcheckpoints, false);
+    if (unpassed == passedcheckpoints.end()) return nullptr;
+    return checkpoints[std::size_t(unpassed - passedcheckpoints.begin())];
+}
+
 void Statistics::RegisterCheckpoint(CheckpointType type, float timeAdd) {
     if (!stillRacing()) return;
     if (type == CheckpointType::TimeCheckpoint) {
