@@ -83,7 +83,7 @@ void Zavik_Camera::onLateFrame() {
     readOrbit();
     if (cameraMode == CameraMode::FPS && bonnet_) {
         yaw_ = headingOf(playerCar->forward());
-        object().setPose({bonnet_->position(), playerCar->rotation() * euler(orbitY / 2, orbitX, 0)});
+        object().setPose({bonnet_->position(), bonnet_->rotation() * euler(orbitY / 2, orbitX, 0)});
     } else {
         chase();
     }
