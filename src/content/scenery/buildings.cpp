@@ -66,7 +66,9 @@ void lobby(Site& site, Vec2 size, float height, Colour stone) {
                 .panel({x, 3.2f, -0.09f}, {3.2f, 0.1f})
                 .panel({x, 2.4f, -0.09f}, {0.1f, 4});
         });
-        if (wall.index == 0) site.near.paint(rgb(0x39424c)).box({0, 3.6f, -1.1f}, {7, 0.3f, 2.2f});
+        if (wall.index != 0) return;
+        site.near.paint(rgb(0x39424c)).box({0, 3.6f, -1.1f}, {7, 0.3f, 2.2f});
+        overhang(site, wall, {0, 3.45f, -1.1f}, {7, 0.3f, 2.2f});
     });
     site.near.paint(stonework).box({0, height, 0}, {size.x + 0.6f, 0.5f, size.y + 0.6f});
 }
@@ -84,7 +86,8 @@ void shopWindow(MeshBuilder& mesh, float x, float width, Random& random) {
     }
 }
 
-void shopFront(Site& site, float width, std::string_view name, Random& random) {
+void shopFront(Site& site, const Wall& wall, std::string_view name, Random& random) {
+    const float width = wall.width;
     const Colour colour = random.pick(signColours);
     site.trim.paint(colour.shaded(0.55f)).panel({0, 1.6f, -0.04f}, {width - 0.8f, 3.2f});
     site.far.paint(colour).panel({0, 2.1f, -0.2f}, {width - 0.8f, 4.2f});
@@ -105,6 +108,7 @@ void shopFront(Site& site, float width, std::string_view name, Random& random) {
     }
     const float half = (width - 1) / 2;  // the underside, which also casts the shadow
     site.near.paint(colour).quad({half, 2.6f, -1.58f}, {half, 3.2f, 0}, {-half, 3.2f, 0}, {-half, 2.6f, -1.58f});
+    overhang(site, wall, {0, 2.5f, -0.8f}, {width - 1, 0.75f, 1.6f});
 }
 
 }  // namespace
@@ -147,7 +151,7 @@ void townBlock(SceneryBuilder& scenery, const Plot& plot, int storeys, Random& r
     flatRoof(site, {0, height, 0}, plot.size, stonework, random);
     eachWall(site, {}, plot.size, [&](Wall wall) {
         const bool front = wall.index == 0, shopHere = front && !shop.empty();
-        if (shopHere) shopFront(site, wall.width, shop, random);
+        if (shopHere) shopFront(site, wall, shop, random);
         if (front && !shopHere) door(site.trim, 0, {1.6f, 2.6f}, random.pick(signColours));
         site.trim.paint(stonework).panel({0, groundFloorHeight + 0.1f, -0.05f}, {wall.width, 0.25f});
         if (!shopHere) site.trim.paint(colour.shaded(0.72f)).panel({0, 0.4f, -0.03f}, {wall.width, 0.8f});

@@ -8,8 +8,12 @@ void eachWall(Site& site, Vec3 base, Vec2 size, const std::function<void(Wall)>&
         const Vec3 foot = base + turn * axis::back * size[1 - index % 2] / 2.f;
         const std::array frames{site.always.at(foot, turn), site.near.at(foot, turn), site.far.at(foot, turn),
                                 site.trim.at(foot, turn)};
-        visit({size[index % 2], index});
+        visit({size[index % 2], index, {foot, turn}});
     }
+}
+
+void overhang(Site& site, const Wall& wall, Vec3 base, Vec3 size) {
+    site.overhang(wall.foot.toWorld(base), size, wall.foot.rotation);
 }
 
 Finish pane(Random& random) {

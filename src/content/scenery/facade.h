@@ -13,8 +13,11 @@ inline constexpr Finish glass{.colour = rgb(0x4a7396), .gloss = 0.7f};
 struct Wall {
     float width;
     int index;  // 0 is the front, 2 the back
+    Pose foot;  // its middle, in the site's frame
 };
 void eachWall(Site& site, Vec3 base, Vec2 size, const std::function<void(Wall)>& visit);
+/// A box that juts from a wall, such as an awning, which only cameras keep out of. `base` is in the wall's frame.
+void overhang(Site& site, const Wall& wall, Vec3 base, Vec3 size);
 
 /// Glass of a slightly varied shade; some panes are lit at night.
 Finish pane(Random& random);

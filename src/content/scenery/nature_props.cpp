@@ -37,6 +37,8 @@ void broadleaf(Draft& tree, Colour colour, float height) {
         {{crown * 0.2f, height * 0.36f}, {crown * 1.25f, height * 0.56f}, {crown * 0.8f, height * 0.88f}, {0, height}},
         4);
     tree.blocks({0.45f, 3, 0.45f});
+    const float lowestLeaf = height * 0.5f - crown * 0.66f;
+    tree.overhangs(axis::up * lowestLeaf, {crown * 2.6f, height - lowestLeaf, crown * 2});
 }
 
 void frond(MeshBuilder& mesh, Vec3 top, float yaw, float pitch) {
@@ -67,6 +69,7 @@ const Prop& pine(int variant) {
         }
         pine.far.paint(colour).lathe({{2.5f, 0.8f}, {0, 10}}, 5, Shading::Flat);
         pine.blocks({0.5f, 3, 0.5f});
+        pine.overhangs({0, 1.7f, 0}, {4, 8, 4});
     });
 }
 
@@ -90,6 +93,7 @@ const Prop& palm(int variant) {
             sheet(palm.far.paint(colour), {}, {-0.7f, 0.6f, 1.6f}, {0, -0.7f, 3.3f}, {0.7f, 0.4f, 1.6f});
         }
         palm.blocks({0.45f, 3, 0.45f});
+        palm.overhangs({0, 6.6f, 0}, {6, 2, 6});
     });
 }
 

@@ -15,11 +15,13 @@ inline constexpr Finish lampGlass{.colour = rgb(0xfff2c8), .glow = 1};
 /// A prop in the making.
 struct Draft {
     MeshBuilder near, far;
-    Bounds solid;
+    Bounds solid, overhang;
     Random random;
 
     /// Blocks the way with a box that stands on the origin.
     void blocks(Vec3 size) { solid = Bounds::around(axis::up * size.y / 2.f, size); }
+    /// Keeps cameras out of a box that stands on `base`.
+    void overhangs(Vec3 base, Vec3 size) { overhang = Bounds::around(base + axis::up * size.y / 2.f, size); }
 };
 
 /// The prop that `draw` makes, once a run for each name and variant.
@@ -27,7 +29,7 @@ inline const Prop& made(std::string_view name, int variant, const std::function<
     return resources::cached(fmt::format("Props/{}{}", name, variant), [=] {
         Draft draft{.random = Random(name.size() * 100 + variant)};
         draw(draft);
-        return Prop{draft.near.build(), draft.far.empty() ? nullptr : draft.far.build(), draft.solid};
+        return Prop{draft.near.build(), draft.far.empty() ? nullptr : draft.far.build(), draft.solid, draft.overhang};
     });
 }
 

@@ -29,14 +29,35 @@ void show(Object& root, const MeshPtr& mesh, const MaterialPtr& material, bool s
 }
 
 /// Boxes that are square to the axes share one object, which keeps the scene tree small.
-void addSolid(Object& root, const Scenery::Solid& solid) {
+BoxCollider& addSolid(Object& root, const Scenery::Solid& solid) {
     const Bounds box = solid.bounds();
     const auto volume = [](Vec3 size) { return size.x * size.y * size.z; };
-    if (volume(box.size()) < volume(solid.size) * 1.01f) {
-        root.add<BoxCollider>(box.size(), box.centre());
-    } else {
-        root.addChild("Solid", solid.pose.position, solid.pose.rotation).add<BoxCollider>(solid.size);
+    if (volume(box.size()) < volume(solid.size) * 1.01f) return root.add<BoxCollider>(box.size(), box.centre());
+    return root.addChild("Solid", solid.pose.position, solid.pose.rotation).add<BoxCollider>(solid.size);
+}
+
+void addSolids(Object& root, std::string_view name, const std::vector<Scenery::Solid>& solids, bool overhangs) {
+    // Looking up a component of whatever was hit walks its object's list, so keep those lists short.
+    constexpr std::size_t solidsPerObject = 16;
+    Object* holder = nullptr;
+    for (std::size_t i = 0; i < solids.size(); ++i) {
+        if (i % solidsPerObject == 0) holder = &root.addChild(std::string(name));
+        BoxCollider& box = addSolid(*holder, solids[i]);
+        if (!overhangs) continue;
+        // A trigger, so that the plain queries of feet, wheels and shots pass through it.
+        box.asTrigger();
+        box.object().setLayer(layers::overhang);
     }
+}
+
+/// Halving long boxes until none is too long.
+void addBox(std::vector<Scenery::Solid>& boxes, const Pose& pose, Vec3 size) {
+    const int longest = size.x > size.z ? 0 : 2;
+    if (size[longest] <= longestSolid) return boxes.push_back({pose, size});
+    Vec3 shift;
+    size[longest] /= 2;
+    shift[longest] = size[longest] / 2;
+    for (const Vec3 half : {shift, -shift}) addBox(boxes, {pose.toWorld(half), pose.rotation}, size);
 }
 
 }  // namespace
@@ -51,13 +72,8 @@ Object& Scenery::addTo(Object& parent, MaterialPtr material) const {
     }
     show(meshes, backdrop, material, false, 0, infinity);
 
-    // Looking up a component of whatever was hit walks its object's list, so keep those lists short.
-    constexpr std::size_t solidsPerObject = 16;
-    Object* holder = nullptr;
-    for (std::size_t i = 0; i < solids.size(); ++i) {
-        if (i % solidsPerObject == 0) holder = &root.addChild("Solids");
-        addSolid(*holder, solids[i]);
-    }
+    addSolids(root, "Solids", solids, false);
+    addSolids(root, "Overhangs", overhangs, true);
     if (!floor->indices.empty()) {
         Object& ground = root.addChild("Ground");
         ground.setLayer(layers::ground);
@@ -74,21 +90,18 @@ MeshBuilder& SceneryBuilder::mesh(Vec3 where, Drawn drawn) {
     return chunks_[{int(cell.x), int(cell.y)}][std::size_t(drawn)];
 }
 
-void SceneryBuilder::solid(const Pose& pose, Vec3 size) {
-    const int longest = size.x > size.z ? 0 : 2;
-    if (size[longest] <= longestSolid) return solids_.push_back({pose, size});
-    Vec3 shift;
-    size[longest] /= 2;
-    shift[longest] = size[longest] / 2;
-    for (const Vec3 half : {shift, -shift}) solid({pose.toWorld(half), pose.rotation}, size);
-}
+void SceneryBuilder::solid(const Pose& pose, Vec3 size) { addBox(solids_, pose, size); }
+
+void SceneryBuilder::overhang(const Pose& pose, Vec3 size) { addBox(overhangs_, pose, size); }
 
 void SceneryBuilder::place(const Prop& prop, Vec3 position, float yaw, float scale) {
     Site(*this, position).place(prop, {}, yaw, scale);
 }
 
 Scenery SceneryBuilder::build() {
-    Scenery scenery{{}, backdrop_.build(), floor_.build(), std::exchange(solids_, {}), nearDistance_};
+    Scenery scenery{
+        {},           backdrop_.build(), floor_.build(), std::exchange(solids_, {}), std::exchange(overhangs_, {}),
+        nearDistance_};
     for (auto& [cell, builders] : std::exchange(chunks_, {})) {
         const auto take = [&](Drawn drawn) { return builders[std::size_t(drawn)].build(); };
         const MeshPtr always = take(Drawn::Always), ground = take(Drawn::Ground);
@@ -118,6 +131,10 @@ void Site::solid(Vec3 base, Vec3 size) {
     scenery_.solid({pose_.toWorld(base + axis::up * size.y / 2.f), pose_.rotation}, size);
 }
 
+void Site::overhang(Vec3 base, Vec3 size, Quat turn) {
+    scenery_.overhang({pose_.toWorld(base + turn * axis::up * size.y / 2.f), pose_.rotation * turn}, size);
+}
+
 void Site::block(Colour colour, Vec3 base, Vec3 size) {
     always.paint(colour).block(base, size);
     solid(base, size);
@@ -131,8 +148,10 @@ void Site::place(const Prop& prop, Vec3 position, float yaw, float scale) {
     };
     stamp(near, *prop.mesh);
     if (prop.farMesh) stamp(far, *prop.farMesh);
-    if (prop.solid.empty()) return;
     const Pose pose = pose_ * local;
+    if (!prop.overhang.empty())
+        scenery_.overhang({pose.toWorld(prop.overhang.centre() * scale), pose.rotation}, prop.overhang.size() * scale);
+    if (prop.solid.empty()) return;
     const Vec3 size = prop.solid.size() * scale;
     const bool post = size.x == size.z && size.x < 1.5f;  // as good as round, so its box need not turn
     scenery_.solid({pose.toWorld(prop.solid.centre() * scale), post ? Quat() : pose.rotation}, size);

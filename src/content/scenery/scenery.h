@@ -14,6 +14,7 @@ struct Prop {
     MeshPtr mesh;
     MeshPtr farMesh;  // none: it is left out in the distance
     Bounds solid;     // empty: one passes through it
+    Bounds overhang;  // what cameras keep short of, though all else passes: a crown, a canopy
 };
 
 /// When a shape is drawn.
@@ -42,9 +43,11 @@ struct Scenery {
     std::vector<Chunk> chunks;
     MeshPtr backdrop, floor;
     std::vector<Solid> solids;
+    std::vector<Solid> overhangs;  // seen by cameras alone
     float nearDistance = 0;
 
-    /// Adds a child "Scenery" with the renderers and colliders. The floor is on the ground layer.
+    /// Adds a child "Scenery" with the renderers and colliders. The floor is on the ground layer, and the overhangs
+    /// are triggers on their own layer, which nothing meets.
     Object& addTo(Object& parent, MaterialPtr material = {}) const;
 };
 
@@ -61,6 +64,8 @@ public:
     MeshBuilder& floor() { return floor_; }
     /// An unseen box, centred on `pose`, that blocks the way.
     void solid(const Pose& pose, Vec3 size);
+    /// A box, such as an awning, that only cameras keep out of.
+    void overhang(const Pose& pose, Vec3 size);
     void place(const Prop& prop, Vec3 position, float yaw = 0, float scale = 1);
 
     Scenery build();
@@ -70,7 +75,7 @@ private:
     Vec2 gridOrigin_;
     std::map<std::pair<int, int>, std::array<MeshBuilder, 5>> chunks_;  // each by `Drawn`
     MeshBuilder backdrop_, floor_;
-    std::vector<Scenery::Solid> solids_;
+    std::vector<Scenery::Solid> solids_, overhangs_;
 };
 
 /// A builder's meshes for one spot, moved to that spot's frame for as long as this lives.
@@ -83,7 +88,9 @@ public:
 
     /// A box that stands on `base`.
     void solid(Vec3 base, Vec3 size);
-    /// The same, and seen from everywhere.
+    /// A box that only cameras keep out of, standing on `base` and turned by `turn`.
+    void overhang(Vec3 base, Vec3 size, Quat turn = {});
+    /// A solid box, seen from everywhere.
     void block(Colour colour, Vec3 base, Vec3 size);
     void place(const Prop& prop, Vec3 position, float yaw = 0, float scale = 1);
 

@@ -65,6 +65,7 @@ const Prop& busShelter() {
         lettering(mesh.paint(ironwork), "BUS", {1.25f, 1.7f, -0.03f}, {1, 0.5f});
         mesh.paint(timber).box({-0.6f, 0.45f, -0.25f}, {2.2f, 0.07f, 0.45f});
         shelter.blocks({3.9f, 2.5f, 0.2f});
+        shelter.overhangs({0, 2.45f, -0.5f}, {4.2f, 0.2f, 1.6f});
     });
 }
 
@@ -80,6 +81,7 @@ const Prop& parasol(int variant) {
         post(mesh.paint(paintWhite), {}, 2.7f, 0.04f, 0.04f, 3);
         mesh.disc({0, 0.75f, 0}, axis::up, 0.55f, 8);
         mesh.paint(timber).bothSides([&] { mesh.block({0.9f, 0, 0}, {0.3f, 0.45f, 0.3f}, Vec2(1.25f)); });
+        parasol.overhangs({0, 2.2f, 0}, {2.9f, 0.5f, 2.9f});
     });
 }
 

@@ -16,6 +16,7 @@ void setUpLayers() {
     for (Layer other = 0; other < 32; ++other) {
         physics::setLayersCollide(layers::pathNode, other, false);
         physics::setLayersCollide(layers::aimWall, other, false);
+        physics::setLayersCollide(layers::overhang, other, false);
         physics::setLayersCollide(layers::doorTrigger, other, other == layers::player);
         physics::setLayersCollide(layers::populationRadius, other, other == layers::vehicle || other == layers::people);
     }

@@ -58,7 +58,9 @@ void addCornerMap(MapParts& parts, Object& canvas) {
 void addFullMap(MapParts& parts, Object& canvas, const Rect& extent) {
     Minimap& minimap = *parts.minimap;
     Object& screen = group(canvas, "Full Map");
-    Image& backdrop = shape(screen, "Backdrop", fill(), surface, 0);
+    // Opaque, for the controls and readouts of the game behind would show through a translucent one as a muddle.
+    Image& backdrop = shape(screen, "Backdrop", fill(), surface.withAlpha(1), 0);
+    backdrop.lowerTint = colours::white.shaded(0.7f);
     backdrop.blocksTouches = true;
     parts.backdrop = backdrop.object();
     Object& sheet = group(screen, "Map Sheet", {.size = fullSize});
@@ -88,12 +90,17 @@ RouteLine& addRouteLine(Object& follower, std::string name, float width, Colour 
     return holder.add<RouteLine>();
 }
 
+Object& addMapSheet(std::string name, MeshPtr mesh) {
+    Object& sheet = Object::create(std::move(name));
+    sheet.setLayer(layers::minimap);
+    sheet.add<MeshRenderer>(std::move(mesh), makeMaterial({.lit = false, .fogged = false})).castsShadow = false;
+    return sheet;
+}
+
 }  // namespace
 
 MapParts buildMinimap(MeshPtr ground, const Rect& extent) {
-    Object& sheet = Object::create("Map Ground");
-    sheet.setLayer(layers::minimap);
-    sheet.add<MeshRenderer>(std::move(ground), makeMaterial({.lit = false, .fogged = false})).castsShadow = false;
+    addMapSheet("Map Ground", std::move(ground));
 
     Object& canvas = theme::canvas("MiniMap", order::map);
     canvas.add<CanvasGroup>();
@@ -101,6 +108,11 @@ MapParts buildMinimap(MeshPtr ground, const Rect& extent) {
     addCornerMap(parts, canvas);
     addFullMap(parts, canvas, extent);
     return parts;
+}
+
+void addMapLettering(const MapParts& parts, MeshPtr asLaid, MeshPtr turned, Vec2 up) {
+    parts.minimap->lettering.push_back(
+        {addMapSheet("Map Names", std::move(asLaid)), addMapSheet("Map Names Turned", std::move(turned)), up});
 }
 
 MapIcon& addMapIcon(Object& owner, std::string glyph, Colour colour, bool staysOnRim) {

@@ -24,6 +24,11 @@ inline constexpr float minimapSize = 290;
 /// `ground` is the place from above, just below height 0; `extent` is as far as the large map can be dragged.
 MapParts buildMinimap(MeshPtr ground, const Rect& extent);
 
+/// Names on the ground of the map, such as those of the streets, whose tops face `up` on the plan (x east, y north)
+/// as laid in `asLaid`; `turned` holds each name again, turned half round about its middle. The map shows whichever
+/// reads upright as it turns.
+void addMapLettering(const MapParts& parts, MeshPtr asLaid, MeshPtr turned, Vec2 up);
+
 /// A new child "Map Icon", to be hidden and shown. `glyph` is a name in the icon font; without one it is a small dot.
 MapIcon& addMapIcon(Object& owner, std::string glyph, Colour colour, bool staysOnRim = false);
 

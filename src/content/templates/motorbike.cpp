@@ -151,7 +151,13 @@ Motorbike buildMotorbike(Object& root, const fleet::Vehicle& vehicle, BikeUse us
     Object &front = *model.wheels.at(0), &back = *model.wheels.at(1);
     controller.bikeWheels.wheels = {front, back, hangOnAxle(front, *model.steering, "AxleFront"),
                                     hangOnAxle(back, leaning, "AxleBack")};
-    Object& view = leaning.addChild("Handlebar View", model.leftGrip * Vec3(0, 1, 1) + Vec3(0, 0.3f, -0.1f) - pivot);
+    // The rider's eyes, leaning towards the bars and looking down a little, so that the bars and hands show.
+    constexpr float eyeAboveSeat = 0.68f;    // metres
+    constexpr float leanTowardsBars = 0.2f;  // of the way from the seat to the grips
+    constexpr float lookDown = 22;           // degrees
+    const Vec3 bars = model.leftGrip * Vec3(0, 1, 1);
+    const Vec3 eye = model.seat + axis::up * eyeAboveSeat + axis::forward * ((bars.z - model.seat.z) * leanTowardsBars);
+    Object& view = leaning.addChild("Handlebar View", eye - pivot, euler(lookDown, 0, 0));
     view.add<Zavik_HoodCamera_Mivo>();
     addRider(bike, leaning);
 

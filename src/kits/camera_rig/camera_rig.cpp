@@ -1,6 +1,6 @@
 #include "kits/camera_rig/camera_rig.h"
 
-#include "engine/physics/physics.h"
+#include "kits/camera_rig/lens_room.h"
 
 namespace kerb {
 namespace {
@@ -34,9 +34,7 @@ void CameraRig::follow() {
 Vec3 CameraRig::clearOfObstacles(Vec3 wanted) {
     if (obstacles.bits == 0) return wanted;
     const Vec3 subject = Follow->position() + lookOffset, way = wanted - subject;
-    const auto hit =
-        physics::sphereCast(subject, lensRadius, way, length(way), {.layers = obstacles, .ignore = Follow});
-    reach_ = std::min(hit ? hit->distance / length(way) : 1, lerp(reach_, 1, catchUp(returnLag)));
+    reach_ = std::min(lensRoom(subject, lensRadius, way, obstacles, Follow), lerp(reach_, 1, catchUp(returnLag)));
     return subject + way * reach_;
 }
 

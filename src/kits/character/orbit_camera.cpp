@@ -1,8 +1,8 @@
 #include "kits/character/orbit_camera.h"
 
 #include "engine/input/input.h"
-#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "kits/camera_rig/lens_room.h"
 #include "kits/layers.h"
 
 namespace kerb {
@@ -96,8 +96,7 @@ void OrbitCamera::place(float deltaTime) {
 
     const Quat view = euler(pitch + framing_.tilt, yaw, 0);
     const Vec3 pivot = focus_ + axis::up * framing_.height, arm = view * Vec3(framing_.side, 0, -framing_.distance);
-    const auto wall = physics::sphereCast(pivot, lensRadius, normalised(arm), length(arm), {layers::scenery});
-    const float room = wall ? wall->distance / length(arm) : 1;
+    const float room = lensRoom(pivot, lensRadius, arm, layers::scenery);
     clearance_ = std::min(room, lerp(clearance_, room, easeRate(5, deltaTime)));  // in at once, out gently
     object().setPose({pivot + arm * clearance_, view});
     if (!lens || !lens->object().isWithin(object())) return;

@@ -7,6 +7,9 @@ namespace kerb {
 namespace {
 
 constexpr float rimInset = 14;  // canvas units
+// Degrees. Upright reaches a little past a quarter turn to the left, so that names which run up the screen, as on the
+// unturned large map, read from the bottom; and a name turns over only once it is well past the edge.
+constexpr float uprightBias = 15, turnOverMargin = 10;
 constexpr Colour glyphColour = rgb(0x11151d);
 
 RunLocal<std::vector<Ref<MapIcon>>> liveIcons;
@@ -63,6 +66,20 @@ void Minimap::ToggleSize() {
 void Minimap::onLateFrame() {
     if (target) follow();
     placeIcons(fullScreen_ ? full : mini);
+    keepLetteringUpright(fullScreen_ ? full : mini);
+}
+
+void Minimap::keepLetteringUpright(const View& view) {
+    const Quat turn = view.picture->object().localRotation();
+    for (Lettering& names : lettering) {
+        const Vec3 up = turn * Vec3(names.up, 0);
+        // How far the tops of the letters lean from the top of the screen, anticlockwise.
+        const float lean = deltaAngle(uprightBias, degrees(std::atan2(-up.x, up.y)));
+        if (std::abs(lean) < 90 - turnOverMargin) names.turnedShows = false;
+        if (std::abs(lean) > 90 + turnOverMargin) names.turnedShows = true;
+        if (names.asLaid) names.asLaid->setActive(!names.turnedShows);
+        if (names.turned) names.turned->setActive(names.turnedShows);
+    }
 }
 
 void Minimap::follow() {

@@ -38,8 +38,15 @@ public:
         Ref<UiRect> picture;
         Ref<Object> icons;  // an unturned element over the picture
     };
+    /// Names on the ground that the map cameras see, laid twice half a turn apart; the one that reads upright shows.
+    struct Lettering {
+        Ref<Object> asLaid, turned;
+        Vec2 up;  // where the tops of the letters face as laid, on the plan: x east, y north
+        bool turnedShows = false;
+    };
 
     View mini, full;
+    std::vector<Lettering> lettering;
     Ref<Object> target;       // the corner map keeps it in the middle
     Ref<Object> targetArrow;  // points up at no roll
     Ref<Object> north;        // rides the corner map's rim
@@ -55,6 +62,7 @@ private:
     void onLateFrame() override;
     void follow();
     void placeIcons(const View& view);
+    void keepLetteringUpright(const View& view);
 
     bool fullScreen_ = false;
 };

@@ -1,12 +1,12 @@
 #include "openworld/vehicles/chase_camera.h"
 
 #include "engine/input/input.h"
-#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/device.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/ui_system.h"
+#include "kits/camera_rig/lens_room.h"
 #include "kits/layers.h"
 #include "openworld/vehicles/car_scene_manager.h"
 #include "openworld/vehicles/open_world_car_settings.h"
@@ -83,7 +83,7 @@ void Zavik_Camera::onLateFrame() {
     readOrbit();
     if (cameraMode == CameraMode::FPS && bonnet_) {
         yaw_ = headingOf(playerCar->forward());
-        object().setPose({bonnet_->position(), playerCar->rotation() * euler(orbitY / 2, orbitX, 0)});
+        object().setPose({bonnet_->position(), bonnet_->rotation() * euler(orbitY / 2, orbitX, 0)});
     } else {
         chase();
     }
@@ -151,9 +151,7 @@ Vec3 Zavik_Camera::clearOfWalls(Vec3 pivot, Vec3 wanted) {
     // It comes in along a line from above the roof, so that it never ends up inside the vehicle.
     const Vec3 anchor = pivot + axis::up * (pivotHeight_ * 0.7f + lensRadius);
     const Vec3 way = wanted - anchor;
-    const auto wall = physics::sphereCast(anchor, lensRadius, normalised(way), length(way),
-                                          {.layers = layers::scenery, .ignore = playerCar});
-    const float room = wall ? wall->distance / length(way) : 1;
+    const float room = lensRoom(anchor, lensRadius, way, layers::scenery, playerCar);
     reach_ = std::min(room, lerp(reach_, 1, easeRate(3, time::delta())));
     return anchor + way * reach_;
 }

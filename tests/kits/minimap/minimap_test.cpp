@@ -37,6 +37,34 @@ TEST_F(Map, IconsTurnWithTheViewAndGoalsStayOnTheRim) {
     EXPECT_FALSE(badge);
 }
 
+TEST_F(Map, NamesNeverReadUpsideDown) {
+    const MapParts parts{.minimap = minimap};
+    const MeshPtr name = MeshBuilder().floor({}, Vec2(1)).build();
+    addMapLettering(parts, name, name, {0, 1});   // along a street that runs east
+    addMapLettering(parts, name, name, {-1, 0});  // and one that runs north
+    const auto shown = [&] {
+        std::vector<bool> turned;
+        for (const Minimap::Lettering& names : minimap->lettering) {
+            EXPECT_NE(names.asLaid->active(), names.turned->active());
+            turned.push_back(names.turned->active());
+        }
+        return turned;
+    };
+    // Degrees the player looks, east of north, and which names are then turned over. Near a quarter turn from
+    // upright a name keeps the way it was, so that it does not flicker.
+    const std::vector<std::pair<float, std::vector<bool>>> headings = {
+        {0, {false, false}},   {80, {false, true}}, {179, {true, true}}, {200, {true, true}},
+        {300, {false, false}}, {150, {true, true}}, {100, {true, true}}, {20, {false, true}},
+    };
+    for (const auto& [heading, turned] : headings) {
+        minimap->target->setRotation(euler(20, heading, 0));
+        frame();
+        EXPECT_EQ(shown(), turned) << heading;
+    }
+    play("tap Map\nwait 0.1");
+    EXPECT_EQ(shown(), std::vector({false, false}));
+}
+
 TEST_F(Map, OpensOnThePlayerAndIsDraggedAbout) {
     std::vector<bool> sizes;
     minimap->sizeChanged.add([&](bool full) { sizes.push_back(full); });

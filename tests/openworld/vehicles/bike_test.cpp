@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/physics_scenes.h"
 #include "engine/physics/wheel_collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/find.h"
 #include "openworld/player_type.h"
 #include "openworld/vehicles/bike_camera.h"
@@ -53,6 +54,20 @@ TEST_F(Bike, RidesLeansBrakesAndReversesByTouch) {
     EXPECT_NEAR(localVelocity().z, -bike->bikeSetting.LimitBackwardSpeed / 2.7f, 0.5f);
     play("release Brake\nwait 3");
     EXPECT_LT(bike->speed, 0.1f);
+}
+
+TEST_F(Bike, FromTheSaddleTheRiderSeesTheBarsAndHandsBelowTheRoadAhead) {
+    play("key C press\nwait 0.2");
+    ASSERT_EQ(camera->Switch, 1);
+    const Ref<Camera> eye = camera->getInChildren<Camera>();
+    const BikeAnimation::IKPointsClass& hands = bike->CustomDriver->get<BikeAnimation>()->IKPoints;
+    for (const Ref<Object>& hand : {hands.leftHand, hands.rightHand}) {
+        const Vec3 seen = eye->worldToViewport(hand->position());
+        EXPECT_GT(seen.z, eye->nearClip);
+        EXPECT_TRUE(seen.x > 0.1f && seen.x < 0.9f && seen.y > 0 && seen.y < 0.3f) << seen.x << " " << seen.y;
+    }
+    const Vec3 roadAhead = eye->worldToViewport(bike->object().pointToWorld({0, 0, 30}));
+    EXPECT_TRUE(roadAhead.y > 0.5f && roadAhead.y < 0.9f) << roadAhead.y;
 }
 
 TEST_F(Bike, TheStuntButtonShowsFromSeventyOneOutsideMissionsOnly) {

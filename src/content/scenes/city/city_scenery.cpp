@@ -137,12 +137,21 @@ MeshPtr mapMesh() {
         });
         for (const Bounds& building : {sites::houseInterior, sites::policeInterior})
             fill({onPlan(building.min), onPlan(building.max)}, roof, 5);
+        return mesh.build();
+    });
+}
+
+/// The names of the streets that run one way, on every third block. As laid, those running east read eastwards and
+/// those running north read northwards; turned, each reads the other way.
+MeshPtr streetNames(bool eastward, bool turned) {
+    return resources::cached(fmt::format("City/Map Names {} {}", eastward, turned), [=] {
+        MeshBuilder mesh;
         mesh.paint(mapTown);
         for (const Street& street : streets()) {
-            const bool eastward = street.from.z == street.to.z;
+            if ((street.from.z == street.to.z) != eastward) continue;
             if (int(street.from[eastward ? 0 : 2] / blockPitch + 4) % 3 != 2) continue;
-            const auto frame =
-                mesh.at(street.at(blockPitch / 2).position + axis::down, euler(90, eastward ? 0 : -90, 0));
+            const float yaw = (eastward ? 0 : -90) + (turned ? 180 : 0);
+            const auto frame = mesh.at(street.at(blockPitch / 2).position + axis::down, euler(90, yaw, 0));
             lettering(mesh, street.name, {}, {80, 8.5f});
         }
         return mesh.build();
@@ -180,7 +189,10 @@ MapParts buildMap() {
     mark("Police Station", sites::policeDesk.position, "local_police", rgb(0x7fb2ff));
     mark("Town Car Park", onGround(sites::townCarPark.centre()), "local_parking", rgb(0xc9cfd8));
     mark("Market Car Park", onGround(sites::marketCarPark.centre()), "local_parking", rgb(0xc9cfd8));
-    return buildMinimap(mapMesh(), limits.inset(-30));
+    MapParts map = buildMinimap(mapMesh(), limits.inset(-30));
+    addMapLettering(map, streetNames(true, false), streetNames(true, true), {0, 1});
+    addMapLettering(map, streetNames(false, false), streetNames(false, true), {-1, 0});
+    return map;
 }
 
 }  // namespace kerb::city
