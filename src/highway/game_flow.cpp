@@ -35,6 +35,20 @@ bool soundIsOn() { return DataHandler::Instance->MasterVolume() == 1; }
 
 void storeIfHigher(const char* key, int value) { prefs::setInt(key, std::max(prefs::getInt(key), value)); }
 
+int levelBit(int level) { return level >= 0 && level <= Race_EnvSelection::lastLevel ? 1 << level : 0; }
+
+/// Opens the next level when this was the furthest, and says whether the win counts towards the achievement: the
+/// furthest level's first win does, and so does the first win of one that was skipped, or skipping would cost it.
+bool recordWin(int level) {
+    const int completed = prefs::getInt(levelsCompletedKey);
+    const bool furthest = completed < Race_EnvSelection::lastLevel && completed == level;
+    if (furthest) prefs::setInt(levelsCompletedKey, completed + 1);
+    const int skipped = prefs::getInt(levelsSkippedKey);
+    const bool wasSkipped = level < Race_EnvSelection::lastLevel && (skipped & levelBit(level));
+    if (wasSkipped) prefs::setInt(levelsSkippedKey, skipped & ~levelBit(level));
+    return furthest || wasSkipped;
+}
+
 }  // namespace
 
 Ref<Mivo_GamePlayHandler> Mivo_GamePlayHandler::Instance() {
@@ -160,11 +174,7 @@ Routine Mivo_GamePlayHandler::completeLevel() {
     Nextbtns->setActive(true);
     Mivo_camera->playerCar = nullptr;
 
-    const int completed = prefs::getInt(levelsCompletedKey);
-    if (completed < Race_EnvSelection::lastLevel && completed == *Menu::Mivo_levelindex) {
-        prefs::setInt(levelsCompletedKey, completed + 1);
-        DataHandler::Instance->Win10TimesHighwayRaceMode.raise(winsForAchievement);
-    }
+    if (recordWin(*Menu::Mivo_levelindex)) DataHandler::Instance->Win10TimesHighwayRaceMode.raise(winsForAchievement);
     Pelto::PlayerData::AddCurrency(level().levelReward);
     prefs::save();
     run(gameOver(bannerTime));
@@ -213,7 +223,10 @@ void Mivo_GamePlayHandler::Mivo_NextLevel() {
 }
 
 void Mivo_GamePlayHandler::Skip_level_onsuccess() {
-    storeIfHigher(levelsCompletedKey, *Menu::Mivo_levelindex + 1);
+    const int level = *Menu::Mivo_levelindex;
+    if (level >= prefs::getInt(levelsCompletedKey))
+        prefs::setInt(levelsSkippedKey, prefs::getInt(levelsSkippedKey) | levelBit(level));
+    storeIfHigher(levelsCompletedKey, level + 1);
     Mivo_NextLevel();
 }
 

@@ -25,6 +25,23 @@ TEST_F(HighwayFlowTest, PaysTheRewardOnceAndOpensOnlyTheNextLevel) {
     EXPECT_EQ(DataHandler::Instance->Win10TimesHighwayRaceMode(), 2);
 }
 
+TEST_F(HighwayFlowTest, ALevelSkippedAfterADefeatStillCountsOnceWhenWon) {
+    prefs::setInt(levelsCompletedKey, 3);
+    start({.Drive_mint = 2}, 3);
+    flow().LevelFAilecustom(0);
+    wait(0.1f);
+    flow().Skip_level_onsuccess();
+    EXPECT_EQ(prefs::getInt(levelsCompletedKey), 4);
+
+    const int before = DataHandler::Instance->Win10TimesHighwayRaceMode();
+    for (const char* win : {"first", "second"}) {
+        start({.Drive_mint = 1}, 3);
+        wait(2);
+        EXPECT_EQ(DataHandler::Instance->Win10TimesHighwayRaceMode() - before, 1) << "after the " << win << " win";
+    }
+    EXPECT_EQ(prefs::getInt(levelsCompletedKey), 4);
+}
+
 TEST_F(HighwayFlowTest, ALevelOfNearMissesSpeedOrShootingWaitsForItsObjective) {
     start({.shootCars = 1});
     cruise(100, 2);
