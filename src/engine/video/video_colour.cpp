@@ -1,5 +1,6 @@
 #include "engine/video/video_colour.h"
 
+#include <array>
 #include <bit>
 
 namespace kerb::video {
