@@ -22,4 +22,10 @@ inline Pixel toPixel(int brightness, int blue, int red) {
     return pixel;
 }
 
+/// What `toPixel` gives for `count` pixels of a row, from column `first` on; `halvedAcross` when each colour sample
+/// covers two columns. It is written so that the compiler can do several pixels at once: a film's every picture
+/// passes through it.
+void toPixelRow(const std::uint8_t* brightness, const std::uint8_t* blue, const std::uint8_t* red, int first, int count,
+                bool halvedAcross, Pixel* row);
+
 }  // namespace kerb::video

@@ -126,10 +126,7 @@ void VideoDecoder::decode(int frame, Texture& picture) {
         const unsigned char* brightness = planes[0].data + row * planes[0].stride;
         const unsigned char* blue = planes[1].data + (row >> halvedDown) * planes[1].stride;
         const unsigned char* red = planes[2].data + (row >> halvedDown) * planes[2].stride;
-        for (int x = 0, column = int(info.pic_x); x < picture.width; ++x, ++column) {
-            picture.at(x, y) =
-                video::toPixel(brightness[column], blue[column >> halvedAcross], red[column >> halvedAcross]);
-        }
+        video::toPixelRow(brightness, blue, red, int(info.pic_x), picture.width, halvedAcross, &picture.at(0, y));
     }
     ++picture.revision;
 }

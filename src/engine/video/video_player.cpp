@@ -1,7 +1,7 @@
 #include "engine/video/video_player.h"
 
 #include "engine/core/log.h"
-#include "engine/video/video_decoder.h"
+#include "engine/video/video_read_ahead.h"
 
 namespace kerb {
 
@@ -11,7 +11,7 @@ VideoPlayer::~VideoPlayer() = default;
 bool VideoPlayer::prepare() {
     stop();
     prepared_ = clip;
-    attempt([this] { decoder_ = std::make_unique<VideoDecoder>(clip); });
+    attempt([this] { decoder_ = std::make_unique<VideoReadAhead>(clip); });
     if (decoder_) show(0);
     return decoder_ != nullptr;
 }

@@ -9,7 +9,7 @@
 
 namespace kerb {
 
-class VideoDecoder;
+class VideoReadAhead;
 
 /// Plays a film into a texture, on scaled time. A missing or damaged film is logged once and finishes at once.
 class VideoPlayer : public EngineComponent {
@@ -36,7 +36,7 @@ private:
     void attempt(const std::function<void()>& step);
     void show(int frame);
 
-    std::unique_ptr<VideoDecoder> decoder_;
+    std::unique_ptr<VideoReadAhead> decoder_;
     std::optional<std::filesystem::path> prepared_;  // and not yet played
     float elapsed_ = 0;
     int shown_ = 0;

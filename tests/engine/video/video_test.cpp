@@ -1,7 +1,12 @@
+#include <bit>
+#include <cstring>
 #include <fstream>
 
+#include "engine/video/video_colour.h"
+#include "engine/video/video_decoder.h"
 #include "engine/video/video_encoder.h"
 #include "engine/video/video_player.h"
+#include "engine/video/video_read_ahead.h"
 #include "support/fixtures.h"
 
 namespace kerb {
@@ -73,6 +78,45 @@ TEST_F(VideoTest, AMissingOrDamagedFilmIsOneLineAndFinishes) {
         EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1);
         EXPECT_EQ(endings, 1);
         EXPECT_EQ(player.length(), 0);
+    }
+}
+
+TEST_F(VideoTest, ReadingAheadGivesThePicturesThatDecodingWhenDueGives) {
+    for (const std::vector<int>& asked : {std::vector{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 0, 4, 5, 5, 9}, {3, 8, 9}}) {
+        VideoDecoder decoder(film);
+        VideoReadAhead ahead(film);
+        Texture expected, picture;
+        for (int last = -1; const int frame : asked) {
+            decoder.decode(frame, expected);
+            const unsigned revision = picture.revision;
+            ahead.decode(frame, picture);
+            ASSERT_EQ(picture.width, width);
+            ASSERT_EQ(picture.pixels.size(), expected.pixels.size());
+            EXPECT_EQ(
+                std::memcmp(picture.pixels.data(), expected.pixels.data(), expected.pixels.size() * sizeof(Pixel)), 0)
+                << "frame " << frame;
+            EXPECT_EQ(picture.revision, revision + (frame != std::exchange(last, frame)));  // so that it is sent again
+        }
+    }
+}
+
+TEST(VideoColour, ARowComesOutAsItsPixelsOneByOne) {
+    std::array<std::vector<std::uint8_t>, 3> planes;  // brightness, blue, red: every value, in no order
+    for (int plane = 0; auto& samples : planes) {
+        for (int i = 0; i < 700; ++i) samples.push_back(std::uint8_t(i * (37 + 2 * plane) + plane * 11));
+        ++plane;
+    }
+    for (const bool halved : {false, true}) {
+        for (const auto [first, count] : {std::pair{0, 1}, {0, 600}, {1, 257}, {3, 512}}) {
+            std::vector<Pixel> row(static_cast<std::size_t>(count));
+            video::toPixelRow(planes[0].data(), planes[1].data(), planes[2].data(), first, count, halved, row.data());
+            for (int x = 0; x < count; ++x) {
+                const int column = first + x, sample = column >> halved;
+                const Pixel expected = video::toPixel(planes[0][column], planes[1][sample], planes[2][sample]);
+                ASSERT_EQ(std::bit_cast<std::uint32_t>(row[x]), std::bit_cast<std::uint32_t>(expected))
+                    << "halved " << halved << ", from " << first << ", at " << x;
+            }
+        }
     }
 }
 
