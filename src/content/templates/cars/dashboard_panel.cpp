@@ -110,7 +110,7 @@ constexpr Switch switches[] = {
 };
 
 void addDrawer(Zavik_DashboardColors_Mivo& tint) {
-    constexpr float cell = 108, gap = 8, padding = 14, width = 5 * cell + 4 * gap, rows = 3 * cell + 2 * gap;
+    constexpr float cell = touchTarget, gap = 8, padding = 14, width = 5 * cell + 4 * gap, rows = 3 * cell + 2 * gap;
     constexpr Vec2 corner{48, 484};  // above the steering controls
     const Place place{anchor::bottomLeft, corner + Vec2(touchTarget + gap, 0),
                       Vec2(width, rows + touchTarget) + 2 * padding};
