@@ -71,6 +71,7 @@ void addDials(Inputs& inputs, Zavik_DashboardColors_Mivo& tint) {
 
     auto& lamps = inputs.object().add<DashboardLamps>();
     lamps.gear = label(revs.face, "1", {anchor::bottom, {0, 14}, {60, 66}}, Text::Readout);
+    lamps.gear->object().name = "Gear";
     const auto addLamp = [](const Dial& dial, const std::string& name, const char* sign, Vec2 offset,
                             Colour colour) -> Object& {
         Object& lamp =
