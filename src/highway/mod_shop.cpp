@@ -99,8 +99,14 @@ void TuningBay::onEnable() {
     tuning->car = mods.carController;
     tuning->SetCustomizationMode(true);
     tuning->NOS->interactable = tuning->turbo->interactable = false;
-    tuning->maxSpeed->interactable = tuning->maxTorque->interactable = mods.speedLevel == Mivo_ModApplier::topLevel;
-    tuning->maxBrake->interactable = mods.brakeLevel == Mivo_ModApplier::topLevel;
+    const bool speedOpen = mods.speedLevel == Mivo_ModApplier::topLevel;
+    const bool brakeOpen = mods.brakeLevel == Mivo_ModApplier::topLevel;
+    tuning->maxSpeed->interactable = tuning->maxTorque->interactable = speedOpen;
+    tuning->maxBrake->interactable = brakeOpen;
+    for (const Ref<Object>& lock : {speedLock, torqueLock}) {
+        if (lock) lock->setActive(!speedOpen);
+    }
+    if (brakeLock) brakeLock->setActive(!brakeOpen);
 }
 
 void TuningBay::onDisable() {

@@ -48,6 +48,7 @@ class TuningBay : public Component {
 public:
     Ref<Mivo_ModHandler> handler;
     Ref<Zavik_CustomizerExample_Mivo> tuning;
+    Ref<Object> speedLock, torqueLock, brakeLock;  // say what opens a number that is shut, while it is
 
 private:
     void onEnable() override;

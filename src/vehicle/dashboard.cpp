@@ -25,6 +25,10 @@ void Zavik_DashboardInputs_Mivo::onDisable() { Zavik_CarControllerV3_Mivo::OnZav
 
 void Zavik_DashboardInputs_Mivo::GetVehicle(CarController& car) {
     carController = car;
+    checkButtons();
+}
+
+void Zavik_DashboardInputs_Mivo::checkButtons() const {
     for (const auto& button : findAll<Zavik_UIDashboardButton_Mivo>()) button->Check();
 }
 
@@ -35,7 +39,12 @@ void Zavik_DashboardInputs_Mivo::onFrame() {
         setEnabled(false);
         return;
     }
-    if (!carController || !carController->canControl) return;
+    if (!carController || !carController->canControl) {
+        hadControl_ = false;
+        return;
+    }
+    // A car spawns before it is handed over, when the switches cannot yet tell what it has fitted.
+    if (!std::exchange(hadControl_, true)) checkButtons();
 
     const CarController& car = *carController;
     read(car);

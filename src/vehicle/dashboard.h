@@ -31,6 +31,9 @@ private:
     void onDisable() override;
     void onFrame() override;
     void read(const CarController& car);
+    void checkButtons() const;
+
+    bool hadControl_ = false;  // the car shown was driven last frame
 };
 
 /// Shows the gear and the warning lamps of the `Zavik_DashboardInputs_Mivo` beside it.

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/light.h"
+#include "engine/scene/find.h"
 #include "vehicle/car_lights.h"
 #include "vehicle/customization.h"
 #include "vehicle/customization_menu.h"
@@ -78,6 +79,24 @@ TEST_F(HighwayControlsTest, TheDashboardShowsAndSwitches) {
     EXPECT_TRUE(car->NGear && car->semiAutomaticGear);
     play("drag \"Gear Lever\" 80 0\nwait 0.5");
     EXPECT_TRUE(car->direction == -1 && !car->NGear);
+}
+
+TEST_F(HighwayControlsTest, TheSwitchesShowTheCarOnceItIsHandedOver) {
+    using Type = Zavik_UIDashboardButton_Mivo::ButtonType;
+    const auto shade = [](Type type) {
+        for (const auto& button : findAll<Zavik_UIDashboardButton_Mivo>()) {
+            if (button->_buttonType == type) return button->get<Button>()->image->colour.r;
+        }
+        return -1.f;
+    };
+    car->canControl = false;
+    car->ABS = true;
+    car->ESP = false;
+    play("tap Dashboard\nwait 0.1");
+    car->canControl = true;
+    frame();
+    EXPECT_EQ(shade(Type::ABS), 1);
+    EXPECT_EQ(shade(Type::ESP), 0.25f) << "a switch that is off is grey even if the drawer opened before the start";
 }
 
 namespace tuning = Zavik_Customization_Mivo;

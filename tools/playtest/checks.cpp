@@ -37,6 +37,25 @@ bool objectIsOut(std::string_view name) {
     return part && part->active();
 }
 
+/// The text of the label on that object, or below it, as `objectIsOut` names it.
+std::optional<std::string> labelText(std::string_view name) {
+    const auto slash = name.find('/');
+    const Ref<Object> owner = findObject(name.substr(0, slash), Search::All);
+    const Ref<Object> part =
+        owner && slash != std::string_view::npos ? owner->findBelow(name.substr(slash + 1)) : owner;
+    const Ref<Label> label = part ? part->getInChildren<Label>() : nullptr;
+    if (!label || !part->active()) return {};
+    return label->text;
+}
+
+/// A control's picture at more than half brightness, as a switch that is on shows.
+bool isLit(const std::string& name) {
+    return std::ranges::any_of(ui::visibleControls(), [&](const auto& control) {
+        const Ref<Button> button = control->template get<Button>();
+        return control->object().name == name && button && button->image && button->image->colour.r > 0.5f;
+    });
+}
+
 Check textCheck(std::string text) {
     const auto holds = [text] {
         return std::ranges::any_of(ui::visibleLabels(),
@@ -78,6 +97,8 @@ Check readCheck(Words& words) {
     if (kind == "timescale") return comparison(words, [] { return fmt::format("{}", time::scale()); });
     if (kind == "control") return {[name = words.rest()] { return canTouch(name); }};
     if (kind == "object") return {[name = words.rest()] { return objectIsOut(name); }};
+    if (kind == "label") return comparison(words, [name = words.text()] { return labelText(name); });
+    if (kind == "lit") return {[name = words.rest()] { return isLit(name); }};
     if (kind == "dead") return {[name = words.rest()] { return anyDead(name); }};
     if (kind == "health")
         return comparison(words, [health = words.object().get<Health>()] { return fixed(health->current(), 1); });

@@ -137,6 +137,16 @@ void addCarCard(Object& page, Menu& menu, Shop& shop) {
     menu.selectCarButton = select.object();
 }
 
+/// A line under a number's name that says which upgrade opens it.
+Object& addLock(const InputField& field, const std::string& upgrade) {
+    Object& row = *field.object().parent();
+    Label& words =
+        label(row, "Opens at " + upgrade + " 5", {anchor::bottomLeft, {24, 2}, {240, 28}}, Text::Caption, anchor::left);
+    words.size = 22;
+    words.colour = accent;
+    return words.object();
+}
+
 Button& addBackButton(Object& page) {
     return iconButton(page, "Back", {anchor::topLeft, {margin, -margin}, Vec2(touchTarget)}, "arrow_back", Style::Plain,
                       actions::back);
@@ -167,6 +177,9 @@ Object& addGarage(Object& screen, Menu& menu, std::function<void()> leave) {
     auto& bay = tuning.object().add<TuningBay>();
     bay.handler = shop;
     bay.tuning = tuning;
+    bay.speedLock = addLock(*tuning.maxSpeed, "Speed");
+    bay.torqueLock = addLock(*tuning.maxTorque, "Speed");
+    bay.brakeLock = addLock(*tuning.maxBrake, "Brakes");
     const auto showWorkshop = [&showroom, &workshop](bool shown) {
         showroom.setActive(!shown);
         workshop.setActive(shown);

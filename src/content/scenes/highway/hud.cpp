@@ -21,6 +21,7 @@ using Flow = Mivo_GamePlayHandler;
 constexpr float columnWidth = 430, gap = 10;
 constexpr Colour backing = surface.withAlpha(0.72f);
 constexpr float gaugeTop = -196;  // below the mirror
+constexpr float taskWidth = 500;
 
 /// States the task, and counts down the seconds until the player has the car.
 class Briefing : public Component {
@@ -48,8 +49,9 @@ void addBriefing(Object& hud, const std::string& task) {
     count.size = 190;
     count.colour = accent;
     root.add<Briefing>().count = count;
-    Object& plate = shape(root, "Task", {anchor::centre, {0, 216}, {860, 76}}, surface, fullyRound).object();
-    label(plate, task, {.size = {-60, -8}, .stretch = {1, 1}}).font = Font::Bold;
+    // Narrow enough to clear the drawer of switches on the left, so it may take two lines.
+    Object& plate = shape(root, "Task", {anchor::centre, {0, 236}, {taskWidth, 116}}, surface, 40).object();
+    label(plate, task, {.size = {-48, -12}, .stretch = {1, 1}}).font = Font::Bold;
 }
 
 void addObjectives(Object& hud, Flow& flow) {

@@ -71,17 +71,20 @@ void addDials(Inputs& inputs, Zavik_DashboardColors_Mivo& tint) {
 
     auto& lamps = inputs.object().add<DashboardLamps>();
     lamps.gear = label(revs.face, "1", {anchor::bottom, {0, 14}, {60, 66}}, Text::Readout);
-    const auto addLamp = [](const Dial& dial, const char* sign, Vec2 offset, Colour colour) -> Object& {
-        Object& lamp = picture(dial.face, "Lamp", {anchor::centre, offset, Vec2(30)}, icon(sign), colour).object();
+    lamps.gear->object().name = "Gear";
+    const auto addLamp = [](const Dial& dial, const std::string& name, const char* sign, Vec2 offset,
+                            Colour colour) -> Object& {
+        Object& lamp =
+            picture(dial.face, name + " Lamp", {anchor::centre, offset, Vec2(30)}, icon(sign), colour).object();
         lamp.setActive(false);
         return lamp;
     };
-    lamps.ABS = addLamp(revs, "error_outline", {-74, -24}, accent);
-    lamps.ESP = addLamp(revs, "warning", {74, -24}, accent);
-    lamps.park = addLamp(revs, "local_parking", {-48, -58}, bad);
-    lamps.headlights = addLamp(revs, "flare", {48, -58}, gem);
-    lamps.leftIndicator = addLamp(speed, "arrow_back", {-30, 0}, good);
-    lamps.rightIndicator = addLamp(speed, "arrow_forward", {30, 0}, good);
+    lamps.ABS = addLamp(revs, "ABS", "error_outline", {-74, -24}, accent);
+    lamps.ESP = addLamp(revs, "ESP", "warning", {74, -24}, accent);
+    lamps.park = addLamp(revs, "Park", "local_parking", {-48, -58}, bad);
+    lamps.headlights = addLamp(revs, "Headlights", "flare", {48, -58}, gem);
+    lamps.leftIndicator = addLamp(speed, "Left Signal", "arrow_back", {-30, 0}, good);
+    lamps.rightIndicator = addLamp(speed, "Right Signal", "arrow_forward", {30, 0}, good);
 }
 
 struct Switch {
@@ -108,7 +111,7 @@ constexpr Switch switches[] = {
 };
 
 void addDrawer(Zavik_DashboardColors_Mivo& tint) {
-    constexpr float cell = 108, gap = 8, padding = 14, width = 5 * cell + 4 * gap, rows = 3 * cell + 2 * gap;
+    constexpr float cell = touchTarget, gap = 8, padding = 14, width = 5 * cell + 4 * gap, rows = 3 * cell + 2 * gap;
     constexpr Vec2 corner{48, 484};  // above the steering controls
     const Place place{anchor::bottomLeft, corner + Vec2(touchTarget + gap, 0),
                       Vec2(width, rows + touchTarget) + 2 * padding};
