@@ -1,9 +1,10 @@
-// The picture behind the title: a car at the kerb of a shopping street, as the sun goes down.
+// The pictures behind the title and the tutorial: a car at the kerb of a shopping street, at dusk or at noon.
 #include "content/models/fleet.h"
 #include "content/scenery/backdrops.h"
 #include "content/scenery/buildings.h"
 #include "content/scenery/props.h"
 #include "content/scenes/splash.h"
+#include "content/scenes/tutorial.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/time/tween.h"
@@ -59,27 +60,49 @@ void addDusk() {
     air.shadowReach = 0.5f;
 }
 
-}  // namespace
+void addNoon() {
+    auto& air = Object::create("Atmosphere").add<Atmosphere>();
+    air.sunAngles = {48, 62, 0};
+    air.fogStart = 60;
+    air.fogEnd = 480;
+    air.shadowReach = 0.5f;
+}
 
-void buildSplashStreet() {
+/// The street with its car, which the camera is aimed at.
+fleet::Model buildStreet(Object& street) {
     Random random(7);
     SceneryBuilder scenery;
     layRoad(scenery);
     lineStreet(scenery, random);
-    Object& street = Object::create("Street");
     scenery.build().addTo(street, makeMaterial({.glow = 0.7f}));
-    addDusk();
+    return fleet::build(street.addChild("Car", {kerbX - 1.7f, 0, 2}, euler(0, 180, 0)),
+                        fleet::showroom()[starOfTheShow]);
+}
 
-    const fleet::Model car =
-        fleet::build(street.addChild("Car", {kerbX - 1.7f, 0, 2}, euler(0, 180, 0)), fleet::showroom()[starOfTheShow]);
-    car.headLamps->glow = 1;
-
-    Object& eye = Object::create("Camera", {0.6f, 0.85f, -5.6f}, euler(-5, 15, 0));
-    eye.add<Camera>().fieldOfView = 44;
+/// A camera that creeps forward, so that the picture is seen to be alive.
+void addDolly(Vec3 from, Vec3 angles, float fieldOfView, Vec3 drift) {
+    Object& eye = Object::create("Camera", from, euler(angles.x, angles.y, angles.z));
+    eye.add<Camera>().fieldOfView = fieldOfView;
     auto& dolly = eye.add<TweenAnimation>();
-    dolly.amount = {0.5f, 0.1f, 0.5f};
+    dolly.amount = drift;
     dolly.duration = 6;
     dolly.playOnEnable = true;
+}
+
+}  // namespace
+
+void buildSplashStreet() {
+    Object& street = Object::create("Street");
+    buildStreet(street).headLamps->glow = 1;
+    addDusk();
+    addDolly({0.6f, 0.85f, -5.6f}, {-5, 15, 0}, 44, {0.5f, 0.1f, 0.5f});
+}
+
+void buildTutorialStreet() {
+    Object& street = Object::create("Street");
+    buildStreet(street);
+    addNoon();
+    addDolly({0.8f, 1.3f, -10}, {-6, 14, 0}, 58, {0.4f, 0.05f, 0.6f});
 }
 
 }  // namespace kerb

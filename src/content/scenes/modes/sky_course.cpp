@@ -147,6 +147,14 @@ void addFinish(Object& parent, const TrackLine& line) {
     }
 }
 
+/// Low behind the car's shoulder, looking down the course: the car sits under the countdown, with the start's
+/// gantry, the ramps and the loop beyond it.
+Ref<Object> addStartShot(Object& parent, const Pose& start) {
+    Camera& lens = addWatcher(parent, "Second Shot", start.toWorld({-2, 2.1f, -8.4f}), 46);
+    lens.object().get<LookAtObject>()->target = parent.addChild("Second Shot Aim", start.toWorld({1.6f, 1.3f, 36}));
+    return lens.object();
+}
+
 }  // namespace
 
 void addSkyScenery(Object& root, int level) {
@@ -175,7 +183,7 @@ SkyCourse buildSkyCourse(int level, NitroCustom& nitro) {
     auto& opening = root.add<startCam_Handler>();
     opening.Ai_path = course::addRoute(root, line);
     opening.cam1 = addWatcher(root, "First Shot", start.toWorld({-13, 9, -19}), 60).object();
-    opening.cam2 = addWatcher(root, "Second Shot", start.toWorld({-3.2f, 2.2f, 9}), 50).object();
+    opening.cam2 = addStartShot(root, start);
     return {root, props, root.addChild("Start", start.position),
             root.addChild("Finish Shot", line.at(line.length() - 22, -6, 3).position)};
 }

@@ -44,6 +44,26 @@ void markChevrons(SceneryBuilder& scenery, const TrackLine& line, const StuntTra
     }
 }
 
+/// Solid lines inside both edges of a flat deck, which show its width from far off and give the eye a sense of speed.
+void markEdges(SceneryBuilder& scenery, const TrackLine& line, const StuntTrack::Section& section) {
+    constexpr float step = 4, inset = 0.7f, thickness = 0.3f, lift = 0.06f;  // metres
+    for (float along = section.from; along < section.to - 0.5f; along += step) {
+        const float next = std::min(along + step, section.to);
+        MeshBuilder& mesh = scenery.mesh(line.at(along).position, Drawn::Ground).paint({.colour = ivory, .glow = 1});
+        for (const float side : {-1.f, 1.f}) {
+            // From the lower value across to the higher, as the chevrons are wound.
+            const auto across = [&](float distance, bool higher) {
+                const float outer = line.widthAt(distance) / 2 - inset, inner = outer - thickness;
+                return side * (higher == (side > 0) ? outer : inner);
+            };
+            const auto point = [&](float distance, bool higher) {
+                return line.at(distance, across(distance, higher), lift).position;
+            };
+            mesh.quad(point(along, false), point(next, false), point(next, true), point(along, true));
+        }
+    }
+}
+
 /// A striped block across the track, from `foot` to `top` above its surface.
 void addCrossbar(SceneryBuilder& scenery, const TrackLine& line, float distance, float foot, float top) {
     constexpr int stripes = 11;
@@ -82,7 +102,11 @@ std::vector<RoadSolids> layDecks(SceneryBuilder& scenery, const StuntTrack& trac
             continue;
         }
         solids.push_back(layRoad(scenery, line, styleOf(section.deck, colours), {section.from, section.to}));
-        if (section.deck == Deck::Ramp || section.deck == Deck::Loop) markChevrons(scenery, line, section);
+        if (section.deck == Deck::Ramp || section.deck == Deck::Loop) {
+            markChevrons(scenery, line, section);
+        } else if (section.deck != Deck::Open) {
+            markEdges(scenery, line, section);
+        }
     }
     for (const float end : {0.f, line.length()}) {
         addCrossbar(scenery, line, end, -deckThickness, 2.2f);

@@ -9,6 +9,8 @@ namespace {
 
 constexpr float infoFadeRate = 2;  // opacity a second
 constexpr float queuedInfoSeconds = 2, driftInfoSeconds = 2, cutFadeSeconds = 0.35f;
+// A cut dims the shot rather than blacking it out, so that no moment of the countdown reads as a dead screen.
+constexpr float cutDipOpacity = 0.4f;
 
 }  // namespace
 
@@ -83,7 +85,7 @@ Routine RaceUI::ScreenFade(float opacity, float speed) {
 void RaceUI::playCameraCutFade() {
     if (!screenFadecustom) return;
     Image& cover = *screenFadecustom->get<Image>();
-    cover.colour.a = 1;
+    cover.colour.a = cutDipOpacity;
     tween::fade(cover, 0, cutFadeSeconds);
 }
 
