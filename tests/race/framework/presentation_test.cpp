@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/platform/device.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
@@ -7,6 +8,7 @@
 #include "race/framework/cameras/reflection.h"
 #include "race/framework/cameras/watching_cameras.h"
 #include "race/framework/hud/race_minimap.h"
+#include "race/framework/hud/racer_markers.h"
 #include "race/framework/manager/sound_manager.h"
 #include "race/framework/race_test.h"
 
@@ -100,6 +102,29 @@ TEST_F(RaceTest, ThePoolMirrorsWhicheverCameraIsInUse) {
 TEST_F(RaceTest, ThePausePanelCountsFramesThoughTimeStandsStill) {
     start("Race_Desert");
     play("tap Pause\nuntil 0.6 text \"60 FPS\"");
+}
+
+TEST_F(RaceTest, ARivalsNameTagIsWholeOnScreenOrNotShownAtAll) {
+    start("Race_Desert");
+    RacerName& tag = *findFirst<RacerName>();
+    tag.displayMode = RacerName::DisplayMode::AlwaysDisplay;
+    const Rect screen{{}, app::screenSize()};
+    int shown = 0, hidden = 0;
+    // Across the view ahead, from beyond its left edge to beyond its right.
+    for (float across = -40; across <= 40; across += 1) {
+        tag.target->setPose(race().player->pose() * Pose{{across, 0, 14}});
+        frame();
+        const Object& plate = tag.plate->object();
+        if (!plate.active()) {
+            ++hidden;
+            continue;
+        }
+        ++shown;
+        const Rect onScreen = tag.plate->screenRect();
+        EXPECT_TRUE(screen.contains(onScreen.min) && screen.contains(onScreen.max)) << across;
+    }
+    EXPECT_GT(shown, 10);
+    EXPECT_GT(hidden, 10);
 }
 
 TEST_F(EngineTest, AMenuCameraOrbitsAndZoomsWithinItsLimits) {

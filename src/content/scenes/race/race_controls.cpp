@@ -121,6 +121,8 @@ void addMachineControls(const RaceScene& scene, bool sharedWithAi) {
                                 text.withAlpha(0.5f))
                             .object();
     manager.tiltPanel->setActive(false);
+    iconButton(panel, "Steering", {anchor::topRight, {-margin, -margin - 240}, Vec2(104)}, "swap_horiz")
+        .clicked.add(manager, &MobileControlManager::SwitchSteering);
 }
 
 }  // namespace kerb

@@ -51,7 +51,7 @@ void InputManager::onCreate() {
 }
 
 void MobileControlManager::onStart() {
-    const Ref<PlayerControl> playerControl = findFirst<PlayerControl>();
+    playerControl = findFirst<PlayerControl>();
     if (!playerControl || !InputManager::instance) return;
     SetMobileUiButtons(*playerControl);
     // The panel wakes at the start signal, long after the player's control has looked for it.
@@ -86,6 +86,12 @@ void MobileControlManager::UpdateControls(PlayerControl& control) {
     show(tiltPanel, tilts);
     control.mobileSteerType =
         tilts ? PlayerControl::MobileSteerType::TiltToSteer : PlayerControl::MobileSteerType::TouchSteer;
+}
+
+void MobileControlManager::SwitchSteering() {
+    const SavedString& style = DataHandler::Instance->MobileControlType;
+    style.set(style() == "Tilt" ? "Touch" : "Tilt");
+    if (playerControl) UpdateControls(*playerControl);
 }
 
 }  // namespace kerb::Pelto

@@ -83,11 +83,15 @@ public:
     Ref<Object> touchPanel, tiltPanel;
 
     void UpdateControls(PlayerControl& control);
+    /// From the arrows to tilting the phone and back, for this race and those that follow.
+    void SwitchSteering();
 
 private:
     void onCreate() override { instance = *this; }
     void onStart() override;
     void SetMobileUiButtons(PlayerControl& control);
+
+    Ref<PlayerControl> playerControl;
 };
 
 }  // namespace kerb::Pelto

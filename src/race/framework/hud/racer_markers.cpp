@@ -1,5 +1,6 @@
 #include "race/framework/hud/racer_markers.h"
 
+#include "engine/platform/device.h"
 #include "engine/render/camera.h"
 #include "engine/scene/find.h"
 #include "kits/tags.h"
@@ -35,10 +36,12 @@ void RacerName::onLateFrame() {
     if (!player || !target) return;
     const Ref<Camera> camera = isDue() ? Camera::main() : nullptr;
     const Vec3 onScreen = camera ? camera->worldToScreen(position()) : Vec3();
-    plate->object().setActive(onScreen.z > 0);
-    if (onScreen.z <= 0) return;
-    plate->setScreenPosition(Vec2(onScreen));
-    Display();
+    if (onScreen.z > 0) plate->setScreenPosition(Vec2(onScreen));
+    // A tag that the edge of the screen would cut is no use to read: it waits until it fits whole.
+    const Rect screen{{}, app::screenSize()}, tag = plate->screenRect();
+    const bool fits = onScreen.z > 0 && screen.contains(tag.min) && screen.contains(tag.max);
+    plate->object().setActive(fits);
+    if (fits) Display();
 }
 
 void RacerName::Display() {
