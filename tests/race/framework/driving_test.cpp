@@ -46,6 +46,8 @@ TEST_F(RaceTest, AMachineAnswersToTiltKeyboardAndGamepad) {
     const RaceVehicle& car = *race().player->get<RaceVehicle>();
     play("tilt -0.5\nwait 0.1\nexpect no control Left");
     EXPECT_NEAR(car.steerInput, -0.5f, 0.01f);
+    play("tilt 0\nkey D down\nwait 0.6\nkey D up");
+    EXPECT_GT(car.steerInput, 0.5f) << "the keys steer when the arrows are put away";
 
     race().player->get<PlayerControl>()->inputType = PlayerControl::InputTypes::Desktop;
     play("key W down\nkey D down\nwait 0.6");

@@ -93,7 +93,10 @@ void PlayerControl::readScreen() {
     const InputManager::MobileInput& buttons = InputManager::instance->mobileInput;
     const float arrows =
         buttons.steerLeft && buttons.steerRight ? valueOf(buttons.steerRight) - valueOf(buttons.steerLeft) : 0;
-    const float steer = mobileSteerType == MobileSteerType::TouchSteer ? arrows : input::acceleration().x;
+    // The arrows' keys must go on steering when tilting puts the arrows away, or a device without a tilt sensor
+    // could not steer at all.
+    const float tilt = input::acceleration().x + input::axis(InputManager::instance->keyboardInput.horizontalAxis);
+    const float steer = mobileSteerType == MobileSteerType::TouchSteer ? arrows : clamp(tilt, -1, 1);
     SendInputs(autoAcceleration ? 1 : valueOf(buttons.accelerate), valueOf(buttons.brake), steer,
                valueOf(buttons.handBrake), buttons.nitro && buttons.nitro->buttonPressed);
 }
