@@ -18,13 +18,18 @@ nudge() {
 
 # The gunner's sights sit in the middle of the screen; the Violets drive purple cars. Fires at them until the hunt ends.
 hunt() {
+    local verdicts
+    verdicts=$(grep -c "Mission passed\|Mission failed" "$data/log" || true)
     xdotool keydown e
-    while ! logged "Mission passed" && ! logged "Mission failed"; do
+    while [ "$(grep -c "Mission passed\|Mission failed" "$data/log")" = "$verdicts" ]; do
+        kill -0 "$running" 2>/dev/null || fail "the game ended in the hunt"
         read -r x y < <(spot "#985BD1") || { sleep 0.2; continue; }
         if [ "$x" -lt 160 ]; then nudge a $((160 - x)); else nudge d $((x - 160)); fi
         if [ "$y" -lt 90 ]; then nudge w $((90 - y)); else nudge s $((y - 90)); fi
     done
     xdotool keyup e
+    sleep 0.5
+    shoot "$(grep "Mission passed\|Mission failed" "$data/log" | tail -n 1 | tr 'A-Z ' 'a-z_')"
 }
 
 # Opens the row at height Y of the phone's app at X and waits for the scene that it leads to. A full-screen ad may
@@ -49,12 +54,16 @@ first_visit
 shoot city
 
 # A mission from the phone that needs no drive across town: cover a friend's car from a helicopter.
-from_phone 1068 555 HeliHunter_Scene  # Missions, Air Cover
-sleep 4
-hunt
-logged "Mission passed" || fail "the hunt was lost"
-shoot mission_passed
-arrives OpenWorld_Scene
+# A lost hunt is tried again, as a player would.
+for _ in 1 2 3; do
+    from_phone 1068 555 HeliHunter_Scene  # Missions, Air Cover
+    sleep 4
+    hunt
+    arrives OpenWorld_Scene
+    logged "Mission passed" && break
+    settles
+done
+logged "Mission passed" || fail "the hunt was lost three times"
 logged "Level Set As Played: HeliHunter_Scene_0" || fail "the hunt was not counted"
 settles
 eventually moving
