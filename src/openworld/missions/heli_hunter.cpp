@@ -1,5 +1,6 @@
 #include "openworld/missions/heli_hunter.h"
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/scenes.h"
 #include "engine/time/tween.h"
@@ -38,6 +39,7 @@ void HeliHunterLevelHandler::LevelFailMethod(int delay) {
 Routine HeliHunterLevelHandler::StartWinCorountine(int delay) {
     co_await seconds(float(delay));
     LevelWinPanel->setActive(true);
+    log::info("Mission passed");
     co_await seconds(panelTime);
     _MissionDataHandler->SetLevelAsPlayed(scenes::activeName(), _MissionDataHandler->LevelToPlay);
     MyGameManager::instance->StartSceneLoading(MyOpenWorldManager::cityScene);
@@ -46,6 +48,7 @@ Routine HeliHunterLevelHandler::StartWinCorountine(int delay) {
 Routine HeliHunterLevelHandler::StartFailCorountine(int delay) {
     co_await seconds(float(delay));
     LevelFailPanel->setActive(true);
+    log::info("Mission failed");
     co_await seconds(panelTime);
     MyGameManager::instance->StartSceneLoading(MyOpenWorldManager::cityScene);
 }

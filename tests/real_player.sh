@@ -1,0 +1,115 @@
+# What the real-window scripts share: a player's hands and eyes on the game in the window named Kerbside. Sourced,
+# with $game set and a display of its own; $shots, if set, is where screenshots land.
+data=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$data"' EXIT
+
+# What was on screen when it went wrong lands beside the screenshots.
+fail() {
+    [ -z "${shots:-}" ] || import -window root "$shots/failed.png" || true
+    echo "$*" && tail -n 30 "$data/log" && exit 1
+}
+
+eventually() {
+    for _ in $(seq 600); do "$@" && return || sleep 0.1; done
+    fail "never happened: $*"
+}
+
+# The scene that loaded last, as the game's log tells it.
+in_scene() { [ "$(grep '^scene ' "$data/log" | tail -n 1)" = "scene $1" ]; }
+arrives() { eventually in_scene "$1"; }
+pref() { grep -qs "\"$1\": $2\$\|\"$1\": $2,\$" "$data/preferences.json"; }
+logged() { grep -q "$1" "$data/log"; }
+
+# Clicks are in pixels of the 1280 by 720 window; keys go to whichever window has the focus, as a keyboard's do.
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1 && sleep 0.6; }
+press() { xdotool key "$1" && sleep 0.6; }
+hold() { xdotool keydown "$1" && sleep "$2" && xdotool keyup "$1"; }
+
+shoot() { [ -z "${shots:-}" ] || import -window root "$shots/$1.png"; }
+
+# The frame changes while the game runs, so a time scale of nought left behind shows as a still picture.
+moving() {
+    import -window root "$data/a.png" && sleep 0.5 && import -window root "$data/b.png"
+    [ "$(compare -metric AE "$data/a.png" "$data/b.png" null: 2>&1 | cut -d' ' -f1)" != 0 ]
+}
+
+# A cutscene plays between black bars.
+letterboxed() {
+    import -window root "$data/a.png"
+    /usr/bin/convert "$data/a.png" -crop 1280x40+0+0 -format '%[fx:mean < 0.02]' info: | grep -q 1
+}
+no_letterbox() { ! letterboxed; }
+
+# A full-screen ad takes the game to the background; it may be closed after a few seconds.
+paused() { [ "$(grep -c 'App Paused: True' "$data/log")" -gt "$(grep -c 'App Paused: False' "$data/log")" ]; }
+close_ad() {
+    for _ in $(seq 20); do paused || return 0; xdotool key Escape; sleep 0.7; done
+    fail "the ad never let go"
+}
+settles() { sleep 1.5 && close_ad; }
+
+# Where the largest patch of a colour lies in a quarter-size frame of the screen (320 by 180), as "x y", or nothing.
+# Pixels within 10% of the colour count.
+spot() {
+    import -window root ppm:- | /usr/bin/convert - -scale 320x180 -fuzz 10% -fill black +opaque "$1" \
+        -fill white -opaque "$1" -depth 8 -define connected-components:verbose=true \
+        -define connected-components:area-threshold=2 -connected-components 8 null: |
+        awk '/srgba?\(255,255,255/ && $4 > most { most = $4; split($3, at, ","); x = at[1]; y = at[2] }
+             END { if (most) printf "%d %d\n", x, y }'
+}
+
+# Whether the pixel at X Y is of the accent's amber, as a panel's main button is.
+amber() {
+    import -window root ppm:- | /usr/bin/convert - -crop "1x1+$1+$2" -depth 8 txt:- |
+        awk -F'[(,)]' 'NR == 2 { exit !($3 > 200 && $4 > 120 && $4 < 210 && $5 < 90) }'
+}
+
+launch() {
+    "$game" --data "$data" --size 1280x720 2>>"$data/log" &
+    running=$!
+    eventually xdotool search --name Kerbside
+    window=$(xdotool search --name Kerbside)
+    xdotool windowfocus "$window"
+}
+
+# Play, then Select, whatever the speed of the machine: a key pressed while a panel slides in may find no button yet.
+play_from_menu() {
+    for _ in $(seq 30); do
+        in_scene "$1" && return
+        if paused; then xdotool key Escape; elif in_scene MainMenu_Scene; then xdotool key Return; fi
+        sleep 2
+    done
+    fail "the menu never led to $1"
+}
+
+# From an empty data folder to the city: the question of ads over the splash, the first day's coins, the car on the
+# turntable and the tutorial.
+first_visit() {
+    launch
+    eventually grep -q "Interstitial loaded" "$data/log"
+    shoot splash
+    click 808 487
+    eventually pref AdConsent 1
+    arrives MainMenu_Scene
+    sleep 1
+    shoot daily_reward
+    press Return  # claim the first day
+    eventually pref Currency 1100
+    press Escape
+    shoot menu
+    eventually moving
+
+    play_from_menu Tutorial_Scene
+    sleep 8
+    shoot tutorial
+    arrives OpenWorld_Scene
+    pref IsTutorialCompleted 1
+    sleep 2
+}
+
+# Leaves by the game's own way out, with no fault on the way.
+ends_well() {
+    kill -TERM $running
+    wait $running
+    ! grep "fault in" "$data/log" || fail "a fault"
+}
