@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A new player's first wins in the real window, with real keys and clicks, aimed and steered by what is on screen:
-# a mission from the phone, a race and a stunt jump, each to its verdict and out again. Usage: first_wins.sh GAME
-# [SHOTS], under a display of its own; with SHOTS, a screenshot of each verdict lands in that folder.
+# the helicopter hunt from the phone's missions and the drag race from its events, each to its verdict and back to the
+# city. Usage: first_wins.sh GAME [SHOTS], under a display of its own; with SHOTS, a screenshot of each verdict lands
+# in that folder.
 set -euo pipefail
 game=$1
 shots=${2:-}

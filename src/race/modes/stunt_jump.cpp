@@ -1,6 +1,7 @@
 #include "race/modes/stunt_jump.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
@@ -68,10 +69,12 @@ void StuntModeHandler::begin(int course, int car) {
 void StuntModeHandler::StuntResult(std::string_view result) {
     if (departure_.running() || std::exchange(decided_, true)) return;
     if (result == "win") {
+        log::info("Stunt jump landed");
         JumpResultText->text = "Stunt Jump Completed Successfully!";
         GiveReward();
         if (DataHandler::Instance) DataHandler::Instance->SuccessinCrashStunts20Times.raise(landingsGoal);
     } else {
+        log::info("Stunt jump failed");
         JumpResultText->text = "Alas! Stunt Jump Failed!";
         RewardText->text = "+0 Coins";
     }
