@@ -33,24 +33,6 @@ hunt() {
     shoot "$(grep "Mission passed\|Mission failed" "$data/log" | tail -n 1 | tr 'A-Z ' 'a-z_')"
 }
 
-# Opens the row at height Y of the phone's app at X and waits for the scene that it leads to. A full-screen ad may
-# come up at any time in the city and take the keys meant for the phone: then it is closed, and Escape backs out of
-# whatever the phone was showing before the next try.
-from_phone() {
-    for _ in 1 2 3; do
-        close_ad
-        local ads
-        ads=$(grep -c 'App Paused: True' "$data/log" || true)
-        press Tab
-        click "$1" 260
-        click 1068 "$2"
-        for _ in $(seq 300); do in_scene "$3" && return; [ "$(grep -c 'App Paused: True' "$data/log")" = "$ads" ] || break; sleep 0.1; done
-        close_ad
-        for _ in 1 2 3; do press Escape; done
-    done
-    fail "the phone never led to $3"
-}
-
 first_visit
 shoot city
 

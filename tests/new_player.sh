@@ -28,10 +28,7 @@ shoot mission
 eventually moving
 
 # A race from the phone, while the mission waits: start, drive, pause and back to the city.
-press Tab
-click 1176 260  # Events
-click 1068 455  # Desert Circuit
-arrives Race_Desert
+from_phone 1176 455 Race_Desert  # Events, Desert Circuit
 sleep 1
 press Return  # start
 sleep 4
