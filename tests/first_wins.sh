@@ -9,14 +9,6 @@ shots=${2:-}
 [ -z "$shots" ] || mkdir -p "$shots"
 source "$(dirname "$0")/real_player.sh"
 
-# A key held for as long as an error calls for, at about 8 ms a pixel of the quarter-size frame, up to a quarter second.
-nudge() {
-    local key=$1 error=${2#-}
-    [ "$error" -gt 2 ] || return 0
-    xdotool keydown "$key" && sleep "$(awk -v e="$error" 'BEGIN { printf "%.3f", (e < 30 ? e : 30) * 0.008 }')"
-    xdotool keyup "$key"
-}
-
 # The gunner's sights sit in the middle of the screen; the Violets drive purple cars. Fires at them until the hunt ends.
 hunt() {
     local verdicts

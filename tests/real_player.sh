@@ -25,6 +25,14 @@ click() { xdotool mousemove --window "$window" "$1" "$2" click 1 && sleep 0.6; }
 press() { xdotool key "$1" && sleep 0.6; }
 hold() { xdotool keydown "$1" && sleep "$2" && xdotool keyup "$1"; }
 
+# A key held for as long as an error calls for, at about 8 ms a pixel of the quarter-size frame, up to a quarter second.
+nudge() {
+    local key=$1 error=${2#-}
+    [ "$error" -gt 2 ] || return 0
+    xdotool keydown "$key" && sleep "$(awk -v e="$error" 'BEGIN { printf "%.3f", (e < 30 ? e : 30) * 0.008 }')"
+    xdotool keyup "$key"
+}
+
 shoot() { [ -z "${shots:-}" ] || import -window root "$shots/$1.png"; }
 
 # The frame changes while the game runs, so a time scale of nought left behind shows as a still picture.
@@ -40,10 +48,12 @@ letterboxed() {
 }
 no_letterbox() { ! letterboxed; }
 
-# A full-screen ad takes the game to the background; it may be closed after a few seconds.
+# A full-screen ad takes the game to the background; it may be closed after a few seconds. Now and then the city
+# stops for an ad break's offer, which a player may put off until later, and a full-screen ad follows.
 paused() { [ "$(grep -c 'App Paused: True' "$data/log")" -gt "$(grep -c 'App Paused: False' "$data/log")" ]; }
+ad_break() { [ "$(grep -c 'Ad break: ' "$data/log")" -gt "$(grep -c 'Ad break over' "$data/log")" ]; }
 close_ad() {
-    for _ in $(seq 20); do paused || return 0; xdotool key Escape; sleep 0.7; done
+    for _ in $(seq 20); do paused || ad_break || return 0; xdotool key Escape; sleep 0.7; done
     fail "the ad never let go"
 }
 settles() { sleep 1.5 && close_ad; }

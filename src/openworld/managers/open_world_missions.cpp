@@ -1,4 +1,5 @@
 // A side mission from its offer to its result.
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "openworld/managers/game_manager.h"
@@ -50,6 +51,7 @@ void MyOpenWorldManager::ShowMissionPanel(Collider& trigger) {
     MainMissionName->text = Main_Mission_Names.at(int(_missionType));
     MissionImage->sprite = pictures.at(currentMission);
     MissionsPanel->setActive(true);
+    log::info("Offered: {}", MainMissionName->text);
 }
 
 void MyOpenWorldManager::LeavingTriggerForMissions() {

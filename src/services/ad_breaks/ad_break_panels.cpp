@@ -27,12 +27,14 @@ void AdBreakPanel::onEnable() {
     holdsTime_ = true;
     time::setScale(0);
     makeOffer();
+    log::info("Ad break: {}", object().name);
 }
 
 void AdBreakPanel::onDisable() {
     claimRewardButton->clicked.remove(*this);
     laterButton->clicked.remove(*this);
     releaseTime();
+    log::info("Ad break over");
 }
 
 void AdBreakPanel::onWatched() {

@@ -73,17 +73,18 @@ MeshPtr signMesh(const Offer& offer) {
 
 void addOffer(MyOpenWorldManager& manager, MissionType kind, const Street& street) {
     constexpr float along = 72, out = 6.5f, sight = 170;  // metres: past the parked cars, and clear of the lane
+    constexpr float radius = 2;                           // of the beacon, and so of the ground that takes the offer
     const Offer& offer = offers.at(int(kind));
     const Pose spot = street.at(along) * Pose{{out, 0, 0}};
     Object& marker = manager.AllMissionsParent->addChild("Offer Marker", spot.position);
-    addBeacon(marker, offer.colour, 2, sight).object().move(axis::up * 0.05f);
+    addBeacon(marker, offer.colour, radius, sight).object().move(axis::up * 0.05f);
     hover(addTrinket(marker, "Sign", signMesh(offer), sight, {0, 3.9f, 0}).object(), 60);
     addMapIcon(marker, offer.mapIcon, offer.colour).meaning = offer.title;
 
     Object& trigger =
         manager.allMissionTriggers->addChild(fmt::format("{} Offer", offer.title), spot.position, spot.rotation);
     trigger.tag = offerTags[int(kind)];
-    trigger.add<BoxCollider>(Vec3(2.4f, 3, 4), axis::up * 1.5f).asTrigger();
+    trigger.add<BoxCollider>(Vec3(2 * radius, 3, 2 * radius), axis::up * 1.5f).asTrigger();
     trigger.add<OpenWorldTriggersForMissions>()._myOpenWorldManager = manager;
 }
 

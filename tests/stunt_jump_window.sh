@@ -1,0 +1,226 @@
+#!/usr/bin/env bash
+# A new player's stunt jump in the real window, with real keys and clicks, steered by what is on screen: into the car
+# by the house, out of the drive and along the street to the offer's red beacon by the minimap, Accept, and over the
+# gap on the nitro, to the verdict and back to the city. Usage: stunt_jump_window.sh GAME [SHOTS], under a display of
+# its own; with SHOTS, a screenshot of the car, the offer and the verdict lands in that folder, with what the map showed
+# on the way, look by look, and what the car last ran into.
+set -euo pipefail
+game=$1
+shots=${2:-}
+[ -z "$shots" ] || { mkdir -p "$shots" && rm -f "$shots/steering.log"; }
+source "$(dirname "$0")/real_player.sh"
+
+# Where the largest patch of a colour lies within the box X Y W H of the quarter-size frame, as "x y", or nothing.
+# Pixels within FUZZ (10%) of the colour count.
+spot_in() {
+    import -window root ppm:- | /usr/bin/convert - -scale 320x180 -crop "${4}x${5}+$2+$3" +repage \
+        -fuzz "${FUZZ:-10}%" -fill black +opaque "$1" -fill white -opaque "$1" -depth 8 \
+        -define connected-components:verbose=true -define connected-components:area-threshold=2 \
+        -connected-components 8 null: |
+        awk -v left="$2" -v top="$3" '/srgba?\(255,255,255/ && $4 > most { most = $4; split($3, at, ","); x = at[1]; y = at[2] }
+             END { if (most) printf "%d %d\n", x + left, y + top }'
+}
+
+# In a car, the nitro button's cyan ring shows at the right.
+driving() {
+    import -window root ppm:- | /usr/bin/convert - -crop 1x1+1156+420 -depth 8 txt:- |
+        awk -F'[(,)]' 'NR == 2 { exit !($3 < 140 && $4 > 170 && $5 > 220) }'
+}
+
+# From where the city puts a player by the house: the car stands ahead on the right, with an amber arrow over its
+# door. Follows the arrow, and the ring beneath it, step by step; F gets in once the door is reached.
+to_car() {
+    local x=184 y=74 body=141 seen
+    for _ in $(seq 60); do
+        close_ad
+        driving && return
+        seen=$(FUZZ=5 spot_in "#FFB020" $((x - 30)) $((y - 25)) 60 50)
+        if [ -n "$seen" ]; then
+            read -r x y <<<"$seen"
+            if [ "$x" -lt "$body" ]; then nudge a $((body - x)); else nudge d $((x - body)); fi
+        fi
+        hold w 0.15
+        xdotool key f && sleep 0.3
+    done
+    fail "never got into the car"
+}
+
+# An icon of a colour on the minimap, as "dx dy" in pixels of the screen from the car's arrow in the map's middle,
+# (117, 117): the largest patch of it where the condition WHERE, on dx and dy, holds. The map turns with the view, so
+# negative dy lies ahead; a pixel is about a metre and a quarter. Only the round map counts: red scenery may show in
+# the corner beside it.
+on_map() {
+    import -window root -crop 210x210+12+12 ppm:- | /usr/bin/convert - +repage -fuzz 8% -fill black +opaque "$1" \
+        -fill white -opaque "$1" -depth 8 -define connected-components:verbose=true \
+        -define connected-components:area-threshold=8 -connected-components 8 null: |
+        awk "/srgba?\(255,255,255/ { split(\$3, at, \",\"); dx = at[1] - 105; dy = at[2] - 105 }
+             /srgba?\(255,255,255/ && \$4 > most && dx * dx + dy * dy < 95 * 95 && (${2:-1}) { most = \$4; x = dx; y = dy }
+             END { if (most) printf \"%d %d\\n\", x, y; else exit 1 }"
+}
+# The stunt offer's icon, which shows once within about a hundred metres.
+offer_on_map() { on_map "#e8452f"; }
+# The parking offer's, up the drive on the left, on the far side of the street, to tell when the street is reached.
+parking_on_map() { on_map "#2f86e8" "dx < -10 && dy < 5"; }
+
+# Which way the car heads, in whole degrees clockwise from north, by where the north mark rides on the map's rim: the
+# dark disc of its size 96 pixels out from the middle. Others as dark come to rest a little further in.
+heading() {
+    import -window root -crop 240x240+0+0 ppm:- | /usr/bin/convert - +repage -fuzz 5% -fill black +opaque "#11151D" \
+        -fill white -opaque "#11151D" -depth 8 -define connected-components:verbose=true \
+        -define connected-components:area-threshold=60 -connected-components 8 null: |
+        awk '/srgba?\(255,255,255/ { split($3, at, ","); dx = at[1] - 117; dy = at[2] - 117; r = sqrt(dx * dx + dy * dy) }
+             /srgba?\(255,255,255/ && r > 94.5 && r < 97.5 && $4 >= 200 && $4 > most { most = $4; h = -atan2(dx, -dy) * 57.3 }
+             END { if (most) printf "%d\n", (h + 720) % 360; else exit 1 }'
+}
+
+# A car wrecked on the way: its panel's title is lined in amber lower down than the offer's, and a player pays to
+# repair it out of the first day's coins.
+wrecked() { amber 640 233 && amber 780 500; }
+
+# The accelerator down or up, as the speed calls for; a car far too fast brakes a little.
+pedal() {
+    if awk -v v="$1" -v top="$2" 'BEGIN { exit !(v < top) }'; then
+        [ $pressed = 1 ] || { xdotool keydown w; pressed=1; }
+    else
+        [ $pressed = 0 ] || { xdotool keyup w; pressed=0; }
+        ! awk -v v="$1" -v top="$2" 'BEGIN { exit !(v > top + 3) }' || hold s 0.15
+    fi
+}
+# A short push, for when the map gives no speed: on every other look.
+push() { if [ $pressed = 1 ]; then xdotool keyup w && pressed=0; else hold w 0.15; fi; }
+
+# Drives slowly, as one does to stop on a spot, steered by the map:
+#   out     north out of the drive, until the parking offer across the street lies nearly level with the car;
+#   turn    right into the street, a step for each look so that a slow machine turns no further between looks, until
+#           the north mark says east;
+#   along   eastward, held on course by the north mark, until the stunt offer's icon comes within the map's reach;
+#   follow  at the stunt offer, steering by the angle at which it lies, slower for the last stretch.
+# Speed is how far the icon in sight moved over the last second: the parking offer's drift going out, and how much
+# nearer the stunt offer has come once followed. A car that has not moved for three seconds with the accelerator down
+# has run into something, and backs off to go round it.
+to_offer() {
+    local phase=out dx dy now speed bearing distance span course pressed=0 stalled="" dodges=0 target
+    local -a times=() xs=() ys=()
+    local until=$((SECONDS + 300))
+    while [ $SECONDS -lt $until ]; do
+        logged "Offered: Stunt Crash" && { xdotool keyup w keyup a keyup d; return; }
+        if paused || ad_break || wrecked; then
+            xdotool keyup w keyup a keyup d && pressed=0 && times=() xs=() ys=()
+            if paused || ad_break; then close_ad; else click 482 500; fi  # pays for the repair
+            continue
+        fi
+        case $phase in
+            turn | along)
+                [ $phase = turn ] || ! offer_on_map >/dev/null || { phase=follow; continue; }
+                course=$(heading) || { push; continue; }
+                [ -z "$shots" ] || echo "$phase heading $course" >>"$shots/steering.log"
+                local off=$(((course + 90) % 360 - 180))  # from east, -180 to 179
+                if [ $phase = turn ] && [ ${off#-} -le 8 ]; then phase=along; fi
+                if [ $phase = turn ]; then
+                    xdotool keyup w && pressed=0
+                    local side=d
+                    [ $off -lt 0 ] || side=a
+                    xdotool keydown $side && hold w 0.25 && sleep 0.1 && xdotool keyup $side
+                else
+                    if [ $off -lt 0 ]; then nudge d $((-off)); else nudge a $off; fi
+                    push
+                fi
+                continue ;;
+            out) read -r dx dy < <(parking_on_map) || { push; continue; } ;;
+            follow) read -r dx dy < <(offer_on_map) || { sleep 0.1; continue; } ;;
+        esac
+        now=$(date +%s.%N)
+        times+=("$now") xs+=("$dx") ys+=("$dy")
+        while [ ${#times[@]} -gt 2 ] && awk -v a="${times[1]}" -v b="$now" 'BEGIN { exit !(b - a > 1) }'; do
+            times=("${times[@]:1}") xs=("${xs[@]:1}") ys=("${ys[@]:1}")
+        done
+        read -r distance bearing speed span < <(awk -v t0="${times[0]}" -v x0="${xs[0]}" -v y0="${ys[0]}" -v t="$now" \
+            -v x="$dx" -v y="$dy" -v nearing="$([ $phase = follow ] && echo 1 || echo 0)" 'BEGIN {
+                metre = 1.25; d = metre * sqrt(x * x + y * y); d0 = metre * sqrt(x0 * x0 + y0 * y0)
+                moved = nearing ? d0 - d : metre * sqrt((x - x0) ^ 2 + (y - y0) ^ 2)
+                printf "%.1f %.0f %.1f %.1f\n", d, atan2(x, -y) * 57.3, (t > t0 ? moved / (t - t0) : 0), t - t0 }')
+        [ -z "$shots" ] || echo "$phase $dx $dy $distance $bearing $speed $pressed" >>"$shots/steering.log"
+
+        target=3
+        if [ $phase = out ]; then
+            [ "$dy" -lt -10 ] || { phase=turn; continue; }
+        else
+            if [ "$bearing" -ge 0 ]; then nudge d $((bearing / 2)); else nudge a $((-bearing / 2)); fi
+            ! awk -v d="$distance" 'BEGIN { exit !(d > 25) }' || target=6
+        fi
+        pedal "$speed" $target
+
+        if [ $pressed = 1 ] && awk -v v="$speed" -v s="$span" 'BEGIN { exit !(s > 0.7 && v < 0.3 && v > -0.3) }'; then
+            [ -n "$stalled" ] || stalled=$SECONDS
+        else
+            stalled=""
+        fi
+        if [ -n "$stalled" ] && [ $((SECONDS - stalled)) -ge 3 ]; then
+            # Back off, and go round it: to the left first, towards the middle of the road, and to the right the next time.
+            local round=a
+            [ $((dodges % 2)) = 0 ] || round=d
+            shoot stalled
+            xdotool keyup w && pressed=0 && hold s 1.5
+            xdotool keydown $round && hold w 0.8 && xdotool keyup $round && hold w 0.5
+            stalled="" dodges=$((dodges + 1)) times=() xs=() ys=()
+        fi
+    done
+    xdotool keyup w keyup a keyup d
+    fail "the stunt offer never came up"
+}
+
+# The nitro prompt at the top of the screen, by the blue flame at its left: the course's objective above the start,
+# in the same place, has the same amber words.
+nitro_prompt() {
+    import -window root -crop 60x60+455+32 ppm:- | /usr/bin/convert - +repage -fuzz 8% -fill black +opaque "#55D2FF" \
+        -fill white -opaque "#55D2FF" -format '%[fx:mean * 3600]' info: | awk '{ exit !($1 > 300) }'
+}
+# The verdict's Next jump button, amber from end to end, once the ad over it is closed.
+result_panel() { close_ad && amber 360 488 && amber 600 488; }
+
+verdicts() { grep -c "Stunt jump landed\|Stunt jump failed" "$data/log" || true; }
+
+# Flat out to the ramp, and the nitro from its sign to the lip, until the game gives its verdict.
+jump() {
+    local before
+    before=$(verdicts)
+    xdotool keydown w
+    eventually nitro_prompt
+    xdotool keydown shift
+    eventually eval '[ "$(verdicts)" != "$before" ]'
+    xdotool keyup shift keyup w
+    eventually result_panel
+}
+
+first_visit
+settles
+to_car
+sleep 1
+shoot in_the_car
+to_offer
+sleep 0.5
+shoot stunt_offer
+press Return  # Accept
+# A rewarded ad may stand between the offer and the jump.
+for _ in $(seq 60); do in_scene StuntOnHighWay_Scene && break; close_ad; sleep 1; done
+arrives StuntOnHighWay_Scene
+sleep 1
+# A jump that falls short is tried again, on the next course, as a player would.
+for attempt in 1 2 3; do
+    jump
+    logged "Stunt jump landed" && break
+    [ $attempt -lt 3 ] || fail "the jump fell short three times"
+    loads=$(grep -c "^scene StuntOnHighWay_Scene" "$data/log")
+    click 360 488  # Next jump
+    eventually eval '[ "$(grep -c "^scene StuntOnHighWay_Scene" "$data/log")" -gt $loads ]'
+    sleep 1
+done
+sleep 0.5
+shoot stunt_jump
+click 790 488  # City
+arrives OpenWorld_Scene
+pref SuccessinCrashStunts20Times 1 || fail "the landing was not counted"
+sleep 2
+eventually moving
+
+ends_well
