@@ -156,13 +156,23 @@ to_offer() {
             stalled=""
         fi
         if [ -n "$stalled" ] && [ $((SECONDS - stalled)) -ge 3 ]; then
-            # Back off, and go round it: to the left first, towards the middle of the road, and to the right the next time.
-            local round=a
-            [ $((dodges % 2)) = 0 ] || round=d
+            # Back off. With the offer to one side, the wheels turn the other way on reversing, to swing the nose round
+            # to it; with the offer ahead, go round what stands between: to the left first, towards the middle of the
+            # road, and to the right the next time.
             shoot stalled
-            xdotool keyup w && pressed=0 && hold s 1.5
-            xdotool keydown $round && hold w 0.8 && xdotool keyup $round && hold w 0.5
-            stalled="" dodges=$((dodges + 1)) times=() xs=() ys=()
+            xdotool keyup w && pressed=0
+            if [ "${bearing#-}" -ge 20 ]; then
+                local away=a
+                [ "$bearing" -ge 0 ] || away=d
+                xdotool keydown $away && hold s 1.8 && xdotool keyup $away
+            else
+                local round=a
+                [ $((dodges % 2)) = 0 ] || round=d
+                hold s 1.5
+                xdotool keydown $round && hold w 0.8 && xdotool keyup $round && hold w 0.5
+                dodges=$((dodges + 1))
+            fi
+            stalled="" times=() xs=() ys=()
         fi
     done
     xdotool keyup w keyup a keyup d

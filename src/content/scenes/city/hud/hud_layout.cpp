@@ -34,7 +34,7 @@ Hud layOutHud() {
             .actions = stack(screen, "Actions", {anchor::bottomRight, {-52, actionsFromBottom}, {460, 140}}, 0, 20),
             .status = stack(screen, "Status", besideMap, 1, 8),
             .stars = group(screen, "Stars", {anchor::top, {0, -100}, {360, 44}}),
-            .notices = stack(canvas("Notices", order::notices), "Lines", {anchor::top, {0, -160}, {880, 300}}, 1, 8),
+            .notices = stack(canvas("Notices", order::messages), "Lines", {anchor::top, {0, -160}, {880, 300}}, 1, 8),
             .subtitles = group(screen, "Subtitles", {anchor::bottom, {0, 190}, {800, 110}}),
             .panels = canvas("Panels", order::panels),
             .covers = canvas("Covers", order::loading)};
