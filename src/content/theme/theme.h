@@ -26,7 +26,7 @@ inline constexpr Vec2 bannerStrip{720, 64};
 namespace order {
 inline constexpr int hud = 0, map = 10, panels = 20, notices = 30, loading = 40, banners = 50, ads = 60;
 inline constexpr int messages = 15;  // that come and go in play: under any panel, which one must never hide
-}
+}  // namespace order
 
 namespace anchor {
 inline constexpr Vec2 topLeft{0, 1}, top{0.5f, 1}, topRight{1, 1};
