@@ -21,10 +21,10 @@ spot_in() {
              END { if (most) printf "%d %d\n", x + left, y + top }'
 }
 
-# In a car, the nitro button's cyan ring shows at the right.
+# In a car, the nitro button's cyan ring shows at the right: on both sides of it, lest a passer-by's shirt count.
 driving() {
-    import -window root ppm:- | /usr/bin/convert - -crop 1x1+1156+420 -depth 8 txt:- |
-        awk -F'[(,)]' 'NR == 2 { exit !($3 < 140 && $4 > 170 && $5 > 220) }'
+    import -window root -crop 85x1+1156+420 ppm:- | /usr/bin/convert - +repage -depth 8 txt:- |
+        awk -F'[(,)]' '/^0,0:|^84,0:/ { cyan += $3 < 140 && $4 > 170 && $5 > 220 } END { exit cyan != 2 }'
 }
 
 # From where the city puts a player by the house: the car stands ahead on the right, with an amber arrow over its
@@ -33,14 +33,16 @@ to_car() {
     local x=184 y=74 body=141 seen
     for _ in $(seq 60); do
         close_ad
-        driving && return
+        driving && sleep 1 && driving && return
         seen=$(FUZZ=5 spot_in "#FFB020" $((x - 30)) $((y - 25)) 60 50)
         if [ -n "$seen" ]; then
             read -r x y <<<"$seen"
             if [ "$x" -lt "$body" ]; then nudge a $((body - x)); else nudge d $((x - body)); fi
         fi
         hold w 0.15
-        xdotool key f && sleep 0.3
+        xdotool key f
+        # Getting in takes a moment, and F again in the middle of it would get out.
+        for _ in $(seq 40); do driving && break; sleep 0.1; done
     done
     fail "never got into the car"
 }
