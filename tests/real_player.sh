@@ -58,14 +58,21 @@ close_ad() {
 }
 settles() { sleep 1.5 && close_ad; }
 
-# Where the largest patch of a colour lies in a quarter-size frame of the screen (320 by 180), as "x y", or nothing.
-# Pixels within 10% of the colour count.
+# The patches of a colour in the picture on standard input, "x y area" a line, x and y at each one's middle. Pixels
+# within FUZZ (10%) of the colour count; patches smaller than SMALLEST (2) pixels do not.
+patches() {
+    /usr/bin/convert - +repage -fuzz "${FUZZ:-10}%" -fill black +opaque "$1" -fill white -opaque "$1" -depth 8 \
+        -define connected-components:verbose=true -define connected-components:area-threshold="${SMALLEST:-2}" \
+        -connected-components 8 null: |
+        awk '/srgba?\(255,255,255/ { split($3, at, ","); print at[1], at[2], $4 }'
+}
+
+# Where the largest patch of a colour lies in a quarter-size frame of the screen (320 by 180), as "x y", or nothing;
+# within the box X Y W H of it, if given.
 spot() {
-    import -window root ppm:- | /usr/bin/convert - -scale 320x180 -fuzz 10% -fill black +opaque "$1" \
-        -fill white -opaque "$1" -depth 8 -define connected-components:verbose=true \
-        -define connected-components:area-threshold=2 -connected-components 8 null: |
-        awk '/srgba?\(255,255,255/ && $4 > most { most = $4; split($3, at, ","); x = at[1]; y = at[2] }
-             END { if (most) printf "%d %d\n", x, y }'
+    import -window root ppm:- | /usr/bin/convert - -scale 320x180 ${5:+-crop "${4}x${5}+$2+$3"} ppm:- | patches "$1" |
+        awk -v left="${2:-0}" -v top="${3:-0}" '$3 > most { most = $3; x = $1; y = $2 }
+             END { if (most) printf "%d %d\n", x + left, y + top }'
 }
 
 # Whether the pixel at X Y is of the accent's amber, as a panel's main button is.

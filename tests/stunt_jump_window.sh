@@ -10,17 +10,6 @@ shots=${2:-}
 [ -z "$shots" ] || { mkdir -p "$shots" && rm -f "$shots/steering.log"; }
 source "$(dirname "$0")/real_player.sh"
 
-# Where the largest patch of a colour lies within the box X Y W H of the quarter-size frame, as "x y", or nothing.
-# Pixels within FUZZ (10%) of the colour count.
-spot_in() {
-    import -window root ppm:- | /usr/bin/convert - -scale 320x180 -crop "${4}x${5}+$2+$3" +repage \
-        -fuzz "${FUZZ:-10}%" -fill black +opaque "$1" -fill white -opaque "$1" -depth 8 \
-        -define connected-components:verbose=true -define connected-components:area-threshold=2 \
-        -connected-components 8 null: |
-        awk -v left="$2" -v top="$3" '/srgba?\(255,255,255/ && $4 > most { most = $4; split($3, at, ","); x = at[1]; y = at[2] }
-             END { if (most) printf "%d %d\n", x + left, y + top }'
-}
-
 # In a car, the nitro button's cyan ring shows at the right: on both sides of it, lest a passer-by's shirt count.
 driving() {
     import -window root -crop 85x1+1156+420 ppm:- | /usr/bin/convert - +repage -depth 8 txt:- |
@@ -34,7 +23,7 @@ to_car() {
     for _ in $(seq 60); do
         close_ad
         driving && sleep 1 && driving && return
-        seen=$(FUZZ=5 spot_in "#FFB020" $((x - 30)) $((y - 25)) 60 50)
+        seen=$(FUZZ=5 spot "#FFB020" $((x - 30)) $((y - 25)) 60 50)
         if [ -n "$seen" ]; then
             read -r x y <<<"$seen"
             if [ "$x" -lt "$body" ]; then nudge a $((body - x)); else nudge d $((x - body)); fi
@@ -52,11 +41,9 @@ to_car() {
 # negative dy lies ahead; a pixel is about a metre and a quarter. Only the round map counts: red scenery may show in
 # the corner beside it.
 on_map() {
-    import -window root -crop 210x210+12+12 ppm:- | /usr/bin/convert - +repage -fuzz 8% -fill black +opaque "$1" \
-        -fill white -opaque "$1" -depth 8 -define connected-components:verbose=true \
-        -define connected-components:area-threshold=8 -connected-components 8 null: |
-        awk "/srgba?\(255,255,255/ { split(\$3, at, \",\"); dx = at[1] - 105; dy = at[2] - 105 }
-             /srgba?\(255,255,255/ && \$4 > most && dx * dx + dy * dy < 95 * 95 && (${2:-1}) { most = \$4; x = dx; y = dy }
+    import -window root -crop 210x210+12+12 ppm:- | FUZZ=8 SMALLEST=8 patches "$1" |
+        awk "{ dx = \$1 - 105; dy = \$2 - 105 }
+             \$3 > most && dx * dx + dy * dy < 95 * 95 && (${2:-1}) { most = \$3; x = dx; y = dy }
              END { if (most) printf \"%d %d\\n\", x, y; else exit 1 }"
 }
 # The stunt offer's icon, which shows once within about a hundred metres.
@@ -67,11 +54,9 @@ parking_on_map() { on_map "#2f86e8" "dx < -10 && dy < 5"; }
 # Which way the car heads, in whole degrees clockwise from north, by where the north mark rides on the map's rim: the
 # dark disc of its size 96 pixels out from the middle. Others as dark come to rest a little further in.
 heading() {
-    import -window root -crop 240x240+0+0 ppm:- | /usr/bin/convert - +repage -fuzz 5% -fill black +opaque "#11151D" \
-        -fill white -opaque "#11151D" -depth 8 -define connected-components:verbose=true \
-        -define connected-components:area-threshold=60 -connected-components 8 null: |
-        awk '/srgba?\(255,255,255/ { split($3, at, ","); dx = at[1] - 117; dy = at[2] - 117; r = sqrt(dx * dx + dy * dy) }
-             /srgba?\(255,255,255/ && r > 94.5 && r < 97.5 && $4 >= 200 && $4 > most { most = $4; h = -atan2(dx, -dy) * 57.3 }
+    import -window root -crop 240x240+0+0 ppm:- | FUZZ=5 SMALLEST=60 patches "#11151D" |
+        awk '{ dx = $1 - 117; dy = $2 - 117; r = sqrt(dx * dx + dy * dy) }
+             r > 94.5 && r < 97.5 && $3 >= 200 && $3 > most { most = $3; h = -atan2(dx, -dy) * 57.3 }
              END { if (most) printf "%d\n", (h + 720) % 360; else exit 1 }'
 }
 
