@@ -54,8 +54,6 @@ public:
     void ShowMaxRewardedAd(Referent& owner, std::function<void()> reward);
     /// Marks the coming pause as our own ad's, and raises the cover.
     void beginFullScreenAd();
-    /// Undoes that for an ad that did not come up after all.
-    void abandonFullScreenAd();
 
     void ShowMaxLeftBanner();
     void HideMaxLeftBanner();
@@ -85,7 +83,9 @@ private:
     void setUpRewardedAd();
     void listenToFullScreen(AdFormat format, Reload reload);
     void retryFailedLoads(AdFormat format, int& attempts, Reload reload);
-    bool showIfReady(AdFormat format, const std::string& unit, std::string_view complaint);
+    /// A reward is held from before the show, so that an ad which rewards at once still finds it.
+    bool showIfReady(AdFormat format, const std::string& unit, std::string_view complaint,
+                     std::function<void()> reward = {});
     void loadAppOpenAd();
     void LoadMaxInterstitial();
     void LoadMaxRewardedAd();
