@@ -179,7 +179,8 @@ TEST_F(MainMenu, GiftsArePaidOnceAndShowAtOnce) {
 }
 
 TEST_F(MainMenu, ADayLeftUnclaimedLapsesInTheBackground) {
-    play("scene MainMenu_Scene\n wait 0.1\n tap Claim\n background\n clock 25\n foreground\n wait 1");
+    play("scene MainMenu_Scene\n wait 0.1\n tap Claim\n wait 0.1\n expect no text Ready");
+    play("background\n clock 25\n foreground\n wait 1\n expect text Ready");
     const auto tiles = findAll<DailyRewardUI>();
     const auto dayOnOffer = [&] {
         const auto lit =
