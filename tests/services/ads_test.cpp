@@ -126,6 +126,27 @@ TEST_F(AdsTest, TheBackfillStandsInAndFailedLoadsBackOff) {
     EXPECT_TRUE(services().mediation->ready("rewarded"));
 }
 
+TEST_F(AdsTest, ARewardForWhatHasGoneMeanwhileIsDropped) {
+    launch();
+    Object& shop = Object::create("Shop");
+    bool rewarded = false;
+    ads().ShowMaxRewardedAd(shop, [&] { rewarded = true; });
+    shop.destroy();
+    play(watchAd);
+    EXPECT_FALSE(rewarded);
+}
+
+TEST_F(AdsTest, ThreeInterstitialUnitsThatFailRetryTogether) {
+    testing::internal::CaptureStderr();
+    launch("{}", {.loads = {"interstitial", "backfill", "forced"}});
+    wait(200);
+    const std::string log = testing::internal::GetCapturedStderr();
+    int failures = 0;
+    for (std::size_t at = 0; (at = log.find("Interstitial failed to load", at)) != std::string::npos; ++at) ++failures;
+    // Each try of the three comes 2, 4, 8, 16, 32 and then 64 s after the last.
+    EXPECT_LE(failures, 3 * 9) << failures;
+}
+
 TEST_F(AdsTest, AnAdThatFailsToDisplayLeavesItsCoverForNoMoreThanTwoSeconds) {
     for (const std::string flag : {"false", "true"}) {
         launch(R"({"Min_Ads_Interval": 1, "show_open_ad_admob": )" + flag + "}",
