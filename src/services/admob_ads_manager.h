@@ -10,7 +10,7 @@ class AdmobAdsManager : public Component {
 public:
     std::string applicationId;
     std::string appOpen_AdUnitId, topBanner_AdUnitId, mediumBanner_AdUnitId;
-    AdPosition topBannerAdPostion = AdPosition::BottomCentre, mediumBannerAdPostion = AdPosition::CentreLeft;
+    AdPosition topBannerAdPostion{}, mediumBannerAdPostion{};
     bool enableTestAds = false;
     bool isShowAdmobAppOpenAd = false, isShowAdmobAdaptiveBannerAd = false, isShowAdmobMrecBannerAd = false;
 

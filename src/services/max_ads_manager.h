@@ -26,9 +26,7 @@ public:
     static inline Ref<MaxAdsManager> Instance;
 
     MaxAdIds maxAdIds;
-    AdPosition max_RightBanner_AdPosition = AdPosition::BottomRight;
-    AdPosition max_LeftBannerAd_Position = AdPosition::BottomLeft;
-    AdPosition max_MrecBannerAd_Position = AdPosition::CentreLeft;
+    AdPosition max_RightBanner_AdPosition{}, max_LeftBannerAd_Position{}, max_MrecBannerAd_Position{};
     Colour Bg_Color{0, 0, 0, 0.2f};
     std::string storeUrl;
     std::string moreGamesPlaystoreUrl = "YOUR_MORE_GAMES_URL";

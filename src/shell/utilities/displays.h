@@ -81,7 +81,7 @@ private:
 class ImageFill : public Component {
 public:
     Ref<Image> fillImage;
-    float fillValue = 1, fillSpeed = 1;  // their product is the change a second
+    float fillValue = 0, fillSpeed = 0;  // their product is the change a second
     bool isFill = true;
 
 private:
