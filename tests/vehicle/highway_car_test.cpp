@@ -243,6 +243,10 @@ TEST_F(EngineTest, SkidMarksOverwriteTheOldestSections) {
     frame();
     EXPECT_EQ(renderer.mesh->triangleCount(), 2 * 1023);
     EXPECT_TRUE(near(renderer.mesh->bounds.min, {-marks.markWidth / 2, marks.groundOffset, 6}));
+
+    marks.AddSkidMark({0, 0, 5000}, axis::up, 1, last);
+    frame();
+    EXPECT_EQ(renderer.mesh->triangleCount(), 2 * 1022) << "a wheel that was put far away starts a new mark";
 }
 
 }  // namespace
