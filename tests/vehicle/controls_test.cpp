@@ -149,5 +149,15 @@ TEST_F(TuningTest, ColoursKeepTheirEncodingAndDamagedOnesChangeNothing) {
     }
 }
 
+TEST_F(TuningTest, DamagedNumbersLeaveACarThatDrives) {
+    spawn();
+    for (const char* key : {"Car_FrontSuspensionsSpring", "Car_RearSuspensionsSpring"}) prefs::setFloat(key, -40000);
+    for (const char* key : {"Car_FrontSuspensionsDistance", "Car_RearSuspensionsDistance"}) prefs::setFloat(key, 50);
+    prefs::setFloat("Car_FrontCamber", 1e9f);
+    prefs::setFloat("Car_GearShiftingThreshold", -3);
+    tuning::LoadStats(*car);
+    reach(5);
+}
+
 }  // namespace
 }  // namespace kerb
