@@ -101,7 +101,6 @@ void Mivo_MainMenuHandler::CreateCars() {
         car.canControl = false;
         car.KillEngine();
         car.lowBeamHeadLightsOn = true;
-        car.rigid->lockPosition = {.x = true, .z = true};  // a highway car has no brakes at a standstill
         copy.setActive(false);
         createdCars.push_back(car);
     }
