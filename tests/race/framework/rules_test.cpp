@@ -59,6 +59,13 @@ TEST_F(RaceTest, TheKnockedOutRankLastInTheOrderTheyWent) {
     EXPECT_EQ(&race().GetLastPlace(), &player());
 }
 
+TEST_F(RaceTest, ATimerThatRunsOutStopsAtNought) {
+    start("Race_Checkpoints");
+    ASSERT_TRUE(game.waitUntil(30, [] { return player().knockedOut; }));
+    wait(0.5f);
+    EXPECT_EQ(player().currentLapTime, "00:00:00");
+}
+
 TEST_F(RaceTest, APauseReturnsAKnockedOutPlayerToTheFailPanel) {
     start("Race_Knockout");
     race().KnockoutRacer(player());

@@ -65,6 +65,7 @@ void SoundManager::PlaySound(std::string_view name, bool sound2D) {
 }
 
 void SoundManager::PlaySoundAtLocation(std::string_view name, Vec3 position) {
+    audioSource->positional = true;
     for (const AdditionalGameSounds& extra : additionalGameSounds) {
         if (extra.soundName == name) audio::playAt(extra.sound, position);
     }

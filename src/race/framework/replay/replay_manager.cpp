@@ -41,7 +41,7 @@ void ReplayManager::onPhysicsStep() {
 
 void ReplayManager::play() {
     CurrentFrame = std::max(CurrentFrame + PlaybackSpeed, 0);
-    if (CurrentFrame <= openingFrames && PlaybackSpeed != 0) PlaybackSpeed = 1;
+    if (CurrentFrame <= openingFrames) AdjustPlaybackSpeed(1);
     if (CurrentFrame >= TotalFrames - 1) RestartReplay();
     for (const Racer& racer : racers) {
         if (!racer.vehicle || CurrentFrame >= int(racer.vehicleState.size())) continue;
@@ -71,7 +71,6 @@ void ReplayManager::ViewReplay() {
 }
 
 void ReplayManager::RestartReplay() {
-    if (PlaybackSpeed == 0) PauseReplay();  // with time standing still, the fade would never lift
     RaceUI::instance->ScreenFadeOut(0.3f);
     ResetRaceValues();
     CurrentFrame = 0;

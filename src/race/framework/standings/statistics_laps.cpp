@@ -67,12 +67,13 @@ void Statistics::NewLap() {
 
 void Statistics::CheckForBestTime(float lapTime) {
     const bool firstLap = bestLapCounter == 0;
-    const bool beaten = lapTime < bestLapCounter;
+    const bool beaten = lapTime < bestLapCounter, equalled = !firstLap && lapTime == bestLapCounter;
     if (firstLap || beaten) {
         bestLapCounter = lapTime;
         bestLapTime = RaceManager::FormatTime(lapTime);
     }
-    GhostVehicleLogic(firstLap, beaten);
+    // A lap as fast as the best leaves the ghost as it is, and its recording runs on into the next lap.
+    if (!equalled) GhostVehicleLogic(firstLap, beaten);
     if (isPlayer()) storeBestTime(lapTime);
 }
 
