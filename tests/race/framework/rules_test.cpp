@@ -75,14 +75,15 @@ TEST_F(RaceTest, APauseReturnsAKnockedOutPlayerToTheFailPanel) {
     EXPECT_TRUE(ui().failRacePanel->active());
 }
 
-TEST_F(RaceTest, UnderACountdownALapIsTheTimeDrivenAndEliminationsEndWithThePlayersRace) {
+TEST_F(RaceTest, UnderACountdownALapIsTheTimeDrivenAndEliminationsEndWithTheResults) {
     start("Race_Elimination");
     wait(5);
     player().NewLap();
     EXPECT_NEAR(prefs::getFloat("BestTimeFloatRace_Elimination"), 5, 0.05f);
 
-    race().eliminationCounter = 1;
     player().FinishRace();
+    ASSERT_TRUE(game.waitUntil(4, [] { return race()._raceState == RaceState::Complete; }));
+    race().eliminationCounter = 1;
     wait(2);
     EXPECT_EQ(RankManager::instance->currentRacers, 6);
 }

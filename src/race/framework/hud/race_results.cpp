@@ -36,9 +36,8 @@ void RaceUI::showPlacing(const RaceManager& race) {
     write(postfixe_text, ordinalSuffix(rank));
     const int factor = gameManager && gameManager->RewardDoubled ? 2 : 1;
     if (rank <= podium) write(winrewardtext, std::to_string(race.coinsFor(rank) * factor));
-    if (rank == 2 && !std::exchange(runnerUpLogged_, true)) {
-        log::info("{}", DragRaceMode ? "DrageRaceMode.................True" : "NoDrageRaceMode.................False");
-    }
+    if (rank == 2 && DragRaceMode) log::error("DrageRaceMode.................True");
+    if (rank == 2 && !DragRaceMode) log::info("NoDrageRaceMode.................False");
     show(raceon_inner, won);
     show(upgrade_inner, !won);
 

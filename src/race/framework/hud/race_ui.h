@@ -166,7 +166,7 @@ private:
     Ref<DriftPointController> driftpointcontroller;
     std::vector<std::string> raceInfos;
     Job fading_;
-    bool leaving_ = false, runnerUpLogged_ = false;
+    bool leaving_ = false;
     bool IsComplete = false;  // the drag win is booked
 };
 

@@ -59,7 +59,7 @@ void RaceManager::cutCameraOnLeaving(int number) {
 void RaceManager::giveGoSignal() {
     RaceUI& ui = *RaceUI::instance;
     ui.SetCountDownText("GO!");
-    hide({ui.Camera1, ui.Camera2, ui.Camera3});
+    hide({ui.Camera1});
     log::info("game..startinggrid issue");
     if (ui.StuntModeDrag) {
         if (const auto cameras = StuntMode_Manager::instance->startCameras()) hide({cameras->cam2});

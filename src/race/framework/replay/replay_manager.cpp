@@ -55,7 +55,6 @@ void ReplayManager::startPlaying() {
     RaceManager::instance->player->setActive(true);  // the results screen hides it
     DisableInputs();
     replayState = ReplayState::Playing;
-    if (CurrentFrame <= openingFrames) ResetRaceValues();
 }
 
 void ReplayManager::DisableInputs() {
@@ -68,9 +67,12 @@ void ReplayManager::ViewReplay() {
     if (TotalFrames <= 0) return;
     startPlaying();
     RaceManager::instance->SwitchRaceState(RaceState::Replay);
+    if (CurrentFrame <= openingFrames) ResetRaceValues();
 }
 
 void ReplayManager::RestartReplay() {
+    // Under a paused replay time stands still, and the fade would hold the screen black until the player resumed.
+    if (PlaybackSpeed == 0) PauseReplay();
     RaceUI::instance->ScreenFadeOut(0.3f);
     ResetRaceValues();
     CurrentFrame = 0;
