@@ -55,8 +55,10 @@ void RaceUI::showRace(const RaceManager& race) {
     write(racingUI.lap, lapText(race, racer));
     write(racingUI.currentLapTime, clockText(race, racer));
     write(racingUI.totalTime, againstClock ? "" : "Total " + racer.totalRaceTime);
-    write(racingUI.previousLapTime, againstClock ? "" : "Last " + orNoTime(racer.prevLapTime));
-    write(racingUI.bestLapTime, "Best " + prefs::getString(Statistics::bestTimeKey(), noTime));
+    const std::string lastLap = racer.prevLapTime.empty() ? "Last --:--:--" : "Last " + racer.prevLapTime;
+    write(racingUI.previousLapTime, againstClock ? "" : lastLap);
+    const std::string bestKey = Statistics::bestTimeKey();
+    write(racingUI.bestLapTime, prefs::has(bestKey) ? "Best " + prefs::getString(bestKey) : "Best --:--:--");
     if (drifting && driftpointcontroller) showDrift();
 }
 
