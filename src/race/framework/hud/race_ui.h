@@ -62,7 +62,7 @@ public:
     bool DragRaceMode = false, StuntMode = false, StuntModeDrag = false;
     bool WonInDesert = false, WonInEgyptian = false, WonInStadium = false;  // the map that a win here counts for
     bool isRace = false;                                                    // `Restart` leaves for the main menu
-    std::string menuScene = "MainMenu_Scene";
+    std::string menuScene = "Menu";
     std::vector<int> LevelArray;  // the drag or stunt level for each saved level
     Ref<GameManager> gameManager;
     playertype _playertype = playertype::car;
