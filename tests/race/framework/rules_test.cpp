@@ -73,6 +73,8 @@ TEST_F(RaceTest, APauseReturnsAKnockedOutPlayerToTheFailPanel) {
     race().PauseRace();
     EXPECT_EQ(race()._raceState, RaceState::KnockedOut);
     EXPECT_TRUE(ui().failRacePanel->active());
+    frame();
+    EXPECT_EQ(ui().racingUI.rank->text, "Pos 4/4");
 }
 
 TEST_F(RaceTest, UnderACountdownALapIsTheTimeDrivenAndEliminationsEndWithTheResults) {
@@ -164,6 +166,39 @@ TEST_F(RaceTest, AReplayLoopsAndRewindingStopsAtItsStart) {
     wait(0.1f);
     EXPECT_EQ(replay.PlaybackSpeed, 1);
     EXPECT_GE(replay.CurrentFrame, 0);
+
+    // Back at the results, the replay plays on behind them with the player's car in it.
+    replay.ExitReplay();
+    wait(0.5f);
+    EXPECT_EQ(race()._raceState, RaceState::Complete);
+    EXPECT_TRUE(race().player->active());
+}
+
+TEST_F(RaceTest, ThoseBeyondThePaidPlacesSeeWhatTheirPlaceIsPaid) {
+    start("Race_Desert");
+    std::vector<Ref<Statistics>> ahead;
+    for (int place = 1; ahead.size() < 4; ++place) {
+        if (!placed(place).isPlayer()) ahead.push_back(placed(place));
+    }
+    for (const Ref<Statistics>& racer : ahead) racer->FinishRace();
+    player().FinishRace();
+    ASSERT_TRUE(game.waitUntil(4, [] { return race()._raceState == RaceState::Complete; }));
+    frame();
+    EXPECT_EQ(player().rank, 5);
+    EXPECT_EQ(ui().postfixe_text->text, " th");
+    EXPECT_EQ(ui().raceResults.at(4).PositionReward->text, "0");
+    EXPECT_EQ(ui().raceResults.at(0).PositionReward->text, std::to_string(race().coinsFor(1)));
+}
+
+TEST_F(RaceTest, ASpeedTrapBooksMilesPerHourWhateverTheDialReads) {
+    start("Race_SpeedTrap");
+    RaceVehicle& car = *race().player->get<RaceVehicle>();
+    ASSERT_EQ(car._speedUnit, RaceVehicle::SpeedUnit::KPH);
+    for (const float mph : {80.f, 95.f}) {
+        car.currentSpeed = std::nearbyint(mph / mphPerMps * car.unitsPerMps());
+        player().RegisterCheckpoint(CheckpointType::Speedtrap, 0);
+    }
+    EXPECT_EQ(player().speedRecord, 175);
 }
 
 /// Holds a car in a slide, at speed, on the spot.

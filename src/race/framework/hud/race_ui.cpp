@@ -71,7 +71,6 @@ void RaceUI::UpdateUIPanels() {
 
 void RaceUI::StartCountDown(float delay) {
     RaceManager& race = *RaceManager::instance;
-    if (race._raceState != RaceState::StartingGrid) return;
     if (StuntModeDrag) {
         if (const auto cameras = StuntMode_Manager::instance->startCameras()) show(cameras->cam1);
     } else {
@@ -135,7 +134,6 @@ void RaceUI::Restart() {
 
 void RaceUI::SceneLoading() {
     time::setScale(1);
-    SoundManager::SetVolume();
     run(leaveBehind(gameManager ? gameManager->loading : nullptr, seconds(menuLoadingSeconds), "MainMenu_Scene"));
 }
 

@@ -23,7 +23,7 @@ void SoundManager::startMusicAt(MusicStart moment) {
 }
 
 void SoundManager::StartMusic() {
-    if (backgroundMusic.empty() || bgmAudio) return;
+    if (backgroundMusic.empty()) return;
     bgmAudio = Object::create("Background Music").add<AudioSource>(nullptr, musicVolume);
     bgmAudio->loop = backgroundMusic.size() == 1;
     PlayMusicTrack(playMode == PlayMode::Random ? dice().integer(0, int(backgroundMusic.size())) : 0);

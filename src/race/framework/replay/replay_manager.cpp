@@ -24,7 +24,6 @@ void ReplayManager::GetRacersAndStartRecording(const std::vector<Ref<Statistics>
 }
 
 void ReplayManager::StopRecording() {
-    if (replayState != ReplayState::Recording) return;
     replayState = ReplayState::NONE;
     TotalFrames = GetTotalFrames();
 }

@@ -60,9 +60,9 @@ void Statistics::NewLap() {
     }
     if (!infiniteLaps && lap > race.totalLaps) FinishRace();
 
-    if (race._raceType != RaceType::LapKnockout) return;
-    RankManager::instance->rankNow();
-    if (RankManager::instance->currentRacers == rank + 1) race.KnockoutRacer(race.GetLastPlace());
+    if (race._raceType == RaceType::LapKnockout && RankManager::instance->currentRacers == rank + 1) {
+        race.KnockoutRacer(race.GetLastPlace());
+    }
 }
 
 void Statistics::CheckForBestTime(float lapTime) {
