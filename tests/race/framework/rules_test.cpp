@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/find.h"
 #include "kits/layers.h"
 #include "race/framework/driving/race_vehicle.h"
 #include "race/framework/level/game_manager.h"
@@ -8,6 +9,7 @@
 #include "race/framework/replay/replay_manager.h"
 #include "race/framework/scoring/drift_point_controller.h"
 #include "race/framework/standings/waypoint_circuit.h"
+#include "race/modes/speed_camera.h"
 #include "shell/data_handler.h"
 
 namespace kerb::Pelto {
@@ -184,10 +186,29 @@ TEST_F(RaceTest, ThoseBeyondThePaidPlacesSeeWhatTheirPlaceIsPaid) {
     player().FinishRace();
     ASSERT_TRUE(game.waitUntil(4, [] { return race()._raceState == RaceState::Complete; }));
     frame();
+    EXPECT_EQ(ui().racingUI.finishedText->text, "") << "it would show through the results";
     EXPECT_EQ(player().rank, 5);
     EXPECT_EQ(ui().postfixe_text->text, " th");
     EXPECT_EQ(ui().raceResults.at(4).PositionReward->text, "0");
     EXPECT_EQ(ui().raceResults.at(0).PositionReward->text, std::to_string(race().coinsFor(1)));
+}
+
+TEST_F(RaceTest, TheSpeedCameraSnapsOnlyAPlayerStillRacing) {
+    start("Race_SpeedTrap");
+    const auto cameras = findAll<SpeedTrapbool_Script>();
+    const auto camera = std::ranges::find_if(cameras, [](const auto& script) { return script->isSpeedTrap; });
+    ASSERT_NE(camera, cameras.end());
+    Object& car = *race().player;
+    const Object& panel = *GameManager::instance->PlayerSpeedcam_panel;
+    for (const bool racing : {true, false}) {
+        if (!racing) player().FinishRace();
+        const Pose away = car.pose();
+        car.setPose((*camera)->object().pose());
+        wait(0.2f);
+        EXPECT_EQ(panel.active(), racing);
+        car.setPose(away);
+        wait(3.5f);
+    }
 }
 
 TEST_F(RaceTest, ASpeedTrapBooksMilesPerHourWhateverTheDialReads) {

@@ -23,7 +23,7 @@ const char* ordinalSuffix(int position) {
 }
 
 void RaceUI::showRaceResults(const RaceManager& race) {
-    fillRows(raceResults, colours::green, colours::white, true);
+    fillRows(Table::Results, colours::green, colours::white);
     showPlacing(race);
     const Ref<ReplayManager> replay = ReplayManager::instance;
     if (!replay || replay->replayState != ReplayManager::ReplayState::Playing) hide({race.player});

@@ -88,9 +88,9 @@ void RaceUI::onFrame() {
     showRace(race);
     if (const auto vehicle = player->get<RaceVehicle>()) showVehicle(*vehicle);
     switch (race._raceState) {
-        case RaceState::StartingGrid: fillRows(startingGrid, colours::green, colours::white, false); break;
+        case RaceState::StartingGrid: fillRows(Table::Grid, colours::green, colours::white); break;
         case RaceState::Racing:
-            fillRows(racingUI.inRaceStandings, racingUI.playerColor, racingUI.normalColor, true);
+            fillRows(Table::Standings, racingUI.playerColor, racingUI.normalColor);
             showWrongWay();
             break;
         case RaceState::Complete: race._raceType == RaceType::Drift ? showDriftResults() : showRaceResults(race); break;

@@ -154,7 +154,8 @@ private:
     void showDrift();
     void showVehicle(const RaceVehicle& vehicle);
     void showWrongWay();
-    void fillRows(const std::vector<RacerInfoUI>& rows, Colour playerColour, Colour otherColour, bool withSpeeds);
+    enum class Table { Grid, Standings, Results };
+    void fillRows(Table table, Colour playerColour, Colour otherColour);
 
     // race_results.cpp
     void showRaceResults(const RaceManager& race);
