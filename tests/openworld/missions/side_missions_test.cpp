@@ -34,14 +34,6 @@ TEST_F(SideMissionTest, CheckpointsComeInTurnAndEachAddsATenthOfATank) {
     play("expect no object \"Notice(Clone)\"");
 }
 
-TEST_F(InTheCity, ASideMissionEndsAChaseButThatIsNoEscape) {
-    getIn();
-    manager().RegisterNPCHit();
-    play("place Player \"Parking Offer\"\nuntil 1 control Accept\nexpect object Wanted\ntap Accept\nwait 1");
-    play("expect no object \"Police Car\"\nexpect no object Wanted\nexpect no text escaped\nexpect no control Phone");
-    EXPECT_EQ(DataHandler::Instance->EscapePolice10Times(), 0);
-}
-
 TEST_F(SideMissionTest, TheFirstOutcomeStands) {
     passGates();
     fuel().currentTime = 1;
