@@ -66,6 +66,7 @@ TEST_F(CityControls, InSimpleModeTheKeyAloneGetsInAndOut) {
     for (const auto& button : {system.getInVehicle, system.getOutVehicle}) button->get<Button>()->shortcut = {};
     play("place Player \"Meridian Door\"\nwait 0.1\nkey F down\nwait 0.1\nkey F up\nuntil 4 control Gas\nwait 1");
     play("expect control Gas\nkey F down\nwait 0.1\nkey F up\nuntil 4 control Jump");
+    play("wait 0.5\nplace Player \"Stinger Door\"\nwait 0.1\nkey F down\nwait 0.1\nkey F up\nuntil 4 control Gas");
 
     system.vehicleCamera = Object::create("Vehicle Camera").add<VehicleCamera>();
     system.vehicleCamera->cameraSwitchView = {player()};

@@ -160,8 +160,6 @@ void DriveVehicle::climbOut() {
 void DriveVehicle::shutDoorBehind() {
     if (!m_CarComponents->swingDoor(false, doorSpeed) || animationTime() <= doorShut) return;
     if (animationTime() <= doorReached) return stepAway();
-    // A long frame may have passed over the moment to step away; it is taken now.
-    if (m_Animator->getBool("DriveCar") || m_Animator->getBool("DriveQuad")) stepAway();
     playerCarStatus = Idle;
     soundDoor(*m_CarComponents, false);
     standUp();
