@@ -5,6 +5,7 @@
 #include "openworld/vehicles/drive_vehicle.h"
 #include "openworld/vehicles/driver_system.h"
 #include "openworld/vehicles/vehicle_parts.h"
+#include "shell/cash_manager.h"
 
 namespace kerb {
 namespace {
@@ -97,6 +98,19 @@ TEST_F(GettingIn, ARiderGetsOffOnlyOnceTheBikeHasSlowedToAWalk) {
     EXPECT_EQ(walker().playerBikeStatus, PlayerBikeStatus::Sit);
     ASSERT_TRUE(game.waitUntil(5, [] { return walker().playerBikeStatus == PlayerBikeStatus::GettingOff; }));
     EXPECT_LE(bike().get<RigidBody>()->speed(), 2.05f);
+}
+
+TEST_F(GettingIn, CoinsWonInAVehicleFlyFromWhatItShowsAndItsButtonsTellWhenTheyWork) {
+    const MyGameManager& hub = *MyGameManager::instance;
+    const auto coinsFromFootControls = [&] {
+        return CashManager::instance->CashSpawnPoint->isWithin(*hub.PlayerControlButtons);
+    };
+    getIn();
+    EXPECT_FALSE(coinsFromFootControls()) << "which are faded out in a vehicle";
+    play("until 3 control \"Get Out\"\ntap \"Get Out\"\nwait 0.1");
+    EXPECT_FALSE(system().getInVehicle->get<Button>()->interactable) << "for three seconds after the last press";
+    play("until 4 control Jump\nwait 1");
+    EXPECT_TRUE(coinsFromFootControls());
 }
 
 }  // namespace
