@@ -56,5 +56,25 @@ TEST_F(SideMissionTest, ARestartAtTheFinishUndoesItAndPaysNothing) {
     EXPECT_EQ(coins(), before);
 }
 
+TEST_F(SideMissionTest, AnAttemptGivenUpHalfWayStartsAtTheFirstGateAgain) {
+    play("place Player \"Checkpoint 1\"\nwait 0.1\nexpect no object \"Checkpoint 1\"");
+    play("tap Pause\ntap Restart\nwait 6.2\nexpect object \"Checkpoint 1\"\nexpect no object \"Checkpoint 2\"");
+}
+
+TEST_F(SideMissionTest, AnOfferHiddenBeneathTheCarIsWithdrawn) {
+    play("tap Pause\ntap \"Leave Mission\"\nuntil 8 control Jump");
+    getIn();
+    play("place Player \"Parking Offer\"\nuntil 1 control Accept");
+    manager().allMissionTriggers->setActive(false);  // as when the player gets out on the spot
+    play("wait 0.1\nexpect no control Accept\nexpect timescale 1");
+}
+
+TEST_F(InTheCity, ARiderRefuelledAtACheckpointIsToldSo) {
+    getIn("Stinger");
+    play("place Player \"Parking Offer\"\nuntil 1 control Accept\ntap Accept\nwait 1.2");
+    manager().ParkingMissions.front()->get<CountdownScript>()->currentTime = 10;
+    play("place Player \"Checkpoint 1\"\nwait 0.1\nexpect object \"Notice(Clone)\"");
+}
+
 }  // namespace
 }  // namespace kerb
