@@ -68,6 +68,7 @@ TEST_F(CityControls, InSimpleModeTheKeyAloneGetsInAndOut) {
     play("expect control Gas\nkey F down\nwait 0.1\nkey F up\nuntil 4 control Jump");
     play("wait 0.5\nplace Player \"Stinger Door\"\nwait 0.1\nkey F down\nwait 0.1\nkey F up\nuntil 4 control Gas");
 
+    system.CameraSwitch();  // with none to switch
     system.vehicleCamera = Object::create("Vehicle Camera").add<VehicleCamera>();
     system.vehicleCamera->cameraSwitchView = {player()};
     for (const int view : {1, 0}) {
