@@ -120,5 +120,11 @@ TEST_F(CityControls, APoliceCarFlashesOnlyWhileThePlayerDrivesIt) {
     EXPECT_FALSE(police.get<AudioSource>()->playing());
 }
 
+TEST_F(CityControls, InFlightNeitherThePhoneNorTheDoorIsOffered) {
+    play("place Player HeliTrigger\nuntil 1 control Fly\ntap Fly\nwait 0.5");
+    play("expect no control Phone\nexpect no control Fly");
+    play("tap \"Leave Helicopter\"\nwait 0.5\nexpect control Phone");
+}
+
 }  // namespace
 }  // namespace kerb
