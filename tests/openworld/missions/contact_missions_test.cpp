@@ -3,6 +3,7 @@
 #include "engine/platform/device.h"
 #include "engine/scene/find.h"
 #include "kits/character/health.h"
+#include "openworld/in_the_city.h"
 #include "openworld/managers/game_manager.h"
 #include "openworld/missions/chasers.h"
 #include "openworld/missions/heli_hunter.h"
@@ -147,6 +148,24 @@ TEST_F(HeliHunterTest, TheMouseIsGivenBackForThePausePanel) {
     EXPECT_FALSE(device().cursorLocked());
     play("tap Resume\nwait 0.1");
     EXPECT_TRUE(device().cursorLocked());
+}
+
+}  // namespace
+}  // namespace kerb
+
+namespace kerb {
+namespace {
+
+TEST_F(InTheCity, ACutsceneLeftInAVehicleBringsBackOnlyTheCarCamera) {
+    getIn();
+    MissionHandler& handler = *MissionHandler::instance;
+    handler.PlayCinematicFadeEffect({}, true, false);
+    wait(3);
+    ASSERT_TRUE(handler.SubtitlePanel->activeSelf());
+    handler.PlayCinematicFadeEffect(false);
+    wait(3);
+    EXPECT_FALSE(MyGameManager::instance->PlayerCamera->activeSelf());
+    EXPECT_FALSE(player().activeSelf() && !player().parent()) << "the walker stays in the seat";
 }
 
 }  // namespace
