@@ -95,6 +95,7 @@ TEST_F(CityFlowTest, GettingOutOfACarOnItsSideLeavesThePlayerAboveGround) {
     Object& car = *city().currentVehicleInstance;
     car.setPose({car.position() + axis::up, euler(0, 0, 90)});
     play("tap \"Get Out\"\nuntil 4 control Jump\nwait 2\nexpect height Player > 0");
+    EXPECT_TRUE(MyGameManager::instance->dogbtn->object().active()) << "though it stands clear of the door";
 }
 
 TEST_F(CityFlowTest, ThePhoneDeliversOneVehicleAtATimeButSparesTheOneInUse) {
