@@ -97,7 +97,6 @@ private:
     float waitingTime = 0, stopTimer = 0, hittingTimer = 0, brakeTimer = 0;  // seconds
     float maxWidthDistance = 0;
     bool hitting = false, BrakeSign = false, waysActive = false;
-    bool pastStopping_ = false;  // it had the green until it was too near the line to stop
 };
 
 }  // namespace kerb
