@@ -9,6 +9,7 @@
 #include "openworld/population/traffic_manager.h"
 #include "openworld/vehicles/open_world_car.h"
 #include "openworld/vehicles/vehicle_control.h"
+#include "openworld/vehicles/wrecks.h"
 
 namespace kerb {
 namespace {
@@ -30,7 +31,7 @@ void AIVehicle::onStart() {
     oneWay = AIActive && currentNode && currentNode->get<Node>()->mode == oneWayRoad;
 
     if (zavik_CarControllerV3) {
-        if (TrafficCar) {
+        if (const Ref<OnCarDestroy> watcher = get<OnCarDestroy>(); watcher && watcher->TrafficCar) {
             get<RigidBody>()->setKinematic(true);
         } else {
             callAfter(settlingTime, [this] { ActiveKinematic(); });

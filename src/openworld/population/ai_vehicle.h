@@ -21,7 +21,6 @@ class AIVehicle : public Component {
 public:
     VehicleStatus vehicleStatus = VehicleStatus::Player;
     bool isbike = false, IsPoliceCar = false;
-    bool TrafficCar = false;  // it was created on the road, not parked
 
     // Parts. Any but the sensor's origin may be missing.
     Ref<Zavik_CarControllerV3> zavik_CarControllerV3;
