@@ -301,6 +301,29 @@ TEST_F(CityLife, ThePoliceCarComesBackWhenLeftBehindEasesOffAtSpeedAndSwervesOnl
     }
 }
 
+TEST_F(CityLife, APoliceCarThatRunsIntoAWallBacksOffAndComesOnAgain) {
+    MyOpenWorldManager& manager = *MyOpenWorldManager::Instance;
+    Object& car = manager.PoliceCarAIController->object();
+    manager.RelocateCarToPlayer();
+    Object::create("Wall", car.pointToWorld({0, 1, 6}), car.rotation()).add<BoxCollider>(Vec3(30, 4, 1));
+    const Zavik_CarControllerV3& controller = *car.get<Zavik_CarControllerV3>();
+    EXPECT_TRUE(game.waitUntil(10, [&] { return controller.brakeInput == 1 && controller.gasInput == 0; }));
+    EXPECT_TRUE(game.waitUntil(4, [&] { return controller.gasInput > 0; }));
+}
+
+TEST_F(CityLife, APoliceCarDoesNotSwerveFromAKerb) {
+    MyOpenWorldManager& manager = *MyOpenWorldManager::Instance;
+    AICarController& police = *manager.PoliceCarAIController;
+    Object& car = police.object();
+    manager.RelocateCarToPlayer();
+    car.get<RigidBody>()->setKinematic(true);
+    const float ground = city::onGround(car.position()).y;
+    Object::create("Kerb", withY(car.position() + car.right() * 3.f, ground + 0.1f), car.rotation())
+        .add<BoxCollider>(Vec3(0.3f, 0.2f, 30));
+    wait(0.1f);
+    EXPECT_NEAR(police.steerInput, 0, 0.05f);
+}
+
 TEST_F(CityLife, TheTestDriverLapsItsBlock) {
     const Ref driver = findFirst<TestCarController>();
     int reached = 0;
