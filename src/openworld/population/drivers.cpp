@@ -87,16 +87,11 @@ void RaytoScareDriver::onCreate() {
     camera_->aimingStarted.add(*this, &RaytoScareDriver::CheckifAimDriver);
 }
 
-/// The sights come up first and find someone afterwards, so the ray goes on for as long as they are up.
-void RaytoScareDriver::onFrame() {
-    if (camera_->state() == OrbitCamera::State::Aiming) CheckifAimDriver();
-}
-
 void RaytoScareDriver::CheckifAimDriver() {
     const Ray sight = camera_->aimRay();
-    const auto hit = physics::sphereCast(sight.origin, rayRadius, sight.direction, rayLength,
-                                         {.layers = SelectEnemyLayer, .triggers = true});
-    if (!hit || physics::linecast(sight.origin, hit->point, {layers::scenery})) return;
+    const auto hit =
+        physics::raycast(sight.origin, sight.direction, rayLength, {.layers = SelectEnemyLayer, .triggers = true});
+    if (!hit) return;
 
     const Collider& person = *hit->collider;
     if (person.hasTag(tags::enemy)) return threaten(person);

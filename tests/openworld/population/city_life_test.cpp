@@ -84,13 +84,21 @@ TEST_F(CityLife, ZonesShareOneBudgetAndGiveItBack) {
 TEST_F(CityLife, OnlyThoseWhoFaceTheGunAnswerIt) {
     play("tap Weapons\ntap Rifle\nwait 0.5\ntap Aim\nwait 0.5");
     const Vec3 inSights = withY(hub().PlayerCamera->get<OrbitCamera>()->aimRay().at(5), player().position().y);
+    play("tap Aim\nwait 0.5");
     Object& someone = townsfolk::pedestrian(0).create(inSights, player().rotation());
     const Ref handler = someone.get<PedistrianAiHandler>();
-    wait(0.3f);
+    play("tap Aim\nwait 0.3\ntap Aim\nwait 0.5");
     EXPECT_FALSE(handler->isDetected);
 
     someone.rotate({0, 180, 0});
-    wait(0.5f);
+    Object& wall = Object::create("Wall", lerp(player().position(), inSights, 0.5f) + axis::up, player().rotation());
+    wall.setLayer(layers::standard);
+    wall.add<BoxCollider>(Vec3(3, 3, 0.2f));
+    play("tap Aim\nwait 0.3\ntap Aim\nwait 0.5");
+    EXPECT_FALSE(handler->isDetected) << "through a wall";
+
+    wall.destroy();
+    play("wait 0.1\ntap Aim\nwait 0.5");
     EXPECT_TRUE(handler->isDetected);
     EXPECT_NE(handler->isScared, bool(someone.get<PersonAi>()->target())) << "it gives in or fights, never both";
 }
