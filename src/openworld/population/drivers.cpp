@@ -44,7 +44,6 @@ Routine DriverHandler::getOut(Ref<Object> door) {
     log::info("get out veh 2");
     MyCar->get<AIVehicle>()->vehicleStatus = VehicleStatus::EmptyOn;
     object().setParent({});
-    get<Collider>()->setEnabled(false);
     object().setRotation(euler(0, headingOf(object().forward()), 0));
     getInChildren<MeshRenderer>()->castsShadow = true;  // until now the roof did that
     Animator& animator = *get<Animator>();
@@ -70,9 +69,9 @@ Routine DriverHandler::getOut(Ref<Object> door) {
     object().destroy();
 }
 
-/// The driver has stepped down by now, so the officer stands just where it stood.
 void DriverHandler::SpawnPolice() {
-    Object& officer = MyGameManager::instance->PolicePrefabs.at(0).create(position(), rotation());
+    constexpr float drop = 0.5f;  // metres
+    Object& officer = MyGameManager::instance->PolicePrefabs.at(0).create(position() + axis::down * drop, rotation());
     officer.get<PedistrianAiHandler>()->MobileSpawnerAI = false;  // or its death would count towards a wave
 }
 

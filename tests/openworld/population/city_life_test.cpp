@@ -1,6 +1,7 @@
 #include "content/scenes/city/city_sites.h"
 #include "content/templates/townsfolk.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/physics_scenes.h"
 #include "engine/scene/find.h"
 #include "kits/layers.h"
@@ -208,9 +209,13 @@ TEST_F(CityLife, APoliceDriverComesBackAsAnOfficerWhoIsOfNoWave) {
 
     player().setPosition(driver->position() + axis::up * 3.f);
     hub().mobileAiSpawner->SpawnZombieWave(1);
+    const Vec3 below = car->position() + axis::up * 0.3f;
+    const float ground = physics::raycast(below, axis::down, 10, {.layers = {layers::ground}})->point.y;
     wait(3.6f);
     EXPECT_FALSE(driver);
-    living("Officer").at(0)->set(0);
+    const Ref officer = living("Officer").at(0);
+    EXPECT_NEAR(officer->position().y, ground, 0.1f) << "on the ground where the driver stepped down";
+    officer->set(0);
     EXPECT_TRUE(hub().IsAiWaveActive);
 }
 
