@@ -99,8 +99,12 @@ TEST_F(RaceTest, ThePoolMirrorsWhicheverCameraIsInUse) {
     EXPECT_FALSE(water.reflection);
 }
 
-TEST_F(RaceTest, ThePausePanelCountsFramesThoughTimeStandsStill) {
+TEST_F(RaceTest, ThePausePanelCountsFramesForADeveloperThoughTimeStandsStill) {
     start("Race_Desert");
+    play("tap Pause\nwait 0.6\nexpect no text FPS\ntap Resume");
+    setenv("KERBSIDE_FPS", "1", 1);
+    start("Race_Desert");
+    unsetenv("KERBSIDE_FPS");
     play("tap Pause\nuntil 0.6 text \"60 FPS\"");
 }
 
