@@ -6,6 +6,7 @@
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
+#include "engine/time/scheduler.h"
 
 namespace kerb::scenes {
 namespace {
@@ -81,6 +82,7 @@ void applyPendingLoad() {
     if (const auto gate = std::exchange(catalogue->gate, nullptr)) *gate = {.progress = 1, .done = true};
 
     world().clear(false);
+    scheduler().freeFinished();  // what the old scene's routines hold, such as a borrowed time scale, goes with them
     catalogue->active = index;
     frameClock().sceneLoadedAt = frameClock().now;
     {

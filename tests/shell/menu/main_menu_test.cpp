@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/graphics.h"
 #include "engine/video/video_encoder.h"
 #include "engine/video/video_player.h"
 #include "shell/data_handler.h"
@@ -117,6 +118,19 @@ TEST_F(MainMenu, TheCalendarCarriesOnAcrossVisits) {
             until 2 text "1,300"
             expect pref LastReward 2
             expect pref MY_REWARD_KEY 300)");
+}
+
+TEST_F(MainMenu, OnlyAClaimedDayWearsATick) {
+    const auto ticks = [] {
+        int count = 0;
+        for (const Ref<Image>& image : findObject("Days")->getAllInChildren<Image>())
+            count += image->object().active() && image->sprite.icon.starts_with("check");
+        return count;
+    };
+    play("scene MainMenu_Scene\n wait 0.1\n expect text \"You can claim your reward!\"");
+    EXPECT_EQ(ticks(), 0);
+    play("tap Claim\n wait 1");
+    EXPECT_EQ(ticks(), 1);
 }
 
 TEST_F(MainMenu, AFingerOnTheVehicleTurnsIt) {
