@@ -39,7 +39,7 @@ Outcome race(const RaceEvent& event, const char* difficulty, int seed, const cha
     const std::vector<Ref<Statistics>> field = findAll<Statistics>();
     Outcome outcome{.racers = int(field.size())};
     std::vector<bool> passingThrough(field.size());
-    const double before = processMilliseconds();
+    const auto before = std::chrono::steady_clock::now();
     run.waitUntil(patience, [&] {
         for (std::size_t i = 0; i < field.size(); ++i) {
             const bool now = field[i]->object().layer() == layers::ignoreCollision;
@@ -48,7 +48,8 @@ Outcome race(const RaceEvent& event, const char* difficulty, int seed, const cha
         }
         return std::ranges::all_of(field, [](const Ref<Statistics>& racer) { return racer->finishedRace; });
     });
-    outcome.timesRealTime = time::sinceSceneLoad() * 1000 / float(processMilliseconds() - before);
+    outcome.timesRealTime =
+        time::sinceSceneLoad() / std::chrono::duration<float>(std::chrono::steady_clock::now() - before).count();
 
     for (const Ref<Statistics>& racer : field) {
         const float lap = racer->totalTimeCounter / float(RaceManager::instance->totalLaps);
