@@ -87,6 +87,27 @@ const Benchmark fields("fields", "the same with the formula cars, the motorbikes
     }
 });
 
+/// The physics step of a full field in mid-race, with an AI driver in the player's car too: the processor time of
+/// the game's thread over a minute of racing, measured `seeds` times.
+const Benchmark steps("steps", "the cost of a physics step among a full field of racers, on each circuit", [] {
+    constexpr float settling = 8, measured = 60;  // seconds
+    for (const RaceEvent& event : raceEvents()) {
+        if (event.type != RaceType::Circuit || event.racers < 8) continue;
+        for (int seed = 1; seed <= seeds; ++seed) {
+            QuietRun run({.engine = {.seed = std::uint64_t(seed)}});
+            prefs::setInt("Laps", laps);
+            start(run, event);
+            run.wait(settling);
+            run.stats = {};
+            run.wait(measured);
+            fmt::print("{:<17}seed {}: {} racers, {:.3f} ms a physics step, simulation {:.2f} ms a frame\n",
+                       event.title, seed, findAll<Statistics>().size(), run.stats.meanPhysicsStepMs(),
+                       run.stats.meanSimulationMs());
+            std::fflush(stdout);
+        }
+    }
+});
+
 /// The player's place, in the starter car and by the keys, cornering at `grip` m/s².
 int placeAt(const RaceEvent& event, float grip, int seed) {
     QuietRun run({.engine = {.seed = std::uint64_t(seed)}});
