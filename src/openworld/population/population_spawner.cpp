@@ -48,29 +48,19 @@ void CreateAI::onFrame() {
     if (destroyCenter) cachedDestroyCenter = destroyCenter->position();
 }
 
-/// A round tries each node near by in turn, one car a frame at the most: making a car is the dearest thing that a
-/// frame of the city does, and a round's cars all at once would make a frame that stutters.
 void CreateAI::spawnVehicles() {
-    if (round_.empty()) {
-        round_ = physics::overlapSphere(position(), nodeSearchRadius, {.layers = nodeMask, .triggers = true});
-        dice().shuffle(round_);  // or the same few nodes would take every free place in the budget
-        std::ranges::reverse(round_);
-        roundCreated_ = false;
-    }
-    while (!round_.empty()) {
-        const Ref<Collider> collider = round_.back();
-        round_.pop_back();
-        const Ref<Node> node = collider ? collider->get<Node>() : nullptr;
+    auto found = physics::overlapSphere(position(), nodeSearchRadius, {.layers = nodeMask, .triggers = true});
+    dice().shuffle(found);  // or the same few nodes would take every free place in the budget
+    for (const Ref<Collider>& collider : found) {
+        const Ref<Node> node = collider->get<Node>();
         if (!node || node->NodeTaken) continue;
         if (const float away = distance(node->position(), position()); away <= nearestNode || away >= farthestNode)
             continue;
         if (!IsSpawnLocationInsideCameraView(node->position()) || wouldBeSeen(node->position())) continue;
         InstantiateVehicle(*node);
-        roundCreated_ = true;
+        vehicleTimer = InstantiateTime;
         node->TakeNode();
-        break;
     }
-    if (round_.empty() && roundCreated_) vehicleTimer = InstantiateTime;
     if (!activeCamera() && !std::exchange(warnedOfCamera_, true)) log::warning("Main camera reference is missing!");
 }
 

@@ -7,7 +7,6 @@ namespace kerb {
 class AIContoller;
 class AIVehicle;
 class Camera;
-class Collider;
 class Node;
 
 /// Creates traffic on the path nodes round it and pedestrians on the navigation mesh, within the manager's budgets.
@@ -43,8 +42,6 @@ private:
 
     Ref<AIContoller> AICScript;
     float vehicleTimer = 0;
-    std::vector<Ref<Collider>> round_;  // the nodes of this round of cars that are yet to be tried, the next one last
-    bool roundCreated_ = false;         // whether this round has put a car on a node yet
     bool warnedOfCamera_ = false;
 };
 
