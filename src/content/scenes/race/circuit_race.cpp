@@ -5,6 +5,7 @@
 #include "content/scenes/race/race_events.h"
 #include "content/scenes/race/race_scene.h"
 #include "content/sounds/race_sounds.h"
+#include "content/templates/effects.h"
 #include "content/templates/racers/racers.h"
 #include "content/templates/vehicle_sound.h"
 #include "content/theme/theme.h"
@@ -14,6 +15,7 @@
 #include "race/framework/cameras/watching_cameras.h"
 #include "race/framework/driving/surfaces.h"
 #include "race/framework/hud/race_ui.h"
+#include "race/framework/level/game_manager.h"
 #include "race/framework/level/nitro_custom.h"
 #include "race/framework/manager/data_loader.h"
 #include "race/framework/race_tags.h"
@@ -56,7 +58,7 @@ const fleet::Vehicle& rivalOf(const RaceEvent& event, const fleet::Vehicle& entr
         if (car.kind == fleet::Kind::Car && &car != &entrant) cars.push_back(&car);
     }
     std::ranges::stable_sort(cars, {}, [&](const fleet::Vehicle* car) { return std::abs(car->price - entrant.price); });
-    return *cars.at(index);
+    return *cars.at((index + event.setting.fieldShift) % cars.size());
 }
 
 /// Cars and engines at random, so that nobody knows from the grid who will be quick at the traps.
@@ -124,19 +126,20 @@ Checkpoint& addCheckpoint(Object& parent, const TrackLine& line, float distance,
     return gate.add<Checkpoint>();
 }
 
-Object& addCheckpoints(Object& parent, const TrackLine& line, RaceType type) {
+Object& addCheckpoints(Object& parent, const TrackLine& line, RaceType type, float start) {
     Object& gates = parent.addChild("Checkpoints");
     gates.add<CheckpointContainer>();
     for (int i = 0; type == RaceType::Checkpoints && i < timeGates; ++i) {
-        Checkpoint& gate =
-            addCheckpoint(gates, line, line.length() * (float(i) + 0.8f) / timeGates, "CHECKPOINT", rgb(0x1f9e58));
+        Checkpoint& gate = addCheckpoint(gates, line, start + line.length() * (float(i) + 0.8f) / timeGates,
+                                         "CHECKPOINT", rgb(0x1f9e58));
         gate.checkpointType = CheckpointType::TimeCheckpoint;
         gate.timeToAdd = 13;
     }
     // None is near the finish, so that the sums are settled by the time anyone gets there.
     for (int i = 0; type == RaceType::SpeedTrap && i < speedTraps; ++i) {
         Object& trap =
-            addCheckpoint(gates, line, 190 + line.length() * 0.27f * float(i), "SPEED TRAP", rgb(0xf08a14)).object();
+            addCheckpoint(gates, line, start + 190 + line.length() * 0.27f * float(i), "SPEED TRAP", rgb(0xf08a14))
+                .object();
         trap.add<SpeedTrapbool_Script>().isSpeedTrap = true;
         trap.add<AudioSource>(raceSounds::shutter());
     }
@@ -171,17 +174,19 @@ void addWaypointArrow(Object& camera) {
 
 void layCourse(const RaceScene& scene, Object& root, const RaceEvent& event, const fleet::Vehicle& entrant) {
     const TrackLine& line = circuitAt(event.venue).line;
+    const float start = event.setting.start;
     RaceManager& race = scene.race;
-    race.pathContainer = course::addRoute(root, line);
-    race.spawnpointContainer = course::addGrid(root, line, gridSlots);
-    race.checkpointContainer = addCheckpoints(root, line, event.type);
-    race.timeTrialStartPoint = root.addChild("Run-up", line.at(-runUp).position, line.at(-runUp).rotation);
+    race.pathContainer = course::addRoute(root, line, start);
+    race.spawnpointContainer = course::addGrid(root, line, gridSlots, start);
+    race.checkpointContainer = addCheckpoints(root, line, event.type, start);
+    const Pose runUpPose = line.at(start - runUp);
+    race.timeTrialStartPoint = root.addChild("Run-up", runUpPose.position, runUpPose.rotation);
     course::addBrakeZones(root, line, lerp(13.8f, 16, entrant.handling) * boldness[int(event.difficulty)]);
     course::addNitroVolumes(root, line);
     scene.cameras.cinematicCamera->get<CinematicCamera>()->CameraPositionsParent =
         course::addCameraPositions(root, line);
 
-    Object& finish = course::addGate(root, "Finish Line", line, 0);
+    Object& finish = course::addGate(root, "Finish Line", line, start);
     finish.tag = tags::finishLine;
     addVehicleLoop(finish, raceSounds::crowd(), 0.4f, {40, event.venue == Venue::Stadium ? 900.f : 170.f});
     const auto banner = [&](std::string text, Colour colour) -> Object& {
@@ -226,6 +231,18 @@ void addPanels(const RaceScene& scene, const RaceEvent& event) {
     addPausePanel(scene);
 }
 
+/// Where the grid camera starts its turn, and the rain on every lens of a stormy night.
+void setTheScene(const RaceScene& scene, const RaceEvent& event) {
+    scene.cameras.startingGridCamera->get<OrbitAroundCamera>()->x = event.setting.gridBearing;
+    if (event.setting.sky != Sky::Storm) return;
+    const CameraManager& cameras = scene.cameras;
+    for (const Ref<Object>& lens :
+         {cameras.startingGridCamera, cameras.playerCamera, cameras.cinematicCamera, scene.level.myPCamera}) {
+        effects::rain().createUnder(lens).setLocalPosition({0, 5, 5});
+    }
+    scene.race.object().add<AudioSource>(raceSounds::rain(), 0.4f).loop = true;
+}
+
 /// Only a plain race, driven alone, earns its venue's trophy.
 void offerTrophy(RaceUI& ui, const RaceEvent& event) {
     if (event.type != RaceType::Circuit || event.entry == Entry::SchoolCar) return;
@@ -246,8 +263,10 @@ void buildCircuitRace(const RaceEvent& event) {
     const RaceScene scene = buildRaceScene();
     for (int i = 0; i < venueCount; ++i) scene.surfaces.Env.push_back(Object::create("Environment"));
     Object& place = *scene.surfaces.Env[event.envIndex()];
-    addVenue(place, event.venue);
+    addSetting(place, event);
     circuitAt(event.venue).solids.addTo(place, event.venue == Venue::Stadium ? ground::grassLayer : ground::sandLayer);
+
+    setTheScene(scene, event);
 
     const fleet::Vehicle& entrant = entrantOf(event);
     Object& course = Object::create("Course");

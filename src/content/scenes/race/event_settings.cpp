@@ -1,0 +1,148 @@
+// What each event brings to its venue: a start line where its grid stands, and its own sky.
+#include <fmt/core.h>
+
+#include "content/scenery/track/trackside.h"
+#include "content/scenes/race/race_events.h"
+#include "engine/render/light.h"
+#include "engine/scene/resources.h"
+
+namespace kerb {
+namespace {
+
+/// Over whatever the venue has set.
+void light(Atmosphere& air, Sky sky) {
+    switch (sky) {
+        case Sky::Own: return;
+        case Sky::Morning:  // cool, with a haze that the sun has yet to burn off
+            air.sunAngles = {24, -150, 0};
+            air.sunlight = rgb(0xfff6e6);
+            air.skyAmbient = rgb(0xa4bcdc);
+            air.zenith = rgb(0x4f95e0);
+            air.horizon = rgb(0xe4ecf0);
+            air.clouds = rgb(0xfafcff);
+            air.cloudCover = 0.3f;
+            air.fogStart = 120;
+            air.fogEnd = 1100;
+            return;
+        case Sky::Golden:  // the last hour before sunset
+            air.sunAngles = {15, 120, 0};
+            air.sunlight = rgb(0xffc68a);
+            air.skyAmbient = rgb(0x8c98c0);
+            air.groundAmbient = rgb(0x8a5c40);
+            air.zenith = rgb(0x2a64c0);
+            air.horizon = rgb(0xf6c48c);
+            air.clouds = rgb(0xffdcb0);
+            air.cloudCover = 0.4f;
+            return;
+        case Sky::Sunset:
+            air.sunAngles = {6, 75, 0};
+            air.sunlight = rgb(0xff9c62);
+            air.skyAmbient = rgb(0x9080b0);
+            air.groundAmbient = rgb(0x7a4a3c);
+            air.zenith = rgb(0x34418e);
+            air.horizon = rgb(0xff9a5a);
+            air.clouds = rgb(0xf27a6a);
+            air.cloudCover = 0.45f;
+            air.fogStart = 180;
+            air.fogEnd = 1400;
+            return;
+        case Sky::Dusk:  // the sun is down; the lamps are on
+            air.sunAngles = {10, 160, 0};
+            air.sunlight = rgb(0xa89ad0);
+            air.skyAmbient = rgb(0x6a6ea8);
+            air.groundAmbient = rgb(0x5a4a50);
+            air.zenith = rgb(0x141a48);
+            air.horizon = rgb(0xc0708a);
+            air.clouds = rgb(0x5a4a78);
+            air.cloudCover = 0.3f;
+            air.stars = 0.6f;
+            air.fogStart = 160;
+            air.fogEnd = 1300;
+            return;
+        case Sky::Dawn:
+            air.sunAngles = {9, 40, 0};
+            air.sunlight = rgb(0xffd8c4);
+            air.skyAmbient = rgb(0xb0a4cc);
+            air.groundAmbient = rgb(0x8a6c66);
+            air.zenith = rgb(0x5a7cc4);
+            air.horizon = rgb(0xf8c8c0);
+            air.clouds = rgb(0xffd4dc);
+            air.cloudCover = 0.5f;
+            air.fogStart = 140;
+            air.fogEnd = 1300;
+            return;
+        case Sky::Sandstorm:  // dust over the sun, and the far pyramids lost in it
+            air.sunAngles = {40, -100, 0};
+            air.sunlight = rgb(0xf0cc94);
+            air.skyAmbient = rgb(0xc4a478);
+            air.groundAmbient = rgb(0x9a7450);
+            air.zenith = rgb(0xb89462);
+            air.horizon = rgb(0xe2b67a);
+            air.clouds = rgb(0xd8b484);
+            air.cloudCover = 0.9f;
+            air.shadowStrength = 0.55f;
+            air.fogStart = 25;
+            air.fogEnd = 420;
+            return;
+        case Sky::Overcast:
+            air.sunlight = rgb(0xd4d8de);
+            air.skyAmbient = rgb(0xaab2be);
+            air.groundAmbient = rgb(0x7c7670);
+            air.zenith = rgb(0x7e8a9a);
+            air.horizon = rgb(0xc8ccd0);
+            air.clouds = rgb(0xb4bac4);
+            air.cloudCover = 0.95f;
+            air.shadowStrength = 0.4f;
+            air.fogStart = 140;
+            air.fogEnd = 1000;
+            return;
+        case Sky::Storm:  // a wet night in the bowl
+            air.sunlight = rgb(0x9aa6c0);
+            air.skyAmbient = rgb(0x5c6888);
+            air.zenith = rgb(0x06080f);
+            air.horizon = rgb(0x1a2234);
+            air.clouds = rgb(0x1c2232);
+            air.cloudCover = 0.9f;
+            air.stars = 0;
+            air.fogStart = 50;
+            air.fogEnd = 650;
+            return;
+        case Sky::Daylight:  // the bowl with its roof open
+            air.sunAngles = {50, -40, 0};
+            air.sunlight = rgb(0xfff2dc);
+            air.skyAmbient = rgb(0x94aad0);
+            air.groundAmbient = rgb(0x5a6a50);
+            air.zenith = rgb(0x2f7ae0);
+            air.horizon = rgb(0xd2e6f6);
+            air.clouds = colours::white;
+            air.cloudCover = 0.35f;
+            air.stars = 0;
+            air.fogStart = 200;
+            air.fogEnd = 1500;
+            return;
+    }
+}
+
+bool lampsLit(const RaceEvent& event) {
+    const Sky sky = event.setting.sky;
+    return sky == Sky::Dusk || sky == Sky::Storm || (event.venue == Venue::Stadium && sky == Sky::Own);
+}
+
+Scenery layStart(const RaceEvent& event) {
+    const Circuit& circuit = circuitAt(event.venue);
+    SceneryBuilder scenery = venues::newScenery();
+    trackside::startLine(scenery, circuit.line, std::max(event.racers, 1), circuit.livery, event.setting.start);
+    return scenery.build();
+}
+
+}  // namespace
+
+void addSetting(Object& root, const RaceEvent& event) {
+    addVenue(root, event.venue);
+    const Scenery& start =
+        resources::cached(fmt::format("Race/Start/{}", event.sceneName), [&event] { return layStart(event); });
+    start.addTo(root, makeMaterial({.glow = lampsLit(event) ? 1.f : 0}));
+    light(*root.getInChildren<Atmosphere>(Search::All), event.setting.sky);
+}
+
+}  // namespace kerb
