@@ -1,5 +1,6 @@
 #include "content/scenes/race/circuit_race.h"
 
+#include "content/scenery/lettering.h"
 #include "content/scenery/track/course.h"
 #include "content/scenery/track/trackside.h"
 #include "content/scenes/race/race_events.h"
@@ -126,6 +127,40 @@ Checkpoint& addCheckpoint(Object& parent, const TrackLine& line, float distance,
     return gate.add<Checkpoint>();
 }
 
+/// Yellow boxes under a speed trap's gantry, and one on a striped post by the road, whose lenses look at who comes.
+MeshPtr speedCameras(float span) {
+    constexpr Colour housing = rgb(0xf5c518), steel = rgb(0x3a414d), ink = rgb(0x16181c);
+    constexpr Finish glass{rgb(0x0c1018), 0.9f}, flash{.colour = rgb(0xfff6d8), .glow = 0.9f};
+    MeshBuilder mesh;
+    const auto camera = [&](Vec3 place, float scale) {
+        const auto frame = mesh.at(place, euler(10, 0, 0), Vec3(scale));
+        mesh.paint(housing).bevelledBox({}, {0.7f, 0.6f, 1.2f}, 0.08f);
+        mesh.paint(steel).box({0, 0.34f, -0.1f}, {0.8f, 0.08f, 1.5f});
+        mesh.paint(ink).cylinder({-0.12f, 0, -0.6f}, {-0.12f, 0, -0.7f}, 0.24f, 10);
+        mesh.paint(glass).disc({-0.12f, 0, -0.71f}, axis::back, 0.18f, 10);
+        mesh.paint(flash).panel({0.22f, 0.08f, -0.61f}, {0.18f, 0.3f});
+    };
+    for (const float x : {-3.2f, 3.2f}) {
+        mesh.paint(steel).beam({x, 6.6f, 0}, {x, 5.4f, 0}, Vec2(0.14f));
+        camera({x, 5, -0.3f}, 1.8f);
+    }
+    const auto post = mesh.at({span / 2 - 1.4f, 0, -16});
+    for (float y = -0.5f; y < 3.4f; y += 0.6f)
+        mesh.paint(y < 0 || int((y + 0.5f) / 0.6f) % 2 == 0 ? housing : ink)
+            .cylinder({0, y, 0}, {0, y + 0.6f, 0}, 0.13f);
+    camera({0, 3.9f, 0}, 1.8f);
+    return mesh.build();
+}
+
+/// A warning board on two legs, beside the road ahead of a trap.
+MeshPtr cameraSign(float across) {
+    MeshBuilder mesh;
+    const auto frame = mesh.at({across, 0, 0});
+    for (const float x : {-1.2f, 1.2f}) mesh.paint(rgb(0x3a414d)).block({x, -0.5f, 0.05f}, {0.1f, 3.2f, 0.1f});
+    signBoard(mesh, "SPEED CAMERA", {0, 2.2f, 0}, {3.4f, 1}, rgb(0xf5c518), rgb(0x16181c));
+    return mesh.build();
+}
+
 Object& addCheckpoints(Object& parent, const TrackLine& line, RaceType type, float start) {
     Object& gates = parent.addChild("Checkpoints");
     gates.add<CheckpointContainer>();
@@ -137,9 +172,12 @@ Object& addCheckpoints(Object& parent, const TrackLine& line, RaceType type, flo
     }
     // None is near the finish, so that the sums are settled by the time anyone gets there.
     for (int i = 0; type == RaceType::SpeedTrap && i < speedTraps; ++i) {
-        Object& trap =
-            addCheckpoint(gates, line, start + 190 + line.length() * 0.27f * float(i), "SPEED TRAP", rgb(0xf08a14))
-                .object();
+        const float trapAt = start + 190 + line.length() * 0.27f * float(i);
+        Object& trap = addCheckpoint(gates, line, trapAt, "SPEED TRAP", rgb(0xf08a14)).object();
+        trap.addChild("Speed Cameras").add<MeshRenderer>(speedCameras(trackside::spanAt(line, trapAt)));
+        const Pose warning = line.at(trapAt - 90);
+        parent.addChild("Speed Camera Sign", warning.position, warning.rotation)
+            .add<MeshRenderer>(cameraSign(line.widthAt(trapAt) / 2 + 3));
         trap.add<SpeedTrapbool_Script>().isSpeedTrap = true;
         trap.add<AudioSource>(raceSounds::shutter());
     }
