@@ -1,6 +1,9 @@
 // What each event brings to its venue: a start line where its grid stands, and its own sky.
 #include <fmt/core.h>
 
+#include "content/scenery/lettering.h"
+#include "content/scenery/props.h"
+#include "content/scenery/track/road.h"
 #include "content/scenery/track/trackside.h"
 #include "content/scenes/race/race_events.h"
 #include "engine/render/light.h"
@@ -128,10 +131,82 @@ bool lampsLit(const RaceEvent& event) {
     return sky == Sky::Dusk || sky == Sky::Storm || (event.venue == Venue::Stadium && sky == Sky::Own);
 }
 
+std::string upper(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return char(std::toupper(letter)); });
+    return text;
+}
+
+/// Cones on the inside of every bend, for a driver to clip.
+void coneApexes(SceneryBuilder& scenery, const TrackLine& line, float tightest, float spacing) {
+    for (float distance = 0; distance < line.length(); distance += spacing) {
+        const float bend = line.curvatureAt(distance);
+        if (std::abs(bend) > 1 / tightest)
+            scenery.place(props::trafficCone(), line.edge(distance, sign(bend), -0.6f), distance * 37, 1.3f);
+    }
+}
+
+/// The black arcs that earlier runs have left, swept from the outside of each bend to its apex and out again.
+void layTyreMarks(SceneryBuilder& scenery, const TrackLine& line) {
+    constexpr float patch = 1.6f, sweep = 36;
+    for (float entry = 0; entry < line.length(); entry += 30) {
+        const float bend = line.curvatureAt(entry + sweep / 2);
+        if (std::abs(bend) < 1 / 60.f) continue;
+        const float reach = line.widthAt(entry) * 0.32f;
+        MeshBuilder& mesh = scenery.mesh(line.at(entry).position, Drawn::Trim).paint(rgb(0x2c2d33));
+        for (float along = 0; along < sweep; along += patch) {
+            const float across = -sign(bend) * reach * std::cos(along / sweep * 2 * pi);
+            for (const float wheel : {-0.8f, 0.8f})
+                markRoad(mesh, line, entry + along, across + wheel, {0.28f, patch * 1.2f});
+        }
+    }
+}
+
+/// Rings of rubber where a car has spun on the spot, `ahead` metres past a line.
+void layDonuts(SceneryBuilder& scenery, const TrackLine& line, float ahead) {
+    constexpr int patches = 28;
+    MeshBuilder& mesh = scenery.mesh(line.at(ahead).position, Drawn::Trim).paint(rgb(0x2c2d33));
+    for (const auto [along, across, radius] : {std::array{ahead, -2.5f, 3.2f}, {ahead + 9, 2.8f, 2.9f}}) {
+        for (int i = 0; i < patches; ++i) {
+            const float turn = 2 * pi * float(i) / patches;
+            for (const float wheel : {-0.75f, 0.75f}) {
+                markRoad(mesh, line, along + (radius + wheel) * std::sin(turn),
+                         across + (radius + wheel) * std::cos(turn), Vec2(0.5f));
+            }
+        }
+    }
+}
+
+/// Boards that tell the crowd, and the driver, where the sliding starts.
+void driftBoards(SceneryBuilder& scenery, const TrackLine& line, float start) {
+    constexpr Colour board = rgb(0xff3d9a);
+    for (float distance = start + 25; distance < start + line.length(); distance += 160) {
+        const float side = line.curvatureAt(distance + 40) > 0 ? -1.f : 1.f;  // on the outside of what comes
+        const Pose pose = line.at(distance);
+        const Vec3 place = line.edge(distance, side, 6);
+        MeshBuilder& mesh = scenery.mesh(place, Drawn::Near);
+        const auto frame = mesh.at(place, pose.rotation * euler(0, side * 35, 0));
+        for (const float x : {-2.6f, 2.6f}) mesh.paint(rgb(0x3a414d)).block({x, -1, 0.1f}, {0.16f, 4.6f, 0.16f});
+        signBoard(mesh, "DRIFT ZONE", {0, 3, 0}, {6.4f, 1.6f}, board);
+    }
+}
+
 Scenery layStart(const RaceEvent& event) {
     const Circuit& circuit = circuitAt(event.venue);
+    const TrackLine& line = circuit.line;
     SceneryBuilder scenery = venues::newScenery();
-    trackside::startLine(scenery, circuit.line, std::max(event.racers, 1), circuit.livery, event.setting.start);
+    trackside::startLine(scenery, line, std::max(event.racers, 1), circuit.livery, event.setting.start,
+                         upper(event.title));
+    if (event.drift()) {
+        layTyreMarks(scenery, line);
+        layDonuts(scenery, line, event.setting.start + 14);
+        for (float distance = event.setting.start - 40; distance < event.setting.start + 70; distance += 5) {
+            for (const float side : {-1.f, 1.f})
+                scenery.place(props::trafficCone(), line.edge(distance, side, -0.6f), distance * 53, 1.3f);
+        }
+        coneApexes(scenery, line, 70, 7);
+        driftBoards(scenery, line, event.setting.start);
+    }
+    if (event.entry == RaceEvent::Entry::SchoolCar) coneApexes(scenery, line, 90, 10);
     return scenery.build();
 }
 
