@@ -21,7 +21,7 @@ constexpr auto easy = Pelto::AiDifficulty::Easy, usual = Pelto::AiDifficulty::Me
 // clang-format off
 constexpr RaceEvent events[] = {
     {"Desert Circuit", "Two laps among the mesas", "Race_Desert", "race_desert", Desert, circuit, 2, 8, 1500, OwnVehicle, easy},
-    {"Egyptian Circuit", "Three laps past the pyramids", "Race_Egyptian", "race_egyptian", Egyptian, circuit, 3, 8, 2000},
+    {"Egyptian Circuit", "Three laps past the pyramids", "Race_Egyptian", "race_egyptian", Egyptian, circuit, 3, 8, 2000, OwnVehicle, usual, 0, {0, Own, 30}},
     {"Stadium Circuit", "Three laps under floodlights", "Race_Stadium", "race_stadium", Stadium, circuit, 3, 8, 2500, OwnVehicle, hard},
     {"Lap Knockout", "The last on each lap is out", "Race_Knockout", "race_knockout", Desert, LapKnockout, 3, 4, 2000, OwnVehicle, usual, 0, {730, Golden, 35, 2}},
     {"Time Trial", "Chase the ghost of your best lap", "Race_TimeTrial", "race_time_trial", Egyptian, TimeTrial, 1, 1, 500, TrackCar, usual, 0, {1000, Dawn, -70}},
