@@ -271,7 +271,9 @@ void addPanels(const RaceScene& scene, const RaceEvent& event) {
 
 /// Where the grid camera starts its turn, and the rain on every lens of a stormy night.
 void setTheScene(const RaceScene& scene, const RaceEvent& event) {
-    scene.cameras.startingGridCamera->get<OrbitAroundCamera>()->x = event.setting.gridBearing;
+    const Pose start = circuitAt(event.venue).line.at(event.setting.start);
+    scene.cameras.startingGridCamera->get<OrbitAroundCamera>()->x =
+        headingOf(start.rotation * axis::forward) + event.setting.gridBearing;
     if (event.setting.sky != Sky::Storm) return;
     const CameraManager& cameras = scene.cameras;
     for (const Ref<Object>& lens :

@@ -6,6 +6,7 @@
 #include "content/scenery/track/road.h"
 #include "content/scenery/track/trackside.h"
 #include "content/scenes/race/race_events.h"
+#include "engine/core/random.h"
 #include "engine/render/light.h"
 #include "engine/scene/resources.h"
 
@@ -190,6 +191,40 @@ void driftBoards(SceneryBuilder& scenery, const TrackLine& line, float start) {
     }
 }
 
+/// Standing water that shines under the lamps, more of it at the edges where the road drains.
+void layPuddles(SceneryBuilder& scenery, const TrackLine& line, Random& random) {
+    for (float distance = 0; distance < line.length(); distance += random.range(9, 22)) {
+        const float reach = line.widthAt(distance) / 2 - 1.5f;
+        const float across = random.chance(0.6f)
+                                 ? random.pick(std::array{-1.f, 1.f}) * random.range(reach * 0.6f, reach)
+                                 : random.range(-reach, reach);
+        MeshBuilder& mesh = scenery.mesh(line.at(distance).position, Drawn::Trim);
+        mesh.paint({rgb(0x30394a), 1});
+        for (int blot = 0; blot < 3; ++blot) {
+            const Vec2 size{random.range(1.2f, 3.4f), random.range(1.5f, 4.5f)};
+            markRoad(mesh, line, distance + random.range(-1.5f, 1.5f), across + random.range(-0.8f, 0.8f), size);
+        }
+    }
+}
+
+/// Red boards along the lap that tell who is out, each glowing through the rain.
+void warningBoards(SceneryBuilder& scenery, const TrackLine& line, float start) {
+    constexpr Finish red{.colour = rgb(0xe0202a), .glow = 1};
+    int index = 0;
+    for (float distance = start + 120; distance < start + line.length() - 60; distance += 210) {
+        const float side = index++ % 2 == 0 ? -1.f : 1.f;
+        const Pose pose = line.at(distance);
+        const Vec3 place = line.edge(distance, side, 6.2f);
+        MeshBuilder& mesh = scenery.mesh(place, Drawn::Near);
+        const auto frame = mesh.at(place, pose.rotation * euler(0, side * 25, 0));
+        for (const float x : {-3.2f, 3.2f}) mesh.paint(rgb(0x2c3340)).block({x, -1, 0.1f}, {0.18f, 5.2f, 0.18f});
+        mesh.paint(rgb(0x1a1d24)).box({0, 3.4f, 0.1f}, {7.2f, 1.9f, 0.2f});
+        mesh.paint(red);
+        lettering(mesh, "LAST PLACE OUT", {0, 3.4f, -0.05f}, {6.4f, 1.1f});
+        for (const float x : {-3.2f, 3.2f}) mesh.ellipsoid({x, 4.45f, 0.1f}, Vec3(0.22f));
+    }
+}
+
 Scenery layStart(const RaceEvent& event) {
     const Circuit& circuit = circuitAt(event.venue);
     const TrackLine& line = circuit.line;
@@ -207,6 +242,11 @@ Scenery layStart(const RaceEvent& event) {
         driftBoards(scenery, line, event.setting.start);
     }
     if (event.entry == RaceEvent::Entry::SchoolCar) coneApexes(scenery, line, 90, 10);
+    if (event.type == Pelto::RaceType::Elimination) warningBoards(scenery, line, event.setting.start);
+    if (event.setting.sky == Sky::Storm) {
+        Random random(int(event.setting.start));
+        layPuddles(scenery, line, random);
+    }
     return scenery.build();
 }
 

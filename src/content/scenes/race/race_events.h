@@ -14,7 +14,7 @@ enum class Sky { Own, Morning, Golden, Sunset, Dusk, Dawn, Sandstorm, Overcast, 
 struct Setting {
     float start = 0;  // metres round the lap from the venue's main straight to the event's line
     Sky sky = Sky::Own;
-    float gridBearing = -28;  // whence the grid's camera first looks, in degrees about the player
+    float gridBearing = -28;  // whence the grid's camera first looks: degrees round from behind the line's heading
     int fieldShift = 0;       // how many of the cars nearest the player's in price sit this one out
 };
 
