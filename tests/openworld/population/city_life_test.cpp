@@ -195,6 +195,15 @@ TEST_F(CityLife, AWaveLastsUntilAllHaveComeAndFallen) {
     EXPECT_FALSE(hub().IsAiWaveActive);
 }
 
+TEST_F(CityLife, ZombiesRiseInFrontOfThePlayerWhereverTheWaveIsCalled) {
+    hub().mobileAiSpawner->SpawnZombieWave(1);
+    wait(2.6f);
+    const auto zombies = living("Zombie");
+    ASSERT_EQ(zombies.size(), 1);
+    EXPECT_LT(distance(zombies[0]->position(), player().position()), 30);
+    EXPECT_TRUE(hub().IsAiWaveActive);
+}
+
 TEST_F(CityLife, APoliceDriverComesBackAsAnOfficerWhoIsOfNoWave) {
     play("place Player \"Plaza Zone\"\nwait 3");
     const Ref driver = findFirst<DriverHandler>();
