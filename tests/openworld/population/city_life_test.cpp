@@ -104,6 +104,13 @@ TEST_F(CityLife, OnlyThoseWhoFaceTheGunAnswerIt) {
     EXPECT_NE(handler->isScared, bool(someone.get<PersonAi>()->target())) << "it gives in or fights, never both";
 }
 
+TEST_F(CityLife, TheFirstGunChosenIsAlreadyInHandAndTheFistsPutItAway) {
+    play("tap Weapons\ntap Rifle\nwait 0.1\nexpect control Shoot\nexpect no control Punch");
+    EXPECT_EQ(DataHandler::Instance->IsArmed(), 1);
+    play("tap Weapons\ntap Fists\nwait 0.1\nexpect control Punch\nexpect no control Shoot");
+    EXPECT_EQ(DataHandler::Instance->IsArmed(), 0);
+}
+
 TEST_F(CityLife, AFastBikeKnocksAWandererDownWhosePlaceIsThenFree) {
     ++AIContoller::manager->currentHumans;
     const Ref wanderer = townsfolk::wanderer(0).create(player().position() + axis::right * 10.f);
