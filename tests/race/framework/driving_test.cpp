@@ -96,6 +96,12 @@ TEST_F(RaceTest, ASharedControlIsThePlayersOnlyWhileItIsHeld) {
     EXPECT_EQ(car.brakeInput, 1);
 }
 
+TEST_F(RaceTest, TheInstructorBrakesForTheBendsWhileThePlayerKeepsOffThePedals) {
+    start("Race_School");
+    const RaceVehicle& car = *race().player->get<RaceVehicle>();
+    EXPECT_TRUE(game.waitUntil(30, [&] { return car.brakeInput > 0; }));
+}
+
 TEST_F(RaceTest, AMachinesNitroWidensTheViewUntilItIsLetGoOrRunsOut) {
     start("Race_Formula");
     const Camera& view = *Camera::main();
