@@ -178,6 +178,12 @@ TEST_F(RaceTest, ARacerOnItsRoofIsPutBackAndIsSolidAgainThreeSecondsLater) {
     EXPECT_NEAR(car.position().x, 0, 0.5f);
     wait(3.1f);
     EXPECT_EQ(car.layer(), layers::vehicle);
+
+    // One knocked out stays out of everyone's way, however often it is put back.
+    race().KnockoutRacer(*car.get<Statistics>());
+    car.get<Statistics>()->respawn();
+    wait(3.1f);
+    EXPECT_EQ(car.layer(), layers::ignoreCollision);
 }
 
 }  // namespace
