@@ -32,6 +32,15 @@ TEST_F(EngineTest, ARouteWrapsBothWaysAndPassesThroughItsNodes) {
     EXPECT_TRUE(near(route.GetRoutePosition(0), {}));
     EXPECT_TRUE(near(route.GetRoutePosition(-10), {10, 0, 0}));
     EXPECT_TRUE(near(route.GetRoutePosition(45), {-1.25f, 0, 5}));
+
+    // A strip that never joins up runs straight on beyond its end, rather than back to its start.
+    Object& strip = Object::create("Strip");
+    for (const float z : {0.f, 100.f, 200.f}) strip.addChild("Node", {0, 0, z});
+    auto& line = strip.add<WaypointCircuit>();
+    line.open = true;
+    line.AddWaypointsFromChildren();
+    EXPECT_FLOAT_EQ(line.Length(), 200);
+    EXPECT_TRUE(near(line.GetRoutePosition(230), {0, 0, 230}));
 }
 
 TEST_F(RaceTest, StoredSettingsAreHeldToWhatTheSceneHas) {
