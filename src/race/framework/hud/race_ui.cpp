@@ -140,11 +140,9 @@ void RaceUI::SceneLoading() {
 void RaceUI::Exit() { leaveFor(menuScene); }
 
 void RaceUI::leaveFor(std::string scene) {
-    if (std::exchange(leaving_, true)) return;
     if (RaceManager::instance->_raceState == RaceState::Paused) PauseResume();
     if (!fadeOnExit || !screenFade) return scenes::load(scene);
-    fading_.stop();
-    fading_ = run(ScreenFadeIn(fadeSpeed * 2, std::move(scene)));
+    run(ScreenFadeIn(fadeSpeed * 2, std::move(scene)));
 }
 
 }  // namespace kerb::Pelto
