@@ -1,9 +1,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
 #include "kits/layers.h"
 #include "race/framework/driving/race_vehicle.h"
 #include "race/framework/level/game_manager.h"
+#include "race/framework/level/player_script.h"
 #include "race/framework/race_test.h"
 #include "race/framework/replay/ghost_vehicle.h"
 #include "race/framework/replay/replay_manager.h"
@@ -159,6 +161,10 @@ TEST_F(RaceTest, TheGhostDrivesTheBestLapAndOnlyItPassesThroughOthers) {
     EXPECT_EQ(race().activeGhostCar->layer(), layers::ignoreCollision);
     EXPECT_EQ(race().player->layer(), layers::vehicle);
     EXPECT_FALSE(race().activeGhostCar->get<Statistics>());
+    EXPECT_FALSE(race().activeGhostCar->get<Player_Script>()) << "it would drive the player's dials and pickups";
+    for (const auto& part : race().activeGhostCar->getAllInChildren<MeshRenderer>(Search::All)) {
+        EXPECT_FALSE(part->castsShadow) << "a see-through car under a solid shadow";
+    }
     wait(1.2f);
     EXPECT_FALSE(race().activeGhostCar);
 }
