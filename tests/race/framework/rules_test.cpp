@@ -178,6 +178,7 @@ TEST_F(RaceTest, AReplayLoopsAndRewindingStopsAtItsStart) {
     replay.ViewReplay();
     wait(2.5f);
     EXPECT_NEAR(replay.CurrentFrame, 25, 5);
+    EXPECT_FALSE(ui().RaceWonPanel->active()) << "the results would stand over the replay";
 
     replay.AdjustPlaybackSpeed(-40);
     wait(0.1f);
@@ -252,6 +253,9 @@ private:
 
 TEST_F(RaceTest, ADriftMultipliesAndIsBankedThreeSecondsAfterItEnds) {
     start("Race_Drift");
+    // A racing car of the track's own, not a motorbike for lacking the city's controller.
+    EXPECT_EQ(ui()._playertype, RaceUI::playertype::car);
+    EXPECT_TRUE(ui().PlayerControlPanel->active());
     race().player->get<RaceVehicle>()->setEnabled(false);
     const DriftPointController& score = *race().player->get<DriftPointController>();
     auto& slide = race().player->add<Slide>();
