@@ -31,6 +31,13 @@ TEST_F(RaceTest, TheCountdownCutsFromCameraToCameraAndEndsBehindTheVehicle) {
     }
 }
 
+TEST_F(RaceTest, TheChaseCameraComesOnInItsPlaceRatherThanOutOfTheCar) {
+    log::setEnabled(false);
+    game.loadScene("Race_TimeTrial");
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_GT(distance(ui().PlayerCamera->position(), race().player->position()), 4.5f);
+}
+
 TEST_F(GameTest, APlaylistRunsInOrderOrNeverRepeatsATrack) {
     auto& sounds = Object::create("Sounds").add<SoundManager>();
     for (const char* name : {"0", "1", "2"})
