@@ -6,6 +6,7 @@
 #include "race/framework/driving/race_vehicle.h"
 #include "race/framework/level/game_manager.h"
 #include "race/framework/level/player_script.h"
+#include "race/framework/race_tags.h"
 #include "race/framework/race_test.h"
 #include "race/framework/replay/ghost_vehicle.h"
 #include "race/framework/replay/replay_manager.h"
@@ -77,6 +78,16 @@ TEST_F(RaceTest, ATimerThatRunsOutStopsAtNought) {
     ASSERT_TRUE(game.waitUntil(30, [] { return player().knockedOut; }));
     wait(0.5f);
     EXPECT_EQ(player().currentLapTime, "00:00:00");
+}
+
+TEST_F(RaceTest, StatisticsThatAreSwitchedOffBookNothingAtTheLine) {
+    start("Race_Desert");
+    ASSERT_TRUE(ui().startimage->active());
+    Statistics& rival = placed(1);
+    rival.setEnabled(false);
+    rival.object().setPose(findTagged(tags::finishLine)->pose());
+    wait(0.3f);
+    EXPECT_TRUE(ui().startimage->active());
 }
 
 TEST_F(RaceTest, APauseReturnsAKnockedOutPlayerToTheFailPanel) {
