@@ -111,6 +111,15 @@ TEST_F(RaceTest, ThePausePanelCountsFramesThoughTimeStandsStill) {
     play("tap Pause\nuntil 0.6 text \"60 FPS\"");
 }
 
+TEST_F(RaceTest, TheMinimapRestsWithItsCamera) {
+    start("Race_Desert");
+    for (const bool shown : {false, true}) {
+        race().PauseRace();
+        frame();
+        EXPECT_EQ(ui().Minimappanel->active(), shown) << "its frame would stand empty while its camera rests";
+    }
+}
+
 TEST_F(RaceTest, ARivalsNameTagIsWholeOnScreenOrNotShownAtAll) {
     start("Race_Desert");
     RacerName& tag = *findFirst<RacerName>();
