@@ -168,7 +168,13 @@ TEST_F(RaceTest, TheGhostDrivesTheBestLapAndOnlyItPassesThroughOthers) {
     EXPECT_EQ(ghostSteps[1], ghostSteps[0]);
     EXPECT_NEAR(ghostSteps[2], 50, 2);
 
+    // Made at the origin, it is put where its lap begins rather than shown gliding there across the map.
     frame();
+    frame();
+    const Vec3 shown = race().activeGhostCar->position();
+    const auto& lap = race().activeGhostCar->get<GhostVehicle>()->vehicleState;
+    EXPECT_TRUE(
+        std::ranges::any_of(lap, [&](const VehicleState& state) { return distance(state.Position, shown) < 1; }));
     EXPECT_EQ(race().activeGhostCar->layer(), layers::ignoreCollision);
     EXPECT_EQ(race().player->layer(), layers::vehicle);
     EXPECT_FALSE(race().activeGhostCar->get<Statistics>());
@@ -284,6 +290,9 @@ TEST_F(RaceTest, ADriftMultipliesAndIsBankedThreeSecondsAfterItEnds) {
     wait(2);
     player().FinishRace();
     EXPECT_EQ(DataHandler::Instance->Currency(), 500 + race().coinsFor(2));
+    // Nor does the car score on after the flag, with the medal paid.
+    wait(2);
+    EXPECT_EQ(score.currentDriftPoints, 0);
 }
 
 TEST_F(RaceTest, ACrashLosesTheOpenDrift) {
