@@ -48,7 +48,7 @@ TEST_F(EngineTest, ARouteWrapsBothWaysAndPassesThroughItsNodes) {
 
 TEST_F(RaceTest, StoredSettingsAreHeldToWhatTheSceneHas) {
     prefs::setString("PlayerVehicle", "No Such Car");
-    prefs::setInt("Opponents", 99);
+    prefs::setInt("Opponents", INT_MAX);
     prefs::setInt("Laps", 0);
     prefs::setString("AiDifficulty", "medium");
     load("Race_Desert");
