@@ -26,7 +26,7 @@ std::string lapText(const RaceManager& race, const Statistics& racer) {
 std::string clockText(const RaceManager& race, const Statistics& racer) {
     switch (race._raceType) {
         case RaceType::Checkpoints: return "Time : " + racer.currentLapTime;
-        case RaceType::Elimination: return "Time : " + RaceManager::FormatTime(race.eliminationCounter);
+        case RaceType::Elimination: return "Elimination in " + RaceManager::FormatTime(race.eliminationCounter);
         case RaceType::Drift: return "Time " + racer.currentLapTime;
         default: return "Current " + racer.currentLapTime;
     }

@@ -64,7 +64,9 @@ void RaceManager::KnockoutRacer(Statistics& racer) {
         RaceUI::instance->SetFailRace(texts.title, texts.reason);
         if (ReplayManager::instance) ReplayManager::instance->StopRecording();
     }
-    if (showRaceInfoMessages) RaceUI::instance->ShowRaceInfo(racer.racerDetails.racerName + texts.suffix);
+    // The player's own way out is told by the fail panel.
+    if (showRaceInfoMessages && !racer.isPlayer())
+        RaceUI::instance->ShowRaceInfo(racer.racerDetails.racerName + texts.suffix);
     ChangeLayer(racer.object(), passThroughLayer());
     RankManager::instance->RefreshRacerCount();
 }
