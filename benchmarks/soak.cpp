@@ -76,10 +76,12 @@ void soakEveryScene() {
     if (troubled > 0) throw std::runtime_error(fmt::format("{} of the runs met a fault or a dead end", troubled));
 }
 
-/// `[COUNT]` trips.
+/// `[COUNT] [--undrawn]` trips, drawing each scene once a trip unless told not to.
 void makeRoundTrips() {
     const std::vector<std::string> everywhere = allScenes();
-    const std::optional<int> count = benchmarkArguments().empty() ? roundTripCount : parseInt(benchmarkArguments()[0]);
+    std::vector<std::string> arguments = benchmarkArguments();
+    const bool draws = std::erase(arguments, "--undrawn") == 0;
+    const std::optional<int> count = arguments.empty() ? roundTripCount : parseInt(arguments[0]);
     if (!count || *count < 1) throw std::runtime_error("the trips are counted in positive whole numbers");
     QuietRun run;
     fmt::print("{:>6}{:>10}{:>7}{:>8}\n", "trip", "objects", "MB", "faults");
@@ -88,15 +90,18 @@ void makeRoundTrips() {
              {std::string("OpenWorld_Scene"), everywhere[trip % everywhere.size()], std::string("MainMenu_Scene")}) {
             run.loadScene(scene);
             run.wait(2);
-            run.draw();
+            if (draws) run.draw();
         }
-        if (trip == 1 || trip % 5 == 0)
+        if (trip == 1 || trip % 5 == 0) {
             fmt::print("{:>6}{:>10}{:>7.0f}{:>8}\n", trip, world().objectCount, residentMegabytes(), faultCount());
+            std::fflush(stdout);
+        }
     }
 }
 
 const Benchmark soak("soak", "ten minutes of random play in every scene, for each of three seeds", soakEveryScene);
-const Benchmark roundTrips("trips", "memory over fifty round trips: menu, city, each other scene in turn",
+const Benchmark roundTrips("trips",
+                           "memory over fifty round trips: menu, city, each other scene in turn; --undrawn draws none",
                            makeRoundTrips);
 
 }  // namespace

@@ -60,7 +60,7 @@ void AdsCallingforOpenWorldGameplay::ShowAd() {
 
 Routine AdsCallingforOpenWorldGameplay::WaitToShowAD() {
     constexpr float slowMotion = 0.1f, warningTime = 3;
-    time::setScale(slowMotion);
+    const time::BorrowedScale slowly(slowMotion);
     co_await realSeconds(warningTime);
     ShowAd();
 }

@@ -13,7 +13,6 @@ void ConnectionCheck::onStart() {
         return;
     }
     playedBefore.set(1);  // a newcomer is not greeted with a complaint
-    log::info("first tt");
 }
 
 Routine ConnectionCheck::watch() {

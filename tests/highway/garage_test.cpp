@@ -11,6 +11,7 @@ using HighwayGarageTest = OnTheHighway;
 
 TEST_F(HighwayGarageTest, LevelsAreLockedBeyondTheNextAndTheListHasEnds) {
     play("pref Mivo_LevelCompleted int 3\nscene HighwayMenu\nwait 0.1\nexpect control Start");
+    for (int i = 0; i < 3; ++i) play("tap \"Next Level\"\nexpect control Start");
     play("tap \"Next Level\"\nexpect no control Start");
     for (const auto& [button, end] : {std::pair("Next", 14), std::pair("Previous", 0)}) {
         for (int i = 0; i < 16; ++i) play(fmt::format("tap \"{} Level\"", button));
@@ -21,7 +22,8 @@ TEST_F(HighwayGarageTest, LevelsAreLockedBeyondTheNextAndTheListHasEnds) {
 TEST_F(HighwayGarageTest, WhatIsBoughtAndTunedGoesOnTheRoad) {
     play("pref Currency int 5000\nwait 0.1\ntap Garage");
     for (int i = 0; i < 6; ++i) play("tap Speed");
-    play("expect pref Currency 2500\ntap NOS\ntap Turbo\ntap Paint\ntap Blue\ntap Rims\ntap \"Wheel 3\"");
+    play("expect pref Currency 2500\ntap NOS\ntap Turbo\ntap Paint\ntap Blue\ntap Blue\ntap Rims\ntap \"Wheel 3\"");
+    play("tap \"Wheel 3\"");  // the first tap buys it, the second fits it
     play(
         "expect pref Currency 0\ntap Tuning\ntap Aids\ntap \"Anti-lock brakes\"\ntap Save\nrestart\nscene HighwayMenu");
 

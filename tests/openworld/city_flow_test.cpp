@@ -46,6 +46,15 @@ void expectControlsKeepApart(const char* when) {
     }
 }
 
+TEST_F(CityFlowTest, ThePlayersLogTellsOfPlacesAndOutcomesButNotOfEveryPassingCar) {
+    testing::internal::CaptureStderr();
+    play("pref FirstTimePlaying int 0\nrestart\nwait 1\nscene OpenWorld_Scene\nwait 40");
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("Remote data loaded"), std::string::npos);
+    EXPECT_EQ(log.find("first tt"), std::string::npos);
+    EXPECT_EQ(log.find("(Clone)"), std::string::npos) << log;
+}
+
 TEST_F(CityFlowTest, NoTwoControlsShareAPlaceOrAKey) {
     enterCity();
     expectControlsKeepApart("on foot");
@@ -95,6 +104,7 @@ TEST_F(CityFlowTest, GettingOutOfACarOnItsSideLeavesThePlayerAboveGround) {
     Object& car = *city().currentVehicleInstance;
     car.setPose({car.position() + axis::up, euler(0, 0, 90)});
     play("tap \"Get Out\"\nuntil 4 control Jump\nwait 2\nexpect height Player > 0");
+    EXPECT_TRUE(MyGameManager::instance->dogbtn->object().active()) << "though it stands clear of the door";
 }
 
 TEST_F(CityFlowTest, ThePhoneDeliversOneVehicleAtATimeButSparesTheOneInUse) {

@@ -10,11 +10,13 @@
 namespace kerb {
 namespace {
 
-/// Where the banners stand on screen now, in pixels.
+/// Where the banners and the rectangle stand on screen now, in pixels.
 std::vector<Rect> bannersOnShow() {
     std::vector<Rect> banners;
-    for (const Ref<Object>& card : AdStage::instance->bannerRow->children()) {
-        if (card->active()) banners.push_back(card->get<UiRect>()->screenRect());
+    for (const Ref<Object>& spot : {AdStage::instance->bannerRow, AdStage::instance->rectangleSpot}) {
+        for (const Ref<Object>& card : spot->children()) {
+            if (card->active()) banners.push_back(card->get<UiRect>()->screenRect());
+        }
     }
     return banners;
 }

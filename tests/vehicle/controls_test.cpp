@@ -113,7 +113,7 @@ TEST_F(TuningTest, WhatTheMenuSavesComesBackOnTheNextCar) {
     const float camber = car->RearRightWheelCollider->camber;
     EXPECT_GT(camber, 1);
 
-    for (const auto& [typed, shown] : {std::pair{"999", "300"}, {"fast", "300"}, {"150", "150"}}) {
+    for (const auto& [typed, shown] : {std::pair{"999", "300"}, {"fast", "10"}, {"212.5", "212.5"}, {"150", "150"}}) {
         menu->maxSpeed->label->text = typed;
         menu->maxSpeed->submitted(typed);
         EXPECT_EQ(menu->maxSpeed->label->text, shown);
@@ -147,6 +147,16 @@ TEST_F(TuningTest, ColoursKeepTheirEncodingAndDamagedOnesChangeNothing) {
         tuning::LoadStats(*car);
         EXPECT_EQ(lamp, rgb(0x3388ff)) << damaged;
     }
+}
+
+TEST_F(TuningTest, DamagedNumbersLeaveACarThatDrives) {
+    spawn();
+    for (const char* key : {"Car_FrontSuspensionsSpring", "Car_RearSuspensionsSpring"}) prefs::setFloat(key, -40000);
+    for (const char* key : {"Car_FrontSuspensionsDistance", "Car_RearSuspensionsDistance"}) prefs::setFloat(key, 50);
+    prefs::setFloat("Car_FrontCamber", 1e9f);
+    prefs::setFloat("Car_GearShiftingThreshold", -3);
+    tuning::LoadStats(*car);
+    reach(5);
 }
 
 }  // namespace

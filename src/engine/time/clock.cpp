@@ -44,5 +44,14 @@ void setScale(float scale) {
     ++frameClock().scaleRevision;
 }
 
+BorrowedScale::BorrowedScale(float scale) {
+    setScale(scale);
+    revision_ = scaleRevision();
+}
+
+BorrowedScale::~BorrowedScale() {
+    if (scaleRevision() == revision_) setScale(1);
+}
+
 }  // namespace time
 }  // namespace kerb

@@ -22,4 +22,17 @@ void setScale(float scale);
 /// Rises with every `setScale`, so that whoever borrowed the scale can tell whether it was set meanwhile.
 long scaleRevision();
 
+/// Sets the time scale for a while. A routine keeps one as a local, so that however the routine ends, a scene load
+/// included, the scale goes back to 1, unless someone has set it since.
+class BorrowedScale {
+public:
+    explicit BorrowedScale(float scale);
+    ~BorrowedScale();
+    BorrowedScale(const BorrowedScale&) = delete;
+    BorrowedScale& operator=(const BorrowedScale&) = delete;
+
+private:
+    long revision_;
+};
+
 }  // namespace kerb::time

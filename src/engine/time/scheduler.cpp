@@ -100,6 +100,10 @@ void Scheduler::runDue(Moment moment) {
         if (!task.finished && task.owner && isDue(task, moment)) wake(task);
     }
     // A stopped routine is only freed here, since it may have stopped itself while running.
+    freeFinished();
+}
+
+void Scheduler::freeFinished() {
     std::erase_if(tasks_, [](const auto& task) { return task->finished || !task->owner; });
 }
 

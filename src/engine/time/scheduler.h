@@ -32,6 +32,8 @@ public:
     void stopAll(const Referent& owner, Kind kind);
     void suspend(Task& task, Wait wait) const;
     void runDue(Moment moment);
+    /// Frees the routines and calls that have stopped; never from inside one.
+    void freeFinished();
 
 private:
     bool isDue(const Task& task, Moment moment) const;

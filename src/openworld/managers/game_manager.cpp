@@ -89,7 +89,7 @@ void MyGameManager::StartMissionFailed() {
 }
 
 Routine MyGameManager::failSlowly() {
-    time::setScale(failingTimeScale);
+    const time::BorrowedScale slowly(failingTimeScale);  // a mission's scene that loads meanwhile starts at full speed
     PlayerDeadBlackScreen->setActive(true);
     co_await realSeconds(failingTime);
     time::setScale(1);

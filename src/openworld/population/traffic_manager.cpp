@@ -1,6 +1,5 @@
 #include "openworld/population/traffic_manager.h"
 
-#include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "openworld/vehicles/car_scene_manager.h"
 #include "openworld/vehicles/driver_system.h"
@@ -14,7 +13,6 @@ void DestroyGameObject::despawn() {
         manager->currentHumans -= human;
         manager->currentVehicles -= vehicle;
     }
-    log::info("exit: {}", object().name);
 }
 
 void DestroyGameObject::onTriggerLeave(Collider& other) {

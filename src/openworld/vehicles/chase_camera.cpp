@@ -42,6 +42,7 @@ Bounds measure(const Object& vehicle) {
 void Zavik_Camera::SetTarget(Object& car) {
     playerCar = car;
     takeTarget();
+    chase();  // behind it at once, so that the first frame drawn shows the car and not where the camera stood
 }
 
 void Zavik_Camera::RemoveTarget() {
@@ -87,7 +88,7 @@ void Zavik_Camera::onLateFrame() {
     } else {
         chase();
     }
-    zoom();
+    if (zooms) zoom();
 }
 
 Vec2 Zavik_Camera::fingerTravel() {

@@ -49,7 +49,7 @@ Routine ActionCam::watchInSlowMotion(Ref<Object> playerobject) {
     hide({RaceUI::instance->PlayerCamera, RaceUI::instance->PlayerCameraforCar});
     show(lens);
     if (const auto effects = playerobject->get<Player_Script>(); effects && effects->isCar) effects->ActivateParticle();
-    time::setScale(slowMotion);
+    const time::BorrowedScale slowly(slowMotion);
     playerobject->rotate({0, playerobject->rotation().y, 0});  // a twitch of a degree at the most
     const Ref<RigidBody> body = playerobject->get<RigidBody>();
     const Locks ownLocks = std::exchange(body->lockRotation, {.x = true});

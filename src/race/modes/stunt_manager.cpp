@@ -94,7 +94,7 @@ Routine StuntMode_Manager::crashSequence() {
     hide({PlayerCarUI, RaceUI::instance->racePanel});
     crashed = true;
     completefalg = false;
-    time::setScale(crashTimeScale);
+    const time::BorrowedScale slowly(crashTimeScale);
     co_await seconds(crashSeconds);
 
     crashed = false;

@@ -1,5 +1,6 @@
 #include "engine/core/curve.h"
 #include "engine/core/numbers.h"
+#include "engine/scene/scenes.h"
 #include "engine/time/tween.h"
 #include "support/fixtures.h"
 
@@ -21,6 +22,12 @@ public:
         co_await note(seconds(1), 'a');
         co_await note(seconds(1), 'b');
         diary += ')';
+    }
+
+    Routine slowDown(float seconds) {
+        const time::BorrowedScale slowly(0.5f);
+        co_await realSeconds(seconds);
+        diary += 's';
     }
 
     Routine hideSelf() {
@@ -70,6 +77,29 @@ TEST_F(TimeTest, RoutinesEndWithTheObjectButCallsDoNot) {
     wait(2);
     EXPECT_FALSE(hiding.running());
     EXPECT_EQ(actor.diary, "tt");
+}
+
+TEST_F(TimeTest, ABorrowedScaleGoesBackHoweverItsRoutineEnds) {
+    actor.run(actor.slowDown(1));
+    wait(0.5f);
+    EXPECT_EQ(time::scale(), 0.5f);
+    wait(1);
+    EXPECT_EQ(actor.diary, "s");
+    EXPECT_EQ(time::scale(), 1);
+
+    // A scene load ends every routine on the way.
+    actor.run(actor.slowDown(10));
+    scenes::add("Next", [] {});
+    game.loadScene("Next");
+    EXPECT_EQ(time::scale(), 1);
+
+    // Whoever set the scale meanwhile owns it now.
+    Actor& another = Object::create("Another").add<Actor>();
+    another.run(another.slowDown(10));
+    time::setScale(0);
+    another.object().destroy();
+    wait(0.5f);
+    EXPECT_EQ(time::scale(), 0);
 }
 
 TEST_F(TimeTest, ASequenceRunsItsStepsInTurnFromWhereTheLastLeftOff) {

@@ -124,6 +124,27 @@ TEST_F(RaceTest, ABlockedOpponentBacksAwayAndIsPutBackIfThatDoesNotHelp) {
     EXPECT_TRUE(game.waitUntil(3, [&] { return car.layer() == layers::ignoreCollision; }));
 }
 
+TEST_F(RaceTest, AnOpponentSteersClearOfARivalAtItsSideButNotOfOneBehindAWall) {
+    start("Race_Knockout");
+    Object& car = placed(1).object();
+    Object& rival = placed(2).object();
+    for (Object* racer : {&car, &rival}) racer->get<RigidBody>()->setKinematic(true);
+    const RaceVehicle& wheel = *car.get<RaceVehicle>();
+    const Vec3 flank = car.rotation() * angleAxis(-30, axis::up) * axis::forward;
+    const auto steerWith = [&](Vec3 rivalAt) {
+        rival.setPosition(rivalAt);
+        rival.setRotation(car.rotation());
+        wait(0.1f);
+        return wheel.steerInput;
+    };
+    const float alone = steerWith(car.position() + car.right() * 40.f);
+    const float beside = steerWith(car.position() + flank * 5.f);
+    EXPECT_NEAR(std::abs(beside - alone), 0.1f, 0.02f);
+
+    Object::create("Wall", car.position() + flank * 2.f, car.rotation()).add<BoxCollider>(Vec3(0.6f, 4, 0.2f));
+    EXPECT_NEAR(steerWith(car.position() + flank * 5.f), alone, 0.02f);
+}
+
 TEST_F(RaceTest, ARacerOnItsRoofIsPutBackAndIsSolidAgainThreeSecondsLater) {
     start("Race_Desert");
     Object& car = placed(1).object();
@@ -135,6 +156,12 @@ TEST_F(RaceTest, ARacerOnItsRoofIsPutBackAndIsSolidAgainThreeSecondsLater) {
     EXPECT_NEAR(car.position().x, 0, 0.5f);
     wait(3.1f);
     EXPECT_EQ(car.layer(), layers::vehicle);
+
+    // One knocked out stays out of everyone's way, however often it is put back.
+    race().KnockoutRacer(*car.get<Statistics>());
+    car.get<Statistics>()->respawn();
+    wait(3.1f);
+    EXPECT_EQ(car.layer(), layers::ignoreCollision);
 }
 
 }  // namespace

@@ -99,32 +99,39 @@ TEST_F(RaceTest, ThePoolMirrorsWhicheverCameraIsInUse) {
     EXPECT_FALSE(water.reflection);
 }
 
-TEST_F(RaceTest, ThePausePanelCountsFramesThoughTimeStandsStill) {
+TEST_F(RaceTest, ThePausePanelCountsFramesForADeveloperThoughTimeStandsStill) {
     start("Race_Desert");
+    play("tap Pause\nwait 0.6\nexpect no text FPS\ntap Resume");
+    setenv("KERBSIDE_FPS", "1", 1);
+    start("Race_Desert");
+    unsetenv("KERBSIDE_FPS");
     play("tap Pause\nuntil 0.6 text \"60 FPS\"");
 }
 
 TEST_F(RaceTest, ARivalsNameTagIsWholeOnScreenOrNotShownAtAll) {
-    start("Race_Desert");
+    start("Race_School");
     RacerName& tag = *findFirst<RacerName>();
     tag.displayMode = RacerName::DisplayMode::AlwaysDisplay;
-    const Rect screen{{}, app::screenSize()};
+    const Rect screen{{}, app::screenSize()}, map = ui().Minimappanel->get<UiRect>()->screenRect();
     int shown = 0, hidden = 0;
-    // Across the view ahead, from beyond its left edge to beyond its right.
-    for (float across = -40; across <= 40; across += 1) {
-        tag.target->setPose(race().player->pose() * Pose{{across, 0, 14}});
-        frame();
-        const Object& plate = tag.plate->object();
-        if (!plate.active()) {
-            ++hidden;
-            continue;
+    // Across the view ahead, from beyond its left edge to beyond its right, and up past the minimap.
+    for (float up = 0; up <= 12; up += 4) {
+        for (float across = -40; across <= 40; across += 1) {
+            tag.target->setPose(race().player->pose() * Pose{{across, up, 14}});
+            frame();
+            const Object& plate = tag.plate->object();
+            if (!plate.active()) {
+                ++hidden;
+                continue;
+            }
+            ++shown;
+            const Rect onScreen = tag.plate->screenRect();
+            EXPECT_TRUE(screen.contains(onScreen.min) && screen.contains(onScreen.max)) << across << ", " << up;
+            EXPECT_FALSE(map.overlaps(onScreen)) << across << ", " << up;
         }
-        ++shown;
-        const Rect onScreen = tag.plate->screenRect();
-        EXPECT_TRUE(screen.contains(onScreen.min) && screen.contains(onScreen.max)) << across;
     }
-    EXPECT_GT(shown, 10);
-    EXPECT_GT(hidden, 10);
+    EXPECT_GT(shown, 40);
+    EXPECT_GT(hidden, 40);
 }
 
 TEST_F(EngineTest, AMenuCameraOrbitsAndZoomsWithinItsLimits) {

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/scene/find.h"
 #include "kits/layers.h"
 #include "race/framework/driving/race_vehicle.h"
 #include "race/framework/level/game_manager.h"
@@ -8,6 +9,7 @@
 #include "race/framework/replay/replay_manager.h"
 #include "race/framework/scoring/drift_point_controller.h"
 #include "race/framework/standings/waypoint_circuit.h"
+#include "race/modes/speed_camera.h"
 #include "shell/data_handler.h"
 
 namespace kerb::Pelto {
@@ -59,6 +61,13 @@ TEST_F(RaceTest, TheKnockedOutRankLastInTheOrderTheyWent) {
     EXPECT_EQ(&race().GetLastPlace(), &player());
 }
 
+TEST_F(RaceTest, ATimerThatRunsOutStopsAtNought) {
+    start("Race_Checkpoints");
+    ASSERT_TRUE(game.waitUntil(30, [] { return player().knockedOut; }));
+    wait(0.5f);
+    EXPECT_EQ(player().currentLapTime, "00:00:00");
+}
+
 TEST_F(RaceTest, APauseReturnsAKnockedOutPlayerToTheFailPanel) {
     start("Race_Knockout");
     race().KnockoutRacer(player());
@@ -66,16 +75,19 @@ TEST_F(RaceTest, APauseReturnsAKnockedOutPlayerToTheFailPanel) {
     race().PauseRace();
     EXPECT_EQ(race()._raceState, RaceState::KnockedOut);
     EXPECT_TRUE(ui().failRacePanel->active());
+    frame();
+    EXPECT_EQ(ui().racingUI.rank->text, "Pos 4/4");
 }
 
-TEST_F(RaceTest, UnderACountdownALapIsTheTimeDrivenAndEliminationsEndWithThePlayersRace) {
+TEST_F(RaceTest, UnderACountdownALapIsTheTimeDrivenAndEliminationsEndWithTheResults) {
     start("Race_Elimination");
     wait(5);
     player().NewLap();
     EXPECT_NEAR(prefs::getFloat("BestTimeFloatRace_Elimination"), 5, 0.05f);
 
-    race().eliminationCounter = 1;
     player().FinishRace();
+    ASSERT_TRUE(game.waitUntil(4, [] { return race()._raceState == RaceState::Complete; }));
+    race().eliminationCounter = 1;
     wait(2);
     EXPECT_EQ(RankManager::instance->currentRacers, 6);
 }
@@ -156,6 +168,58 @@ TEST_F(RaceTest, AReplayLoopsAndRewindingStopsAtItsStart) {
     wait(0.1f);
     EXPECT_EQ(replay.PlaybackSpeed, 1);
     EXPECT_GE(replay.CurrentFrame, 0);
+
+    // Back at the results, the replay plays on behind them with the player's car in it.
+    replay.ExitReplay();
+    wait(0.5f);
+    EXPECT_EQ(race()._raceState, RaceState::Complete);
+    EXPECT_TRUE(race().player->active());
+}
+
+TEST_F(RaceTest, ThoseBeyondThePaidPlacesSeeWhatTheirPlaceIsPaid) {
+    start("Race_Desert");
+    std::vector<Ref<Statistics>> ahead;
+    for (int place = 1; ahead.size() < 4; ++place) {
+        if (!placed(place).isPlayer()) ahead.push_back(placed(place));
+    }
+    for (const Ref<Statistics>& racer : ahead) racer->FinishRace();
+    player().FinishRace();
+    ASSERT_TRUE(game.waitUntil(4, [] { return race()._raceState == RaceState::Complete; }));
+    frame();
+    EXPECT_EQ(ui().racingUI.finishedText->text, "") << "it would show through the results";
+    EXPECT_EQ(player().rank, 5);
+    EXPECT_EQ(ui().postfixe_text->text, " th");
+    EXPECT_EQ(ui().raceResults.at(4).PositionReward->text, "0");
+    EXPECT_EQ(ui().raceResults.at(0).PositionReward->text, std::to_string(race().coinsFor(1)));
+}
+
+TEST_F(RaceTest, TheSpeedCameraSnapsOnlyAPlayerStillRacing) {
+    start("Race_SpeedTrap");
+    const auto cameras = findAll<SpeedTrapbool_Script>();
+    const auto camera = std::ranges::find_if(cameras, [](const auto& script) { return script->isSpeedTrap; });
+    ASSERT_NE(camera, cameras.end());
+    Object& car = *race().player;
+    const Object& panel = *GameManager::instance->PlayerSpeedcam_panel;
+    for (const bool racing : {true, false}) {
+        if (!racing) player().FinishRace();
+        const Pose away = car.pose();
+        car.setPose((*camera)->object().pose());
+        wait(0.2f);
+        EXPECT_EQ(panel.active(), racing);
+        car.setPose(away);
+        wait(3.5f);
+    }
+}
+
+TEST_F(RaceTest, ASpeedTrapBooksMilesPerHourWhateverTheDialReads) {
+    start("Race_SpeedTrap");
+    RaceVehicle& car = *race().player->get<RaceVehicle>();
+    ASSERT_EQ(car._speedUnit, RaceVehicle::SpeedUnit::KPH);
+    for (const float mph : {80.f, 95.f}) {
+        car.currentSpeed = std::nearbyint(mph / mphPerMps * car.unitsPerMps());
+        player().RegisterCheckpoint(CheckpointType::Speedtrap, 0);
+    }
+    EXPECT_EQ(player().speedRecord, 175);
 }
 
 /// Holds a car in a slide, at speed, on the spot.

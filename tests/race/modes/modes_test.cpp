@@ -12,6 +12,7 @@
 #include "race/framework/level/track_tags.h"
 #include "race/framework/manager/race_manager.h"
 #include "race/framework/race_tags.h"
+#include "race/framework/standings/progress_tracker.h"
 #include "race/modes/camera_effects.h"
 #include "race/modes/stunt_pickups.h"
 #include "support/fixtures.h"
@@ -94,6 +95,13 @@ TEST_F(ModesTest, AStuntLevelPaysOnceAndCountsOnlyWhenItIsNew) {
         EXPECT_EQ(prefs::getInt("Play10LevelsofStuntMode"), run.countedAfter);
     }
     EXPECT_FALSE(prefs::has("Opponents")) << "every later race would have two racers";
+}
+
+TEST_F(ModesTest, AStuntCarIsFollowedAlongItsOwnLevelsRoute) {
+    visit("StuntRace_Scene", {{"CurrentLevel", 3}});
+    wait(1);
+    const Object& car = *findTagged(tags::player);
+    EXPECT_LT(distance(car.get<ProgressTracker>()->progressPoint.position, car.position()), 8);
 }
 
 TEST_F(ModesTest, ACrashGreysThePictureAndNoFinishUndoesIt) {

@@ -40,7 +40,7 @@ Object& addTile(Object& row, int day, Object& flightLayer, Object& counterIcon) 
         return mark;
     };
     look.notAvailableRewardLock_Image = addMark("lock", surface, textMuted);
-    look.availableRewardTick_Image = addMark("check", accent, textOnAccent);
+    look.availableRewardTick_Image = addMark("redeem", accent, textOnAccent);  // a tick would say it was taken
     Image& hover = shape(tile, "Today", fill(), accent);
     hover.outline = 6;
     look.availableRewardHover_Image = hover.object();

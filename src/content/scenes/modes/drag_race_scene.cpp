@@ -23,6 +23,7 @@
 #include "race/framework/level/nitro_custom.h"
 #include "race/framework/manager/race_manager.h"
 #include "race/framework/race_tags.h"
+#include "race/framework/standings/statistics.h"
 #include "race/modes/camera_effects.h"
 #include "race/modes/drag_tables.h"
 #include "race/modes/stunt_effects.h"
@@ -138,6 +139,7 @@ Template rivalOf(const Rival& rival) {
     const fleet::Vehicle& vehicle = fleet::showroom()[rival.row];
     return {"Rival", [&vehicle, pace = rival.pace](Object& root) {
                 racers::buildMachine(root, vehicle, pace, fleet::Detail::Full, 1);
+                root.get<Statistics>()->racerDetails.racerName = vehicle.name;  // as the card names it
                 root.tag = tags::opponent;
                 RacingMachine& machine = *root.get<RacingMachine>();
                 machine.enableSlipstream = false;
@@ -167,6 +169,7 @@ Template entryOf(const fleet::Vehicle& vehicle) {
 
 void enterRacers(const RaceScene& scene) {
     RaceManager& race = scene.race;
+    race.assignAiRacerNames = false;  // the rival is known by its machine
     const fleet::Vehicle& own = chosenVehicle();
     race.playerCar = entryOf(own);
     if (const std::string name = DataHandler::Instance->PlayerName(); !name.empty()) race.playerName = name;

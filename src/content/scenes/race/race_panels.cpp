@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "content/scenes/race/circuits.h"
 #include "content/scenes/race/race_scene.h"
 #include "content/sounds/interface_sounds.h"
@@ -15,6 +17,9 @@ namespace {
 
 using namespace theme;
 using namespace Pelto;
+
+/// A developer who wants the frame rate on the pause panel starts the game with KERBSIDE_FPS set.
+bool framerateWanted() { return std::getenv("KERBSIDE_FPS") != nullptr; }
 
 }  // namespace
 
@@ -68,9 +73,11 @@ void addPausePanel(const RaceScene& scene) {
     resume.shortcut = actions::pause;
     resume.clicked.add(scene.ui, &RaceUI::PauseResume);
     addWaysOut(scene, column, size);
-    label(pause.root, "", {anchor::bottomLeft, {margin, 8}, {160, 36}}, Text::Caption, anchor::left)
-        .object()
-        .add<FramerateCounter>();
+    if (framerateWanted()) {
+        label(pause.root, "", {anchor::bottomLeft, {margin, 8}, {160, 36}}, Text::Caption, anchor::left)
+            .object()
+            .add<FramerateCounter>();
+    }
     scene.ui.pausePanel = scene.level.PausePanel = pause.root;
 }
 

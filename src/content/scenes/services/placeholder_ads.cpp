@@ -60,7 +60,8 @@ void addAdStage(Object& parent) {
 
     auto& stage = views.add<AdStage>();
     stage.bannerRow = stack(views, "Banner Row", {anchor::bottom, {0, 4}, bannerStrip}, 0, bannerGap);
-    stage.rectangleSpot = group(views, "Rectangle Spot", {anchor::left, {margin, 0}, {360, 300}});
+    // Where the city keeps its map, which its pause hides.
+    stage.rectangleSpot = group(views, "Rectangle Spot", {anchor::topLeft, {margin, -margin}, {360, 300}});
     stage.bannerCard = card("Banner", {(bannerStrip.x - bannerGap) / 2, bannerStrip.y - 10}, decorateBanner);
     stage.rectangleCard = card("Rectangle", {360, 300}, decorateRectangle);
     addFullScreenCard(covers, stage);

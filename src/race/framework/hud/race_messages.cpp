@@ -76,9 +76,7 @@ Routine RaceUI::ScreenFadeIn(float speed, std::string scene) {
 Routine RaceUI::ScreenFade(float opacity, float speed) {
     while (screenFade->colour.a != opacity) {
         co_await nextFrame();
-        // Leaving goes by real time, or a pause during the fade would keep the player here.
-        const float elapsed = leaving_ ? time::realDelta() : time::delta();
-        screenFade->colour.a = moveTowards(screenFade->colour.a, opacity, speed * elapsed);
+        screenFade->colour.a = moveTowards(screenFade->colour.a, opacity, speed * time::delta());
     }
 }
 

@@ -71,7 +71,6 @@ void RaceUI::UpdateUIPanels() {
 
 void RaceUI::StartCountDown(float delay) {
     RaceManager& race = *RaceManager::instance;
-    if (race._raceState != RaceState::StartingGrid) return;
     if (StuntModeDrag) {
         if (const auto cameras = StuntMode_Manager::instance->startCameras()) show(cameras->cam1);
     } else {
@@ -89,9 +88,9 @@ void RaceUI::onFrame() {
     showRace(race);
     if (const auto vehicle = player->get<RaceVehicle>()) showVehicle(*vehicle);
     switch (race._raceState) {
-        case RaceState::StartingGrid: fillRows(startingGrid, colours::green, colours::white, false); break;
+        case RaceState::StartingGrid: fillRows(Table::Grid, colours::green, colours::white); break;
         case RaceState::Racing:
-            fillRows(racingUI.inRaceStandings, racingUI.playerColor, racingUI.normalColor, true);
+            fillRows(Table::Standings, racingUI.playerColor, racingUI.normalColor);
             showWrongWay();
             break;
         case RaceState::Complete: race._raceType == RaceType::Drift ? showDriftResults() : showRaceResults(race); break;
@@ -135,7 +134,6 @@ void RaceUI::Restart() {
 
 void RaceUI::SceneLoading() {
     time::setScale(1);
-    SoundManager::SetVolume();
     run(leaveBehind(gameManager ? gameManager->loading : nullptr, seconds(menuLoadingSeconds), "MainMenu_Scene"));
 }
 

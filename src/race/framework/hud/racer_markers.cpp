@@ -3,7 +3,9 @@
 #include "engine/platform/device.h"
 #include "engine/render/camera.h"
 #include "engine/scene/find.h"
+#include "engine/ui/ui_rect.h"
 #include "kits/tags.h"
+#include "race/framework/hud/race_ui.h"
 #include "race/framework/manager/race_manager.h"
 #include "race/framework/optional_parts.h"
 #include "race/framework/standings/statistics.h"
@@ -27,7 +29,7 @@ bool RacerName::IsPlayerAhead() const { return player->object().pointToLocal(tar
 
 bool RacerName::isDue() const {
     const RaceManager& race = *RaceManager::instance;
-    if (race._raceState != RaceState::Racing || !race.raceStarted || race.raceCompleted) return false;
+    if (race._raceState != RaceState::Racing) return false;
     if (GetDistanceFromPlayer() > visibleDistance || IsPlayerAhead()) return false;
     return displayMode == DisplayMode::AlwaysDisplay || player->rank == target_stats->rank + 1;
 }
@@ -37,9 +39,11 @@ void RacerName::onLateFrame() {
     const Ref<Camera> camera = isDue() ? Camera::main() : nullptr;
     const Vec3 onScreen = camera ? camera->worldToScreen(position()) : Vec3();
     if (onScreen.z > 0) plate->setScreenPosition(Vec2(onScreen));
-    // A tag that the edge of the screen would cut is no use to read: it waits until it fits whole.
+    // A tag that the edge of the screen or the minimap would cut is no use to read: it waits until it fits whole.
     const Rect screen{{}, app::screenSize()}, tag = plate->screenRect();
-    const bool fits = onScreen.z > 0 && screen.contains(tag.min) && screen.contains(tag.max);
+    const Ref<Object> map = RaceUI::instance ? RaceUI::instance->Minimappanel : nullptr;
+    const bool underMap = map && map->active() && map->get<UiRect>()->screenRect().overlaps(tag);
+    const bool fits = onScreen.z > 0 && screen.contains(tag.min) && screen.contains(tag.max) && !underMap;
     plate->object().setActive(fits);
     if (fits) Display();
 }

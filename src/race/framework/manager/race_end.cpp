@@ -36,7 +36,7 @@ std::string unlockOnce(const std::string& name) {
 }  // namespace
 
 void RaceManager::onFrame() {
-    if (_raceType != RaceType::Elimination || !raceStarted || raceCompleted) return;
+    if (_raceType != RaceType::Elimination || !raceStarted || _raceState == RaceState::Complete) return;
     eliminationCounter -= time::delta();
     if (eliminationCounter > 0) return;
 
@@ -64,7 +64,9 @@ void RaceManager::KnockoutRacer(Statistics& racer) {
         RaceUI::instance->SetFailRace(texts.title, texts.reason);
         if (ReplayManager::instance) ReplayManager::instance->StopRecording();
     }
-    if (showRaceInfoMessages) RaceUI::instance->ShowRaceInfo(racer.racerDetails.racerName + texts.suffix);
+    // The player's own way out is told by the fail panel.
+    if (showRaceInfoMessages && !racer.isPlayer())
+        RaceUI::instance->ShowRaceInfo(racer.racerDetails.racerName + texts.suffix);
     ChangeLayer(racer.object(), passThroughLayer());
     RankManager::instance->RefreshRacerCount();
 }
@@ -98,6 +100,7 @@ void RaceManager::AutoStartReplay() {
     const Ref<ReplayManager> replay = ReplayManager::instance;
     if (!replay || replay->TotalFrames <= 0) return;
     RaceUI::instance->ScreenFadeOut(0.5f);
+    _raceState = RaceState::Replay;  // the end routine switches to the results at once, so no panel need follow
     replay->startPlaying();
 }
 

@@ -48,7 +48,6 @@ void RaceManager::setUpMode() {
     const int lastCar = int(stunts.Player.size()) - 1;
     playerCar = stunts.Player.at(std::min(std::max(DataHandler::Instance->PlayerVehicleInt(), 0), lastCar));
     if (const auto cameras = stunts.startCameras(); cameras && cameras->Ai_path) pathContainer = cameras->Ai_path;
-    totalRacers = 2;
 }
 
 Object& RaceManager::placeDragPlayer(const Object& spawnpoint) {

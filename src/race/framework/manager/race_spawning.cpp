@@ -153,7 +153,7 @@ void RaceManager::SetRacerPreferences() {
     if (opponentNamesList.empty()) LoadRacerNames();
     for (const Ref<Statistics>& racer : findAll<Statistics>()) {
         Object& vehicle = racer->object();
-        vehicle.name = vehicle.name.substr(0, vehicle.name.find("(Clone)"));
+        vehicle.name = ReplaceString(vehicle.name, "(Clone)");
         const Template& pointer = racer->isPlayer() ? playerPointer : opponentPointer;
         if (showRacerPointers && pointer) follow(pointer, vehicle);
 
@@ -173,10 +173,13 @@ void RaceManager::SetRacerPreferences() {
 }
 
 void RaceManager::LoadRacerNames() {
-    const auto names = resources::load<std::string>(racerNamesPath);
-    if (!names) return;
-    std::istringstream lines(*names);
-    for (std::string line; std::getline(lines, line);) opponentNamesList.push_back(line);
+    opponentNames = resources::load<std::string>(racerNamesPath);
+    if (!opponentNames) return;
+    std::istringstream nameReader(*opponentNames);
+    int k = 0;
+    for (std::string line; std::getline(nameReader, line);) {
+        if (++k > int(opponentNamesList.size())) opponentNamesList.push_back(line);
+    }
 }
 
 }  // namespace kerb::Pelto

@@ -93,7 +93,7 @@ void addCrowds(const Context& city) {
 
     auto& scare = city.player.camera.object().add<RaytoScareDriver>();
     scare.rayLength = aimReach;
-    scare.SelectEnemyLayer = {layers::people};
+    scare.SelectEnemyLayer = {layers::people, layers::standard, layers::ground};  // no one is threatened through a wall
 }
 
 }  // namespace kerb::city
