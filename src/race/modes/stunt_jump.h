@@ -45,7 +45,6 @@ private:
 
     int currentReward = 0;  // of the next win
     bool decided_ = false;
-    Job showingResult_, departure_;
 };
 
 /// On a course: its track and its sky come and go with it.
