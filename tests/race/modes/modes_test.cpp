@@ -13,7 +13,9 @@
 #include "race/framework/manager/race_manager.h"
 #include "race/framework/race_tags.h"
 #include "race/framework/standings/progress_tracker.h"
+#include "race/framework/standings/statistics.h"
 #include "race/modes/camera_effects.h"
+#include "race/modes/stunt_manager.h"
 #include "race/modes/stunt_pickups.h"
 #include "support/fixtures.h"
 
@@ -114,6 +116,18 @@ TEST_F(ModesTest, ACrashGreysThePictureAndNoFinishUndoesIt) {
     play("until 5 text \"Level failed\"");
     EXPECT_EQ(lens.filters.greyscale, 0);
     EXPECT_EQ(prefs::getInt("Currency"), 0);
+}
+
+TEST_F(ModesTest, TheFinishShotStaysInColourWhileTheCarSlewsRoundTheWrongWay) {
+    visit("StuntRace_Scene", {});
+    wait(4.2f);
+    meet({tags::finish});
+    auto& standing = *findTagged(tags::player)->get<Statistics>();
+    standing.setEnabled(false);
+    standing.goingWrongway = true;
+    wait(1);
+    ASSERT_TRUE(StuntMode_Manager::instance->iswrongway);
+    EXPECT_EQ(GameManager::instance->lens()->filters.greyscale, 0);
 }
 
 TEST_F(ModesTest, TheMagnetDrawsInOnlyTheCoinsWithinReach) {
