@@ -199,7 +199,7 @@ TEST_F(ModesTest, ARacesActionCameraSlowsTimeAndThenHandsEverythingBack) {
     visit("DragRace_Scene", {});
     play("tap Start\nuntil 5 text GO!");
     const Object& car = *RaceManager::instance->player;
-    surround("Actioncam").add<ActionCam>();
+    for (const char* volume : {"Actioncam", "Overlapping Actioncam"}) surround(volume).add<ActionCam>();
     wait(2.3f);
     EXPECT_FLOAT_EQ(time::scale(), 0.2f);
     EXPECT_TRUE(Camera::main()->object().isWithin(car));
