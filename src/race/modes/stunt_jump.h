@@ -30,6 +30,8 @@ public:
     /// "win", or anything else for a failure. Only the first of a visit counts.
     void StuntResult(std::string_view result);
     bool decided() const { return decided_; }
+    /// Pays the next win's reward and doubles the one after, up to a cap.
+    void GiveReward();
     void PauseGame(bool pause);
     void BackToCitySceneLoad();
     void Restart();
@@ -39,7 +41,6 @@ private:
     void onCreate() override;
     void onStart() override;
     void begin(int course, int car);
-    void GiveReward();
     Routine showResult();
     void leaveFor(std::string scene);
 
