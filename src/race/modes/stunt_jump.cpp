@@ -51,9 +51,8 @@ void silence(bool silent) {
 void StuntModeHandler::onCreate() { claimInstance(instance, *this); }
 
 void StuntModeHandler::onStart() {
-    time::setScale(1);  // neither a pause nor a mute that was left behind lasts into the jumps
+    time::setScale(1);  // no pause left behind lasts into the jumps
     if (const Ref<DataHandler> handler = DataHandler::Instance) {
-        SoundManager::SetVolume();
         const int course = takeTurn(handler->StuntsMissions, StuntMission.size());
         begin(course, takeTurn(handler->StuntsVehicles, Cars.size()));
     } else if (isDebugMode) {

@@ -1,4 +1,3 @@
-#include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
@@ -64,14 +63,6 @@ TEST_F(ModesTest, AJumpPaysOnceAndDoublesTheNextRewardUpToItsCap) {
     }
     EXPECT_EQ(prefs::getInt("StuntsMissions"), 0);
     EXPECT_EQ(prefs::getInt("StuntsVehicles"), 3);
-}
-
-TEST_F(ModesTest, TheJumpsAreHeardEvenWhenTheCityWasLeftMuted) {
-    play("scene OpenWorld_Scene\nwait 1\ntap Pause\nwait 0.1");
-    ASSERT_EQ(audio::listenerVolume(), 0);
-    visit("StuntOnHighWay_Scene", {});
-    EXPECT_EQ(time::scale(), 1);
-    EXPECT_EQ(audio::listenerVolume(), 1);
 }
 
 TEST_F(ModesTest, AFailedJumpStaysFailedEvenOnADamagedStore) {
