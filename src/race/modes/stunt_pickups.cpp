@@ -18,7 +18,7 @@ constexpr float magnetPull = 2;    // m/s for each metre within that reach
 
 void CheckPointHandler::onTriggerEnter(Collider& other) {
     if (other.hasTag(tags::track::coin)) {
-        starsPickUpAfterEffect.create(other.position() + axis::up, {}, object());
+        starsPickUpAfterEffect.create(other.position() + axis::up);
     } else if (other.hasTag(tags::track::colourChange)) {
         Pelto::show(Matchangeparticle);
     } else {
