@@ -14,6 +14,7 @@
 #include "race/framework/standings/progress_tracker.h"
 #include "race/framework/standings/statistics.h"
 #include "race/modes/camera_effects.h"
+#include "race/modes/stunt_effects.h"
 #include "race/modes/stunt_manager.h"
 #include "race/modes/stunt_pickups.h"
 #include "support/fixtures.h"
@@ -147,6 +148,18 @@ TEST_F(ModesTest, AStuntRefillMakesATankThatRanDryUsableAgain) {
     play("until 1 control NOS");
     EXPECT_EQ(nitro.Nitro_value, 100);
     EXPECT_EQ(nitro.nitrobtnimage->fillAmount, 1);
+}
+
+TEST_F(ModesTest, BothNitroButtonsAtOnceBurnOneTankThatStopsWithTheirRelease) {
+    visit("StuntRace_Scene", {});
+    Nitrofor_StuntMode& zoom = *Nitrofor_StuntMode::instance;
+    zoom.onButtonDown();
+    zoom.onButtonDown();
+    wait(1.05f);
+    EXPECT_EQ(zoom.Nitro_value, 250);
+    zoom.onButtonUp();
+    wait(1);
+    EXPECT_EQ(zoom.Nitro_value, 250);
 }
 
 TEST_F(ModesTest, TheLastDragLevelIsWonByCarOrBikeButOnlyWithTheBottles) {
