@@ -297,9 +297,11 @@ TEST_F(RaceTest, ADriftMultipliesAndIsBankedThreeSecondsAfterItEnds) {
 
 TEST_F(RaceTest, ACrashLosesTheOpenDrift) {
     start("Race_Drift");
-    play("race 17 20 text \"x 2\"\nkey W down\nuntil 6 text \"Drift Failed!\"");
+    play("race 17 40 text \"x 2\"");
     const DriftPointController& score = *race().player->get<DriftPointController>();
-    EXPECT_EQ(score.totalDriftPoints, 0);
+    const float banked = score.totalDriftPoints;  // by drifts that ended well before this one
+    play("key W down\nuntil 6 text \"Drift Failed!\"");
+    EXPECT_EQ(score.totalDriftPoints, banked);
     EXPECT_EQ(score.driftMultiplier, 1);
 }
 
