@@ -49,7 +49,6 @@ void StuntModeHandler::onStart() {
     time::setScale(1);  // neither a pause nor a mute that was left behind lasts into the jumps
     if (const Ref<DataHandler> handler = DataHandler::Instance) {
         SoundManager::SetVolume();
-        handler->ModeCheck.set(0);  // no gap could be cleared under the city's double gravity
         const int course = takeTurn(handler->StuntsMissions, StuntMission.size());
         begin(course, takeTurn(handler->StuntsVehicles, Cars.size()));
     } else if (isDebugMode) {
