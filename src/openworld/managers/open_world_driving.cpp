@@ -94,7 +94,7 @@ void MyOpenWorldManager::HideSpeedText(PlayerTypeEnum type) {
 }
 
 void MyOpenWorldManager::countPlayerHealthPickup() {
-    if (playerHealthPickupTriggers.at(0)->rewardedAdIcon->active()) return;
+    if (playerHealthPickupTriggers.at(0)->rewardedAdIcon->activeSelf()) return;
     if (++currentPickupHealthCount < PlayerHealthPickupTrigger::freePickups) return;
     for (const auto& pickup : playerHealthPickupTriggers) pickup->rewardedAdIcon->setActive(true);
 }
