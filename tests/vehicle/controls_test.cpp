@@ -5,6 +5,7 @@
 #include "engine/render/light.h"
 #include "engine/render/particles.h"
 #include "engine/scene/find.h"
+#include "vehicle/car_attachments.h"
 #include "vehicle/car_lights.h"
 #include "vehicle/customization.h"
 #include "vehicle/customization_menu.h"
@@ -160,6 +161,19 @@ TEST_F(TuningTest, TheSmokePreviewRevsTheCarOnTheSpotInItsSmoke) {
     tuning::SetSmokeParticle(*car, false);
     wait(0.5f);
     EXPECT_FALSE(std::ranges::any_of(car->RearLeftWheelCollider->allWheelParticles, emitting));
+}
+
+TEST_F(TuningTest, TheFlamePreviewShowsOnACarWithItsEngineOff) {
+    spawn();
+    car->KillEngine();
+    const auto exhausts = car->object().getAllInChildren<Zavik_Exhaust_Mivo>();
+    ASSERT_FALSE(exhausts.empty());
+    tuning::SetExhaustFlame(*car, true);
+    wait(0.2f);
+    EXPECT_TRUE(exhausts[0]->flame->emitting) << "every car in the garage stands with its engine off";
+    tuning::SetExhaustFlame(*car, false);
+    wait(0.2f);
+    EXPECT_FALSE(exhausts[0]->flame->emitting);
 }
 
 TEST_F(TuningTest, DamagedNumbersLeaveACarThatDrives) {
