@@ -84,17 +84,21 @@ void makeRoundTrips() {
     const std::optional<int> count = arguments.empty() ? roundTripCount : parseInt(arguments[0]);
     if (!count || *count < 1) throw std::runtime_error("the trips are counted in positive whole numbers");
     QuietRun run;
-    fmt::print("{:>6}{:>10}{:>7}{:>8}\n", "trip", "objects", "MB", "faults");
+    fmt::print("{:>6}{:>10}{:>7}{:>8}  {}\n", "trip", "objects", "MB", "faults", "slowest load since the last line");
+    std::pair<float, std::string> slowest;
     for (int trip = 1; trip <= *count; ++trip) {
         for (const std::string& scene :
              {std::string("OpenWorld_Scene"), everywhere[trip % everywhere.size()], std::string("MainMenu_Scene")}) {
             run.loadScene(scene);
+            slowest = std::max(slowest, {run.stats.loadMs, scene});
             run.wait(2);
             if (draws) run.draw();
         }
         if (trip == 1 || trip % 5 == 0) {
-            fmt::print("{:>6}{:>10}{:>7.0f}{:>8}\n", trip, world().objectCount, residentMegabytes(), faultCount());
+            fmt::print("{:>6}{:>10}{:>7.0f}{:>8}  {:.0f} ms, {}\n", trip, world().objectCount, residentMegabytes(),
+                       faultCount(), slowest.first, slowest.second);
             std::fflush(stdout);
+            slowest = {};
         }
     }
 }

@@ -23,6 +23,40 @@ refuses "$game" --size 12
 refuses "$game" --data ""
 refuses env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data "$data"
 
+# With no font the game has nothing to write with, and says where it looked; one missing font costs one line.
+shared=$(dirname "$game")/share/kerbside
+bare=$data/bare
+mkdir -p "$bare/share/kerbside/fonts"
+cp "$game" "$bare/"
+ln -s "$shared/tutorial" "$bare/share/kerbside/"
+refuses timeout 60 "$bare/kerbside" --data "$bare/data"
+grep -q "font .* $bare/share/kerbside/fonts\$" "$data/said" || { cat "$data/said" && exit 1; }
+cp "$shared"/fonts/{body.ttf,display.otf,icons.ttf,icons.txt} "$bare/share/kerbside/fonts/"
+"$bare/kerbside" --data "$bare/data" 2>"$data/log" &
+running=$!
+eventually grep -q "Interstitial loaded" "$data/log"
+kill -TERM $running
+wait $running
+[ "$(grep -c font "$data/log")" = 1 ] || { cat "$data/log" && exit 1; }
+
+# A data folder that takes nothing is told once, as what the player loses: progress. Root may write anywhere, so the
+# game plays as nobody there.
+locked=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$data" "$locked"' EXIT
+chmod 555 "$locked"
+player=()
+[ "$(id -u)" != 0 ] || player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+"${player[@]}" "$game" --data "$locked" --size 960x540 2>"$data/log" &
+running=$!
+eventually grep -q "Interstitial loaded" "$data/log"
+window=$(xdotool search --name Kerbside)
+for _ in $(seq 3); do xdotool mousemove --window "$window" 620 365 click 1 && sleep 2; done  # Accept
+kill -TERM $running
+wait $running
+grep '^error: ' "$data/log" | grep -v "sound device" >"$data/said" || true
+[ "$(wc -l <"$data/said")" = 1 ] && grep -q "^error: progress cannot be saved: .*preferences.json" "$data/said" ||
+    { cat "$data/log" && exit 1; }
+
 "$game" --data "$data" --size 640x360 2>"$data/log" &
 running=$!
 eventually grep -q "Interstitial loaded" "$data/log"

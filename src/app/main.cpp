@@ -17,6 +17,7 @@
 #include "engine/engine.h"
 #include "engine/platform/desktop_device.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/fonts.h"
 
 namespace kerb {
 namespace {
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
         if (!parseSize(size)) throw CLI::ValidationError("--size", "expected a size such as 1280x720, not " + size);
         // An empty folder would be a game that never saves.
         if (dataFolder.empty()) throw CLI::ValidationError("--data", "expected a folder");
+        ui::requireText();  // blank buttons are no game
         play(dataFolder, *parseSize(size), fullscreen ? Window::Mode::Fullscreen : Window::Mode::Windowed);
         return 0;
     } catch (const CLI::Success& request) {

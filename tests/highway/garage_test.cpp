@@ -1,6 +1,9 @@
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/find.h"
 #include "highway/mod_applier.h"
 #include "highway/on_the_highway.h"
+#include "highway/options.h"
 #include "highway/scene_parts.h"
 #include "shell/data_handler.h"
 
@@ -42,6 +45,7 @@ TEST_F(HighwayGarageTest, OptionsAreStoredAndTiltReachesTheNextPlay) {
     play("pref Bloom int 7\nwait 0.1\ntap Options\nwait 0.3\ntap Tilt\ntap Flares\ntap Bloom");
     play("expect pref LensFlare 0\nexpect pref Bloom 7");
     start({.Drive_Km = 1});
+    EXPECT_GT(findFirst<Mivo_ImageEffects>()->get<Camera>()->filters.bloom, 0) << "the stored bloom is shown";
     play("expect no control Left\ntilt 0.3\nwait 0.5");
     EXPECT_GT(player().position().x, 2.2f);
 }

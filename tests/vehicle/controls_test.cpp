@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/light.h"
+#include "engine/render/particles.h"
 #include "engine/scene/find.h"
 #include "vehicle/car_lights.h"
 #include "vehicle/customization.h"
@@ -147,6 +148,18 @@ TEST_F(TuningTest, ColoursKeepTheirEncodingAndDamagedOnesChangeNothing) {
         tuning::LoadStats(*car);
         EXPECT_EQ(lamp, rgb(0x3388ff)) << damaged;
     }
+}
+
+TEST_F(TuningTest, TheSmokePreviewRevsTheCarOnTheSpotInItsSmoke) {
+    spawn();
+    tuning::SetSmokeParticle(*car, true);
+    wait(1);
+    const auto emitting = [](const Ref<ParticleSystem>& dust) { return dust->emitting; };
+    EXPECT_TRUE(std::ranges::any_of(car->RearLeftWheelCollider->allWheelParticles, emitting));
+    EXPECT_LT(car->speed, 1);
+    tuning::SetSmokeParticle(*car, false);
+    wait(0.5f);
+    EXPECT_FALSE(std::ranges::any_of(car->RearLeftWheelCollider->allWheelParticles, emitting));
 }
 
 TEST_F(TuningTest, DamagedNumbersLeaveACarThatDrives) {

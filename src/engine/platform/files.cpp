@@ -54,11 +54,13 @@ void syncFolder(const std::filesystem::path& folder) {
     ::close(descriptor);
 }
 
-void noteWrite(const std::filesystem::path& file, std::error_code error) {
+void noteWrite(const std::filesystem::path& file, std::error_code error, std::string_view loss) {
     Files& failing = runState<Files>();
     if (!error) return void(failing.erase(file));
     const bool said = !failing.empty();
-    if (failing.insert(file).second && !said) log::error("cannot write {}: {}", file.string(), error.message());
+    if (!failing.insert(file).second || said) return;
+    const std::string why = fmt::format("cannot write {}: {}", file.string(), error.message());
+    loss.empty() ? log::error("{}", why) : log::error("{}: {}", loss, why);
 }
 
 }  // namespace kerb

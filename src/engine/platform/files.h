@@ -15,7 +15,8 @@ std::error_code writeFileDurably(const std::filesystem::path& file, std::string_
 void syncFolder(const std::filesystem::path& folder);
 
 /// Tells the log how a write of a file that the game keeps writing went. A full or read-only disk fails them all, so
-/// only the first to fail is mentioned, and a file again only once it has been written since.
-void noteWrite(const std::filesystem::path& file, std::error_code error);
+/// only the first to fail is mentioned, and a file again only once it has been written since. `loss` says what the
+/// player loses by it.
+void noteWrite(const std::filesystem::path& file, std::error_code error, std::string_view loss = {});
 
 }  // namespace kerb

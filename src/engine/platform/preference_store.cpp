@@ -13,6 +13,7 @@ namespace fs = std::filesystem;
 
 constexpr float saveInterval = 3;  // seconds
 constexpr std::string_view backup = ".bak", draft = ".tmp", damaged = ".damaged";
+constexpr std::string_view lost = "progress cannot be saved";
 
 }  // namespace
 
@@ -28,7 +29,10 @@ bool PreferenceStore::load(const fs::path& from) {
 
 void PreferenceStore::open(const fs::path& folder) {
     folder_ = folder;
-    if (folder_.empty() || load(file())) return;
+    if (folder_.empty()) return;
+    // A folder that takes nothing is told at once, as the loss of progress, before any record fails in it.
+    noteWrite(file(), tryWriting(), lost);
+    if (load(file())) return;
 
     // No file but a backup means that the last save was cut short between its two renames.
     changed_ = load(file(backup));
@@ -58,6 +62,14 @@ void PreferenceStore::clear() {
     changed_ = true;
 }
 
+std::error_code PreferenceStore::tryWriting() const {
+    std::error_code error, ignored;
+    fs::create_directories(folder_, error);
+    if (!error) error = writeFileDurably(file(draft), "");
+    fs::remove(file(draft), ignored);
+    return error;
+}
+
 std::error_code PreferenceStore::write() const {
     std::error_code error;
     fs::create_directories(folder_, error);
@@ -73,7 +85,7 @@ void PreferenceStore::save() {
     if (!changed_ || folder_.empty()) return;
     const std::error_code error = write();
     changed_ = bool(error);
-    noteWrite(file(), error);
+    noteWrite(file(), error, lost);
 }
 
 void PreferenceStore::saveNowAndThen(float realSeconds) {

@@ -28,6 +28,7 @@ public:
 private:
     std::filesystem::path file(std::string_view suffix = "") const;
     bool load(const std::filesystem::path& from);
+    std::error_code tryWriting() const;
     std::error_code write() const;
 
     std::filesystem::path folder_;

@@ -14,7 +14,15 @@ struct Choice {
 };
 
 constexpr Settings levels[] = {
-    {.resolution = 0.75f, .samples = 1, .lamps = 2, .smallestDrawn = 8},
+    // Only what stands on the ground close by casts, so that people and cars stand on it too.
+    {.resolution = 0.75f,
+     .samples = 1,
+     .shadowMapSize = 768,
+     .shadowRadius = 18,
+     .largestCaster = 13,
+     .faintestShadowing = 0.38f,
+     .lamps = 2,
+     .smallestDrawn = 8},
     {.resolution = 1,
      .samples = 1,
      .edgeFilter = true,

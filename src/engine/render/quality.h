@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/maths.h"
+
 /// Trades looks for speed.
 namespace kerb::quality {
 
@@ -13,11 +15,12 @@ void setLampLimit(int count);
 
 /// What a level asks of the renderer.
 struct Settings {
-    float resolution;    // of the cameras' picture, as a share of the screen's
-    int samples;         // a pixel, where more than one smooths edges
-    bool edgeFilter;     // smooths them afterwards instead
-    int shadowMapSize;   // 0: no shadows
-    float shadowRadius;  // metres
+    float resolution;                // of the cameras' picture, as a share of the screen's
+    int samples;                     // a pixel, where more than one smooths edges
+    bool edgeFilter;                 // smooths them afterwards instead
+    int shadowMapSize;               // 0: no shadows
+    float shadowRadius;              // metres
+    float largestCaster = infinity;  // metres corner to corner; beyond it, a mesh casts no shadow
 
     float faintestShadowing;  // brightness of the sun or moon below which shadows give way to the cost of lamps
     int lamps;

@@ -3,6 +3,7 @@
 #include <ft2build.h>
 
 #include <fstream>
+#include <stdexcept>
 
 #include FT_FREETYPE_H
 #include FT_ADVANCES_H
@@ -22,15 +23,20 @@ public:
 
     Shelf() {
         FT_Init_FreeType(&library_);
+        std::vector<std::filesystem::path> missing;
         for (std::size_t i = 0; i < faceFiles.size(); ++i) {
             const std::filesystem::path file = app::sharedFile(std::filesystem::path("fonts") / faceFiles[i]);
-            if (FT_New_Face(library_, file.c_str(), 0, &faces_[i]) != 0)
-                log::error("cannot load the font {}", file.string());
+            if (FT_New_Face(library_, file.c_str(), 0, &faces_[i]) != 0) missing.push_back(file);
+        }
+        // Without any face for text the game is not to be played, which `requireText` tells in one line.
+        if (hasText()) {
+            for (const auto& file : missing) log::error("cannot load the font {}", file.string());
         }
     }
     ~Shelf() { FT_Done_FreeType(library_); }
 
     FT_Face face(Face which) const { return faces_[int(which)]; }
+    bool hasText() const { return face(Face::Body) || face(Face::Bold) || face(Face::Display); }
 
     Glyph find(Face which, char32_t letter) const {
         const FT_Face from = face(which);
@@ -69,6 +75,11 @@ char32_t iconCode(const std::string& name) {
 }
 
 }  // namespace
+
+void requireText() {
+    if (!shelf().hasText())
+        throw std::runtime_error("there is no font to write with in " + app::sharedFile("fonts").string());
+}
 
 const Glyph& letterGlyph(Font font, char32_t letter) {
     const auto [entry, isNew] = shelf().letters.try_emplace(std::uint64_t(font) << 32 | letter);

@@ -22,6 +22,8 @@ struct GlyphBitmap {
     std::vector<std::uint8_t> coverage;
 };
 
+/// Throws, naming the folder searched, when not one of the text faces could be loaded.
+void requireText();
 const Glyph& letterGlyph(Font font, char32_t letter);
 /// An unknown name is a fault.
 Glyph iconGlyph(const std::string& name);

@@ -88,6 +88,15 @@ TEST_F(PreferencesTest, AFullDiskLeavesTheOldFileAndTheSaveIsTriedAgain) {
     EXPECT_EQ(onDisk("coins"), JsonValue(2LL));
 }
 
+TEST_F(PreferencesTest, AFolderThatTakesNothingIsToldAtOnceAsTheLossOfProgress) {
+    fs::create_symlink("/dev/full", file.string() + ".tmp");
+    testing::internal::CaptureStderr();
+    game.restart();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log.find("error: progress cannot be saved: cannot write " + file.string()), 0) << log;
+    EXPECT_EQ(std::ranges::count(log, '\n'), 1);
+}
+
 TEST_F(PreferencesTest, BeingKilledAtAnyMomentOfASaveLeavesTheOldValuesOrTheNew) {
     const auto countUpForEver = [&] {
         PreferenceStore store;

@@ -124,7 +124,7 @@ TEST_F(RendererTest, BlendsFromTheBackWithRibbonsAmongTheMeshes) {
     EXPECT_TRUE(shows(at(0.5f, 0.5f), {0.5f, 0.25f, 0.25f}));
 }
 
-TEST_F(RendererTest, TheSunCastsShadowsThatALampLightsAndLowQualitySpares) {
+TEST_F(RendererTest, TheSunCastsShadowsThatALampLightsAndLowQualityKeepsForSmallThings) {
     Object::create("Sky").add<Atmosphere>().sunAngles = {0, 45, 0};
     card({0, 0, 10}, grey, {}, 30);
     card({0, 0, 5}, grey, {}, 3);
@@ -137,10 +137,15 @@ TEST_F(RendererTest, TheSunCastsShadowsThatALampLightsAndLowQualitySpares) {
     draw();
     EXPECT_GT(at(shaded).r, at(sunlit).r);
 
+    // Low spares a wall its shadow, but not a person or a car.
     lamp.object().setAngles({0, 180, 0});
     quality::setLevel(quality::Level::Low);
     draw();
-    EXPECT_TRUE(near(at(shaded), at(sunlit), 0.02f));
+    const Vec3 lit = at(sunlit);
+    EXPECT_LT(at(shaded).r, lit.r - 0.1f);
+    card({-13, 0, 5}, grey, {}, 3).object().setLocalScale({5, 1.2f, 1});  // out of sight, but not its shadow
+    draw();
+    EXPECT_TRUE(near(at(sunlit), lit, 0.02f));
 }
 
 TEST_F(RendererTest, AProjectorThrowsItsPictureAndACutoutHasHoles) {

@@ -104,6 +104,13 @@ TEST_F(CityLife, OnlyThoseWhoFaceTheGunAnswerIt) {
     EXPECT_NE(handler->isScared, bool(someone.get<PersonAi>()->target())) << "it gives in or fights, never both";
 }
 
+TEST_F(CityLife, TheFirstGunChosenIsAlreadyInHandAndTheFistsPutItAway) {
+    play("tap Weapons\ntap Rifle\nwait 0.1\nexpect control Shoot\nexpect no control Punch");
+    EXPECT_EQ(DataHandler::Instance->IsArmed(), 1);
+    play("tap Weapons\ntap Fists\nwait 0.1\nexpect control Punch\nexpect no control Shoot");
+    EXPECT_EQ(DataHandler::Instance->IsArmed(), 0);
+}
+
 TEST_F(CityLife, AFastBikeKnocksAWandererDownWhosePlaceIsThenFree) {
     ++AIContoller::manager->currentHumans;
     const Ref wanderer = townsfolk::wanderer(0).create(player().position() + axis::right * 10.f);
@@ -193,6 +200,15 @@ TEST_F(CityLife, AWaveLastsUntilAllHaveComeAndFallen) {
         officer->set(0);
     }
     EXPECT_FALSE(hub().IsAiWaveActive);
+}
+
+TEST_F(CityLife, ZombiesRiseInFrontOfThePlayerWhereverTheWaveIsCalled) {
+    hub().mobileAiSpawner->SpawnZombieWave(1);
+    wait(2.6f);
+    const auto zombies = living("Zombie");
+    ASSERT_EQ(zombies.size(), 1);
+    EXPECT_LT(distance(zombies[0]->position(), player().position()), 30);
+    EXPECT_TRUE(hub().IsAiWaveActive);
 }
 
 TEST_F(CityLife, APoliceDriverComesBackAsAnOfficerWhoIsOfNoWave) {

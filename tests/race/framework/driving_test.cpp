@@ -2,10 +2,12 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "kits/layers.h"
 #include "openworld/vehicles/open_world_car.h"
 #include "race/framework/driving/player_control.h"
 #include "race/framework/driving/race_vehicle.h"
+#include "race/framework/driving/surfaces.h"
 #include "race/framework/level/game_manager.h"
 #include "race/framework/level/nitro_custom.h"
 #include "race/framework/race_test.h"
@@ -96,6 +98,12 @@ TEST_F(RaceTest, ASharedControlIsThePlayersOnlyWhileItIsHeld) {
     EXPECT_EQ(car.brakeInput, 1);
 }
 
+TEST_F(RaceTest, TheInstructorBrakesForTheBendsWhileThePlayerKeepsOffThePedals) {
+    start("Race_School");
+    const RaceVehicle& car = *race().player->get<RaceVehicle>();
+    EXPECT_TRUE(game.waitUntil(30, [&] { return car.brakeInput > 0; }));
+}
+
 TEST_F(RaceTest, AMachinesNitroWidensTheViewUntilItIsLetGoOrRunsOut) {
     start("Race_Formula");
     const Camera& view = *Camera::main();
@@ -143,6 +151,20 @@ TEST_F(RaceTest, AnOpponentSteersClearOfARivalAtItsSideButNotOfOneBehindAWall) {
 
     Object::create("Wall", car.position() + flank * 2.f, car.rotation()).add<BoxCollider>(Vec3(0.6f, 4, 0.2f));
     EXPECT_NEAR(steerWith(car.position() + flank * 5.f), alone, 0.02f);
+}
+
+TEST_F(EngineTest, ARaceTrackKeepsItsSkidMarksApartAndBreaksThemWhereAWheelJumped) {
+    Object& object = Object::create("Marks");
+    const MeshRenderer& renderer = object.add<MeshRenderer>();
+    auto& marks = object.add<Skidmark>();
+    const int first = marks.AddSkidMark({}, axis::up, 1, Skidmark::noMark);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(marks.AddSkidMark({0, 0, 0.5f}, axis::up, 1, first), 1) << "the first section holds no one back";
+    EXPECT_EQ(marks.AddSkidMark({0, 0, 0.8f}, axis::up, 1, 1), 1) << "too near the last";
+    const int jumped = marks.AddSkidMark({0, 0, 40}, axis::up, 1, 1);
+    EXPECT_EQ(marks.AddSkidMark({0, 0, 42}, axis::up, 1, jumped), jumped + 1);
+    frame();
+    EXPECT_EQ(renderer.mesh->triangleCount(), 2 * 2) << "one quad after the start, one after the jump";
 }
 
 TEST_F(RaceTest, ARacerOnItsRoofIsPutBackAndIsSolidAgainThreeSecondsLater) {

@@ -1,9 +1,12 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
 #include "kits/layers.h"
 #include "race/framework/driving/race_vehicle.h"
 #include "race/framework/level/game_manager.h"
+#include "race/framework/level/player_script.h"
+#include "race/framework/race_tags.h"
 #include "race/framework/race_test.h"
 #include "race/framework/replay/ghost_vehicle.h"
 #include "race/framework/replay/replay_manager.h"
@@ -32,11 +35,20 @@ TEST_F(EngineTest, ARouteWrapsBothWaysAndPassesThroughItsNodes) {
     EXPECT_TRUE(near(route.GetRoutePosition(0), {}));
     EXPECT_TRUE(near(route.GetRoutePosition(-10), {10, 0, 0}));
     EXPECT_TRUE(near(route.GetRoutePosition(45), {-1.25f, 0, 5}));
+
+    // A strip that never joins up runs straight on beyond its end, rather than back to its start.
+    Object& strip = Object::create("Strip");
+    for (const float z : {0.f, 100.f, 200.f}) strip.addChild("Node", {0, 0, z});
+    auto& line = strip.add<WaypointCircuit>();
+    line.open = true;
+    line.AddWaypointsFromChildren();
+    EXPECT_FLOAT_EQ(line.Length(), 200);
+    EXPECT_TRUE(near(line.GetRoutePosition(230), {0, 0, 230}));
 }
 
 TEST_F(RaceTest, StoredSettingsAreHeldToWhatTheSceneHas) {
     prefs::setString("PlayerVehicle", "No Such Car");
-    prefs::setInt("Opponents", 99);
+    prefs::setInt("Opponents", INT_MAX);
     prefs::setInt("Laps", 0);
     prefs::setString("AiDifficulty", "medium");
     load("Race_Desert");
@@ -66,6 +78,16 @@ TEST_F(RaceTest, ATimerThatRunsOutStopsAtNought) {
     ASSERT_TRUE(game.waitUntil(30, [] { return player().knockedOut; }));
     wait(0.5f);
     EXPECT_EQ(player().currentLapTime, "00:00:00");
+}
+
+TEST_F(RaceTest, StatisticsThatAreSwitchedOffBookNothingAtTheLine) {
+    start("Race_Desert");
+    ASSERT_TRUE(ui().startimage->active());
+    Statistics& rival = placed(1);
+    rival.setEnabled(false);
+    rival.object().setPose(findTagged(tags::finishLine)->pose());
+    wait(0.3f);
+    EXPECT_TRUE(ui().startimage->active());
 }
 
 TEST_F(RaceTest, APauseReturnsAKnockedOutPlayerToTheFailPanel) {
@@ -146,10 +168,20 @@ TEST_F(RaceTest, TheGhostDrivesTheBestLapAndOnlyItPassesThroughOthers) {
     EXPECT_EQ(ghostSteps[1], ghostSteps[0]);
     EXPECT_NEAR(ghostSteps[2], 50, 2);
 
+    // Made at the origin, it is put where its lap begins rather than shown gliding there across the map.
     frame();
+    frame();
+    const Vec3 shown = race().activeGhostCar->position();
+    const auto& lap = race().activeGhostCar->get<GhostVehicle>()->vehicleState;
+    EXPECT_TRUE(
+        std::ranges::any_of(lap, [&](const VehicleState& state) { return distance(state.Position, shown) < 1; }));
     EXPECT_EQ(race().activeGhostCar->layer(), layers::ignoreCollision);
     EXPECT_EQ(race().player->layer(), layers::vehicle);
     EXPECT_FALSE(race().activeGhostCar->get<Statistics>());
+    EXPECT_FALSE(race().activeGhostCar->get<Player_Script>()) << "it would drive the player's dials and pickups";
+    for (const auto& part : race().activeGhostCar->getAllInChildren<MeshRenderer>(Search::All)) {
+        EXPECT_FALSE(part->castsShadow) << "a see-through car under a solid shadow";
+    }
     wait(1.2f);
     EXPECT_FALSE(race().activeGhostCar);
 }
@@ -163,6 +195,7 @@ TEST_F(RaceTest, AReplayLoopsAndRewindingStopsAtItsStart) {
     replay.ViewReplay();
     wait(2.5f);
     EXPECT_NEAR(replay.CurrentFrame, 25, 5);
+    EXPECT_FALSE(ui().RaceWonPanel->active()) << "the results would stand over the replay";
 
     replay.AdjustPlaybackSpeed(-40);
     wait(0.1f);
@@ -237,6 +270,9 @@ private:
 
 TEST_F(RaceTest, ADriftMultipliesAndIsBankedThreeSecondsAfterItEnds) {
     start("Race_Drift");
+    // A racing car of the track's own, not a motorbike for lacking the city's controller.
+    EXPECT_EQ(ui()._playertype, RaceUI::playertype::car);
+    EXPECT_TRUE(ui().PlayerControlPanel->active());
     race().player->get<RaceVehicle>()->setEnabled(false);
     const DriftPointController& score = *race().player->get<DriftPointController>();
     auto& slide = race().player->add<Slide>();
@@ -254,13 +290,18 @@ TEST_F(RaceTest, ADriftMultipliesAndIsBankedThreeSecondsAfterItEnds) {
     wait(2);
     player().FinishRace();
     EXPECT_EQ(DataHandler::Instance->Currency(), 500 + race().coinsFor(2));
+    // Nor does the car score on after the flag, with the medal paid.
+    wait(2);
+    EXPECT_EQ(score.currentDriftPoints, 0);
 }
 
 TEST_F(RaceTest, ACrashLosesTheOpenDrift) {
     start("Race_Drift");
-    play("race 17 20 text \"x 2\"\nkey W down\nuntil 6 text \"Drift Failed!\"");
+    play("race 17 40 text \"x 2\"");
     const DriftPointController& score = *race().player->get<DriftPointController>();
-    EXPECT_EQ(score.totalDriftPoints, 0);
+    const float banked = score.totalDriftPoints;  // by drifts that ended well before this one
+    play("key W down\nuntil 6 text \"Drift Failed!\"");
+    EXPECT_EQ(score.totalDriftPoints, banked);
     EXPECT_EQ(score.driftMultiplier, 1);
 }
 

@@ -73,14 +73,13 @@ Mivo_CarCamera& buildCamera(Weather weather) {
         // The street lamps only paint their pools, so this stands in for them on the cars close by.
         auto& fill = root.addChild("Fill Light", {0, 1, 2}).add<Light>();
         fill.colour = rgb(0xffe2b8);
-        fill.intensity = 0.55f;
+        fill.intensity = 0.25f;
         fill.range = 16;
     }
 
     // C belongs to the button on screen.
     requiredAsset<CustomZavikSettings>().changeCameraKB = Key::V;
     auto& camera = root.add<Mivo_CarCamera>();
-    camera.rushFOV = 16;
     camera.height = 7;  // metres: any higher, and the car in either outer lane sinks behind a dial
     return camera;
 }

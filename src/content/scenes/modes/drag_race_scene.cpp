@@ -130,8 +130,13 @@ const fleet::Vehicle& chosenVehicle() {
     return stored == showroom.end() ? showroom.front() : *stored;
 }
 
+/// The player's picture is shown at its own size, so it is taken at the size of the card's frame.
 DrageRace_Manager::Car cardOf(const fleet::Vehicle& vehicle, float topSpeed) {
-    return {topSpeed / playerNitroSpeed, vehicle.braking, vehicle.handling, vehicle.name, {fleet::picture(vehicle)}};
+    constexpr Shot cardPicture{.width = 410, .height = 256};
+    const TexturePtr picture = resources::cached(fmt::format("fleet/{}/drag card picture", vehicle.name), [&] {
+        return photograph([vehicle](Object& root) { fleet::build(root, vehicle); }, cardPicture);
+    });
+    return {topSpeed / playerNitroSpeed, vehicle.braking, vehicle.handling, vehicle.name, {picture}};
 }
 
 /// In its own paint, as its card shows it, and keeping to its lane.

@@ -29,7 +29,7 @@ constexpr RaceEvent events[] = {
     {"Checkpoints", "Reach each gate in time", "Race_Checkpoints", "race_checkpoints", Egyptian, Checkpoints, 2, 4, 1500, OwnVehicle, usual, 0, {1560, Sandstorm, -45, 4}},
     {"Elimination", "The last is out every 20 seconds", "Race_Elimination", "race_elimination", Stadium, Elimination, 4, 6, 2000, OwnVehicle, usual, 0, {1140, Storm, 30, 3}},
     {"Drift Challenge", "Slide for gold against the clock", "Race_Drift", "race_drift", Stadium, Drift, 2, 1, 2000, TrackCar, usual, 0, {720, Daylight, 8}},
-    {"Formula Cup", "Three laps in a single-seater", "Race_Formula", "race_formula", Egyptian, circuit, 3, 8, 3000, Formula, hard, 0, {1925, Dusk, 15}},
+    {"Formula Cup", "Three laps in a single-seater", "Race_Formula", "race_formula", Egyptian, circuit, 3, 8, 3000, Formula, hard, 0, {1935, Dusk, 15}},
     {"Motorbike Race", "Two laps on two wheels", "Race_Motorbike", "race_motorbike", Desert, circuit, 2, 6, 2000, Motorbike, easy, 0, {1520, Sunset, -40}},
     {"Racing School", "One lap with an instructor aboard", "Race_School", "race_school", Desert, circuit, 1, 4, 500, SchoolCar, usual, 0, {1880, Overcast, 55, 6}},
 };

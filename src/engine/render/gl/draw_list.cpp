@@ -70,7 +70,8 @@ DrawList::DrawList(const View& view, std::span<MeshRenderer* const> renderers, s
         const Material& material = materialOf(*renderer);
         const bool inZone = view.shadows && shadowZone.touches(bounds);
         const bool casts = inZone && renderer->castsShadow && !seeThrough(material) && !material.decal &&
-                           span > smallestCaster * view.shadows.texel && shadowInSight(bounds);
+                           span > smallestCaster * view.shadows.texel && span <= view.settings.largestCaster &&
+                           shadowInSight(bounds);
         const bool seen = sight.touches(bounds) && span * view.pixelsPerMetre(away) >= view.settings.smallestDrawn &&
                           !shows(material, view.camera.target);
         if (!casts && !seen) continue;

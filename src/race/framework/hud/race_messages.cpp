@@ -62,9 +62,9 @@ void RaceUI::ShowDriftRaceInfo(std::string info, Colour colour) {
 }
 
 void RaceUI::ScreenFadeOut(float speed) {
-    if (!screenFade || screenFade->colour.a > 0 || leaving_) return;
+    if (!screenFade || screenFade->colour.a > 0) return;
     screenFade->colour.a = 1;
-    fading_ = run(ScreenFade(0, speed));
+    run(ScreenFade(0, speed));
 }
 
 Routine RaceUI::ScreenFadeIn(float speed, std::string scene) {

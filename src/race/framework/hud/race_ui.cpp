@@ -31,8 +31,7 @@ Ref<Label> labelBelow(const Object& vehicle, std::string_view name) {
 
 void RaceUI::onStart() {
     if (fadeOnStart) ScreenFadeOut(fadeSpeed);
-    // Not at once: the manager may yet have to read its preferences and fill the grid.
-    if (RaceManager::instance) callAfter(0, [this] { layOutForRace(); });
+    if (RaceManager::instance) layOutForRace();
 }
 
 void RaceUI::layOutForRace() {
@@ -64,9 +63,9 @@ void RaceUI::UpdateUIPanels() {
         log::info("stuntdrag...007");
         show(racePanel);
     }
+    if (state == Complete) onFrame();  // or the results would stand blank for their first frame
     if (state == KnockedOut) hide({PlayerControlPanel, PlayerControlPanel_bike});
     if (state == Replay) hide({racePanel});
-    if (state == Complete) onFrame();  // or the results would stand blank for their first frame
 }
 
 void RaceUI::StartCountDown(float delay) {
@@ -140,11 +139,9 @@ void RaceUI::SceneLoading() {
 void RaceUI::Exit() { leaveFor(menuScene); }
 
 void RaceUI::leaveFor(std::string scene) {
-    if (std::exchange(leaving_, true)) return;
     if (RaceManager::instance->_raceState == RaceState::Paused) PauseResume();
     if (!fadeOnExit || !screenFade) return scenes::load(scene);
-    fading_.stop();
-    fading_ = run(ScreenFadeIn(fadeSpeed * 2, std::move(scene)));
+    run(ScreenFadeIn(fadeSpeed * 2, std::move(scene)));
 }
 
 }  // namespace kerb::Pelto

@@ -166,8 +166,6 @@ private:
     Ref<Statistics> player;
     Ref<DriftPointController> driftpointcontroller;
     std::vector<std::string> raceInfos;
-    Job fading_;
-    bool leaving_ = false;
     bool IsComplete = false;  // the drag win is booked
 };
 
