@@ -27,13 +27,13 @@ void Stunt::StuntRamp() {
 
 void Stunt::onTriggerEnter(Collider& other) {
     // Bikes only jump, and the traffic must not take the player's camera.
-    if (!hasTag(tags::car) || !other.enabled()) return;
+    if (!hasTag(tags::car)) return;
     if (other.hasTag(startStuntTag)) {
         other.setEnabled(false);
         originalRotation = rotation();
     } else if (other.hasTag(jumpTriggerTag)) {
         other.setEnabled(false);
-        if (!trick_.running()) trick_ = run(dice().chance(0.5f) ? OnBeforePerformFlip() : PerformBarrelRoll());
+        run(dice().chance(0.5f) ? OnBeforePerformFlip() : PerformBarrelRoll());
     }
 }
 

@@ -63,5 +63,26 @@ TEST_F(StuntTest, AnotherCarOverThePlayersRampNeitherSpinsNorTakesTheCamera) {
     EXPECT_EQ(camera.TPSDistance, distance);
 }
 
+TEST_F(StuntTest, TricksInQuickSuccessionGiveTheCameraBackItsOwnFraming) {
+    getIn();
+    const Zavik_Camera& camera = *Zavik_SceneManager::Instance()->activePlayerCamera;
+    const auto framing = [&] { return Vec3(camera.TPSDistance, camera.TPSHeight, camera.TPSPitchAngle); };
+    const Vec3 ownFraming = framing();
+    const auto jumpHere = [&] {
+        Object& trigger = Object::create("Jump", car().position());
+        trigger.tag = jumpTriggerTag;
+        trigger.add<BoxCollider>(Vec3(6)).asTrigger();
+        trigger.destroy(0.5f);
+    };
+    car().object().setPose({{321, 0.12f, -100}});
+    for (const float gap : {0.6f, 1.5f, 0.3f, 2.2f, 0.1f}) {
+        jumpHere();
+        wait(gap);
+    }
+    wait(8);
+    EXPECT_TRUE(near(framing(), ownFraming));
+    EXPECT_LT(angleBetween(car().rotation(), euler(0, car().object().angles().y, 0)), 4);
+}
+
 }  // namespace
 }  // namespace kerb
