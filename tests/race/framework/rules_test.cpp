@@ -297,8 +297,12 @@ TEST_F(RaceTest, ADriftMultipliesAndIsBankedThreeSecondsAfterItEnds) {
 
 TEST_F(RaceTest, ACrashLosesTheOpenDrift) {
     start("Race_Drift");
-    play("race 17 20 text \"x 2\"\nkey W down\nuntil 6 text \"Drift Failed!\"");
+    race().player->get<RaceVehicle>()->setEnabled(false);
+    race().player->add<Slide>();
     const DriftPointController& score = *race().player->get<DriftPointController>();
+    play("until 8 text \"x 2\"");
+    Object::create("Wall", axis::up * 50.f + axis::forward * 2.f).add<BoxCollider>(Vec3(10, 10, 1));
+    play("until 2 text \"Drift Failed!\"");
     EXPECT_EQ(score.totalDriftPoints, 0);
     EXPECT_EQ(score.driftMultiplier, 1);
 }
