@@ -297,11 +297,13 @@ TEST_F(RaceTest, ADriftMultipliesAndIsBankedThreeSecondsAfterItEnds) {
 
 TEST_F(RaceTest, ACrashLosesTheOpenDrift) {
     start("Race_Drift");
-    play("race 17 40 text \"x 2\"");
+    race().player->get<RaceVehicle>()->setEnabled(false);
+    race().player->add<Slide>();
     const DriftPointController& score = *race().player->get<DriftPointController>();
-    const float banked = score.totalDriftPoints;  // by drifts that ended well before this one
-    play("key W down\nuntil 6 text \"Drift Failed!\"");
-    EXPECT_EQ(score.totalDriftPoints, banked);
+    play("until 8 text \"x 2\"");
+    Object::create("Wall", axis::up * 50.f + axis::forward * 2.f).add<BoxCollider>(Vec3(10, 10, 1));
+    play("until 2 text \"Drift Failed!\"");
+    EXPECT_EQ(score.totalDriftPoints, 0);
     EXPECT_EQ(score.driftMultiplier, 1);
 }
 

@@ -40,9 +40,11 @@ void RaceUI::layOutForRace() {
     show(driftUI.driftPanel, drifting);
     show(driftResultsPanel, drifting);
     show(raceResultsPanel, !drifting);
-    write(driftUI.goldPoints, grouped(race.goldDriftPoints));
-    write(driftUI.silverPoints, grouped(race.silverDriftPoints));
-    write(driftUI.bronzePoints, grouped(race.bronzeDriftPoints));
+    if (drifting) {
+        write(driftUI.goldPoints, grouped(race.goldDriftPoints));
+        write(driftUI.silverPoints, grouped(race.silverDriftPoints));
+        write(driftUI.bronzePoints, grouped(race.bronzeDriftPoints));
+    }
     UpdateUIPanels();
 }
 
