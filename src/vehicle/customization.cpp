@@ -42,6 +42,12 @@ void setDistances(Car& car, const Wheels& wheels, float distance) {
     UpdateZavik(car);
 }
 
+/// Each wheel keeps its own spring and damper.
+void setRideHeights(Car& car, const Wheels& axle, float targetPosition) {
+    for (const Ref<CarWheel>& wheel : axle) wheel->wheelCollider().suspension.targetPosition = targetPosition;
+    UpdateZavik(car);
+}
+
 /// Gives both wheels the left one's spring, with one value changed.
 void setSprings(Car& car, const Wheels& axle, float SuspensionSpring::* field, float value) {
     SuspensionSpring spring = axle.front()->wheelCollider().suspension;
@@ -101,13 +107,8 @@ void SetRearCambers(Car& car, float camber) { setCambers(car, allRearWheels(car)
 void SetFrontSuspensionsDistances(Car& car, float distance) { setDistances(car, frontAxle(car), distance); }
 void SetRearSuspensionsDistances(Car& car, float distance) { setDistances(car, allRearWheels(car), distance); }
 
-void SetFrontSuspensionsTargetPos(Car& car, float height) {
-    setSprings(car, frontAxle(car), &SuspensionSpring::targetPosition, 1 - height);
-}
-
-void SetRearSuspensionsTargetPos(Car& car, float height) {
-    setSprings(car, rearAxle(car), &SuspensionSpring::targetPosition, 1 - height);
-}
+void SetFrontSuspensionsTargetPos(Car& car, float height) { setRideHeights(car, frontAxle(car), 1 - height); }
+void SetRearSuspensionsTargetPos(Car& car, float height) { setRideHeights(car, rearAxle(car), 1 - height); }
 
 void SetFrontSuspensionsSpringForce(Car& car, float spring) {
     setSprings(car, frontAxle(car), &SuspensionSpring::spring, spring);
