@@ -14,6 +14,11 @@
 namespace kerb {
 namespace {
 
+float median(std::vector<float> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
 void drawEveryJunction() {
     QuietRun game({.engine = {.screenSize = {160, 90}}, .startsGame = false});
     Ref<Camera> camera;
@@ -130,10 +135,50 @@ void startARiot() {
     fmt::print("{} draw calls, {} triangles\n", game.stats.drawCalls, game.stats.triangles);
 }
 
+/// Five seconds of driving off from home, drawing every frame, not drawing, or instead running through `sweptMegabytes`
+/// of memory between frames as the software rasteriser does, which leaves the processor's caches cold but does no work
+/// of the game's. Where the swept figure comes near the drawn one, the difference is the rasteriser's, not the game's.
+FrameStats driveOff(int sweptMegabytes, bool draws) {
+    QuietRun game({.drawsEveryFrame = draws});
+    game.play("scene OpenWorld_Scene\nwait 1\nkey W down");
+    std::vector<char> swept(std::size_t(sweptMegabytes) << 20);
+    game.stats = {};
+    for (int frame = 0; frame < 300; ++frame) {
+        game.frame();
+        for (std::size_t at = 0; at < swept.size(); at += 64) ++swept[at];
+    }
+    return game.stats;
+}
+
+void measureTheDrawingGap() {
+    struct Way {
+        const char* name;
+        int sweptMegabytes;
+        bool draws;
+        std::vector<float> simulationMs, stepMs;
+    };
+    Way ways[] = {
+        {"not drawn", 0, false}, {"drawn", 0, true}, {"64 MB swept", 64, false}, {"256 MB swept", 256, false}};
+    constexpr int repeats = 3;
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        for (Way& way : ways) {
+            const FrameStats stats = driveOff(way.sweptMegabytes, way.draws);
+            way.simulationMs.push_back(stats.meanSimulationMs());
+            way.stepMs.push_back(stats.meanPhysicsStepMs());
+        }
+    }
+    for (const Way& way : ways) {
+        fmt::print("{:<14}simulation {:.2f} ms a frame, {:.2f} ms a physics step (the median of {})\n", way.name,
+                   median(way.simulationMs), median(way.stepMs), repeats);
+    }
+}
+
 const Benchmark scenery("scenery", "what the scenery costs to load, and to draw from every junction",
                         drawEveryJunction);
 const Benchmark traffic("traffic", "ten minutes of traffic downtown, by the park and at two bends", watchFourJunctions);
 const Benchmark downtown("downtown", "the whole city, driving from home and up Grand Avenue", driveUpGrandAvenue);
+const Benchmark drawingGap("gap", "the city's simulation drawn, not drawn, and with the caches left cold instead",
+                           measureTheDrawingGap);
 const Benchmark riot("riot", "a gunfight with zombies and police at a busy junction", startARiot);
 
 }  // namespace

@@ -39,7 +39,7 @@ Outcome race(const RaceEvent& event, const char* difficulty, int seed, const cha
     const std::vector<Ref<Statistics>> field = findAll<Statistics>();
     Outcome outcome{.racers = int(field.size())};
     std::vector<bool> passingThrough(field.size());
-    const double before = processMilliseconds();
+    const auto before = std::chrono::steady_clock::now();
     run.waitUntil(patience, [&] {
         for (std::size_t i = 0; i < field.size(); ++i) {
             const bool now = field[i]->object().layer() == layers::ignoreCollision;
@@ -48,7 +48,8 @@ Outcome race(const RaceEvent& event, const char* difficulty, int seed, const cha
         }
         return std::ranges::all_of(field, [](const Ref<Statistics>& racer) { return racer->finishedRace; });
     });
-    outcome.timesRealTime = time::sinceSceneLoad() * 1000 / float(processMilliseconds() - before);
+    outcome.timesRealTime =
+        time::sinceSceneLoad() / std::chrono::duration<float>(std::chrono::steady_clock::now() - before).count();
 
     for (const Ref<Statistics>& racer : field) {
         const float lap = racer->totalTimeCounter / float(RaceManager::instance->totalLaps);
@@ -83,6 +84,27 @@ const Benchmark fields("fields", "the same with the formula cars, the motorbikes
         if (event.type != RaceType::Circuit) continue;
         const char* vehicle = event.entry == RaceEvent::Entry::OwnVehicle ? "Camaro Class C" : "";
         report(event.title, vehicle, race(event, "Medium", 1, vehicle));
+    }
+});
+
+/// The physics step of a full field in mid-race, with an AI driver in the player's car too: the processor time of
+/// the game's thread over a minute of racing, measured `seeds` times.
+const Benchmark steps("steps", "the cost of a physics step among a full field of racers, on each circuit", [] {
+    constexpr float settling = 8, measured = 60;  // seconds
+    for (const RaceEvent& event : raceEvents()) {
+        if (event.type != RaceType::Circuit || event.racers < 8) continue;
+        for (int seed = 1; seed <= seeds; ++seed) {
+            QuietRun run({.engine = {.seed = std::uint64_t(seed)}});
+            prefs::setInt("Laps", laps);
+            start(run, event);
+            run.wait(settling);
+            run.stats = {};
+            run.wait(measured);
+            fmt::print("{:<17}seed {}: {} racers, {:.3f} ms a physics step, simulation {:.2f} ms a frame\n",
+                       event.title, seed, findAll<Statistics>().size(), run.stats.meanPhysicsStepMs(),
+                       run.stats.meanSimulationMs());
+            std::fflush(stdout);
+        }
     }
 });
 

@@ -76,27 +76,36 @@ void soakEveryScene() {
     if (troubled > 0) throw std::runtime_error(fmt::format("{} of the runs met a fault or a dead end", troubled));
 }
 
-/// `[COUNT]` trips.
+/// `[COUNT] [--undrawn]` trips, drawing each scene once a trip unless told not to.
 void makeRoundTrips() {
     const std::vector<std::string> everywhere = allScenes();
-    const std::optional<int> count = benchmarkArguments().empty() ? roundTripCount : parseInt(benchmarkArguments()[0]);
+    std::vector<std::string> arguments = benchmarkArguments();
+    const bool draws = std::erase(arguments, "--undrawn") == 0;
+    const std::optional<int> count = arguments.empty() ? roundTripCount : parseInt(arguments[0]);
     if (!count || *count < 1) throw std::runtime_error("the trips are counted in positive whole numbers");
     QuietRun run;
-    fmt::print("{:>6}{:>10}{:>7}{:>8}\n", "trip", "objects", "MB", "faults");
+    fmt::print("{:>6}{:>10}{:>7}{:>8}  {}\n", "trip", "objects", "MB", "faults", "slowest load since the last line");
+    std::pair<float, std::string> slowest;
     for (int trip = 1; trip <= *count; ++trip) {
         for (const std::string& scene :
              {std::string("OpenWorld_Scene"), everywhere[trip % everywhere.size()], std::string("MainMenu_Scene")}) {
             run.loadScene(scene);
+            slowest = std::max(slowest, {run.stats.loadMs, scene});
             run.wait(2);
-            run.draw();
+            if (draws) run.draw();
         }
-        if (trip == 1 || trip % 5 == 0)
-            fmt::print("{:>6}{:>10}{:>7.0f}{:>8}\n", trip, world().objectCount, residentMegabytes(), faultCount());
+        if (trip == 1 || trip % 5 == 0) {
+            fmt::print("{:>6}{:>10}{:>7.0f}{:>8}  {:.0f} ms, {}\n", trip, world().objectCount, residentMegabytes(),
+                       faultCount(), slowest.first, slowest.second);
+            std::fflush(stdout);
+            slowest = {};
+        }
     }
 }
 
 const Benchmark soak("soak", "ten minutes of random play in every scene, for each of three seeds", soakEveryScene);
-const Benchmark roundTrips("trips", "memory over fifty round trips: menu, city, each other scene in turn",
+const Benchmark roundTrips("trips",
+                           "memory over fifty round trips: menu, city, each other scene in turn; --undrawn draws none",
                            makeRoundTrips);
 
 }  // namespace

@@ -48,7 +48,11 @@ void play(const std::filesystem::path& dataFolder, Vec2 size, Window::Mode mode)
                   {.dataFolder = dataFolder, .seed = std::random_device()(), .screenSize = screen.window().size()});
     mixer().setOutput(SoundOutput::open(SoundOutput::Kind::Speakers));
     // The log tells where the player has been, which is the first thing to know of a fault.
-    scenes::loaded().add([](const std::string& name) { log::info("scene {}", name); });
+    std::string unseenScene;  // loaded, and yet to reach the screen
+    scenes::loaded().add([&](const std::string& name) {
+        log::info("scene {}", name);
+        unseenScene = name;
+    });
     startGame();
 
     bool firstFrame = true;
@@ -60,6 +64,8 @@ void play(const std::filesystem::path& dataFolder, Vec2 size, Window::Mode mode)
         screen.draw();
         screen.window().present();
         if (std::exchange(firstFrame, false)) log::info("first frame after {:.0f} ms", millisecondsSinceLaunch());
+        if (!unseenScene.empty())
+            log::info("{} on screen after {:.0f} ms", std::exchange(unseenScene, {}), millisecondsSinceLaunch());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <time.h>
+
 #include "engine/audio/mixer.h"
 #include "engine/core/random.h"
 #include "engine/core/run_state.h"
@@ -17,13 +19,24 @@
 namespace kerb {
 namespace {
 
+RunLocal<Engine::StepCost> stepCost;
+
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 void stepPhysics() {
-    while (frameClock().takeStep()) {
+    const double before = threadMilliseconds();
+    long steps = 0;
+    for (; frameClock().takeStep(); ++steps) {
         physics::beginStep();
         world().runPhase(Hook::PhysicsStep);
         physics::step();
         scheduler().runDue(Scheduler::Moment::PhysicsStep);
     }
+    if (steps > 0) *stepCost = {stepCost->milliseconds + threadMilliseconds() - before, stepCost->steps + steps};
     physics::interpolate(frameClock().stepFraction());
 }
 
@@ -67,6 +80,8 @@ void Engine::frame(float realSeconds) {
     mixer().update(realSeconds);
     preferenceStore().saveNowAndThen(realSeconds);
 }
+
+Engine::StepCost Engine::physicsCost() { return *stepCost; }
 
 void Engine::resize(Vec2 pixels) { application().screenSize = glm::max(pixels, Vec2(1)); }
 

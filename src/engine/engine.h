@@ -29,6 +29,13 @@ public:
     void setFocused(bool focused);
 
     bool quitRequested() const;
+
+    /// Processor time of the game's thread in physics steps since the run began, for measuring.
+    struct StepCost {
+        double milliseconds = 0;
+        long steps = 0;
+    };
+    static StepCost physicsCost();
 };
 
 }  // namespace kerb

@@ -20,7 +20,6 @@ using Mode = Mivo_GamePlayHandler::Mode;
 constexpr float flyInTime = 1.5f, firstViewTime = 3;  // seconds from the load
 constexpr Vec3 flyInOffset{2.5f, 2.2f, -3};           // from the car
 constexpr float closeDistance = 8, bombDistance = 10, chaseDistance = 20;
-constexpr float cruisingSpeed = 70, fullSpeed = 220;  // km/h
 constexpr Vec3 openingPlace{2, 1, 55}, openingAngles{0, -40, 0};
 constexpr float flyInRate = 3, zoomRate = 3, turnRate = 2, speedRate = 1.5f;  // of easing, a second
 constexpr float topEagerness = 1 / 10.f, closeEagerness = 1 / 3.f, fullApproach = 0.85f;
@@ -88,24 +87,23 @@ void Mivo_CarCamera::flyIn() {
 
 void Mivo_CarCamera::showView() {
     const Vec3 car = playerCar->position();
-    float targetFieldOfView = rushFOV * inverseLerp(cruisingSpeed, fullSpeed, speed);
     switch (cameraMode()) {
         case CameraMode::Top: {
             if (playing(Mode::PoliceChase)) distance = chaseDistance;
             const Vec3 behind = -object().forward() * distance;
             follow({behind.x, height, car.z + behind.z}, rotation, topEagerness);
-            targetFieldOfView += topFOV;
+            targetFieldOfView = topFOV;
             break;
         }
         case CameraMode::TPS:
             distance = closeDistance;
             follow({car.x, tpsCam->position().y, tpsCam->position().z}, rotation / 4, closeEagerness);
-            targetFieldOfView += tpsFOV;
+            targetFieldOfView = tpsFOV;
             break;
         case CameraMode::FPS: {
             const bool tilts = Mivo_QuellonProperties::Instance()._tiltCamera;
             object().setPose({hoodCam->position(), tilts ? hoodCam->rotation() : euler(0, playerCar->angles().y, 0)});
-            targetFieldOfView += fpsFOV;
+            targetFieldOfView = fpsFOV;
             break;
         }
     }

@@ -15,8 +15,7 @@ class Mivo_CarCamera : public HighwayView {
 public:
     enum class CameraMode { Top, TPS, FPS };
 
-    float topFOV = 48, tpsFOV = 55, fpsFOV = 65;
-    float rushFOV = 0;                                 // degrees that the view widens by at full speed
+    float targetFieldOfView = 50, topFOV = 48, tpsFOV = 55, fpsFOV = 65;
     float distance = 8, height = 8.5f, rotation = 30;  // of the top view
     float maxShakeAmount = 0.00025f;                   // metres for each km/h
     Ref<Object> playerCar;                             // without one, the camera stays where it is

@@ -35,18 +35,12 @@ bool soundIsOn() { return DataHandler::Instance->MasterVolume() == 1; }
 
 void storeIfHigher(const char* key, int value) { prefs::setInt(key, std::max(prefs::getInt(key), value)); }
 
-int levelBit(int level) { return level >= 0 && level <= Race_EnvSelection::lastLevel ? 1 << level : 0; }
-
-/// Opens the next level when this was the furthest, and says whether the win counts towards the achievement: the
-/// furthest level's first win does, and so does the first win of one that was skipped, or skipping would cost it.
+/// Opens the next level when this was the furthest, and says so: only that win counts towards the achievement.
 bool recordWin(int level) {
     const int completed = prefs::getInt(levelsCompletedKey);
     const bool furthest = completed < Race_EnvSelection::lastLevel && completed == level;
     if (furthest) prefs::setInt(levelsCompletedKey, completed + 1);
-    const int skipped = prefs::getInt(levelsSkippedKey);
-    const bool wasSkipped = level < Race_EnvSelection::lastLevel && (skipped & levelBit(level));
-    if (wasSkipped) prefs::setInt(levelsSkippedKey, skipped & ~levelBit(level));
-    return furthest || wasSkipped;
+    return furthest;
 }
 
 }  // namespace
@@ -125,7 +119,7 @@ void Mivo_GamePlayHandler::spawnCar() {
     player->carController->GetControllerType();
 
     gunhandle = car.getAllInChildren<Gun>(Search::All);
-    for (const Ref<Gun>& gun : gunhandle) gun->object().setActive(mode != Mode::PoliceChase && level().shootCars > 0);
+    for (const Ref<Gun>& gun : gunhandle) gun->object().setActive(level().shootCars > 0);
 }
 
 Routine Mivo_GamePlayHandler::holdControls() {
@@ -223,10 +217,7 @@ void Mivo_GamePlayHandler::Mivo_NextLevel() {
 }
 
 void Mivo_GamePlayHandler::Skip_level_onsuccess() {
-    const int level = *Menu::Mivo_levelindex;
-    if (level >= prefs::getInt(levelsCompletedKey))
-        prefs::setInt(levelsSkippedKey, prefs::getInt(levelsSkippedKey) | levelBit(level));
-    storeIfHigher(levelsCompletedKey, level + 1);
+    storeIfHigher(levelsCompletedKey, *Menu::Mivo_levelindex + 1);
     Mivo_NextLevel();
 }
 

@@ -22,11 +22,10 @@ void Mivo_MainMenuHandler::onCreate() {
         playSoundtrack(object(), "Main Menu Soundtrack", Mivo_QuellonProperties::Instance().mainMenuClips, 1);
 }
 
-// It opens on the level after the one just played, or else on the furthest that is open.
+// It opens on the level last chosen, or on the one after it when the player asked for the next level.
 void Mivo_MainMenuHandler::onStart() {
     const bool movingOn = std::exchange(*Mivo_GamePlayHandler::Mivo_Levelbasedsystem, false);
-    const int level = movingOn ? *Mivo_levelindex + 1 : prefs::getInt(levelsCompletedKey);
-    UpdateLevelData(*Mivo_levelindex = std::clamp(level, 0, Race_EnvSelection::lastLevel));
+    UpdateLevelData(*Mivo_levelindex = std::min(*Mivo_levelindex + movingOn, Race_EnvSelection::lastLevel));
     CreateCars();
     showSelectedCar();
 }
@@ -42,7 +41,7 @@ void Mivo_MainMenuHandler::PreviousLevelindex() {
 }
 
 void Mivo_MainMenuHandler::UpdateLevelData(int index) {
-    constexpr std::array typeNames{"One Way", "Two Way", "Bomb Mode", "Time Trial"};
+    constexpr std::array typeNames{"oneway", "twoway", "bombmode", "timetrial"};
     const RaceSelection& level = Race_EnvSelection::instance->Race.at(index);
     levelno->text = std::to_string(index + 1);
     RaceType->text = typeNames.at(int(level.racetype));
@@ -87,7 +86,7 @@ void Mivo_MainMenuHandler::EnableMenu(Object& menu) {
 }
 
 void Mivo_MainMenuHandler::BestScores() {
-    const std::array byMode{bestScoreOneWay, bestScoreTwoWay, bestScoreTimeLeft, bestScoreBomb, bestScorePoliceChase};
+    const std::array byMode{bestScoreOneWay, bestScoreTwoWay, bestScoreTimeLeft, bestScoreBomb};
     for (std::size_t mode = 0; mode < byMode.size(); ++mode) {
         byMode[mode]->text = "BEST SCORE\n" + std::to_string(prefs::getInt(Mivo_GamePlayHandler::bestScoreKeys[mode]));
     }
@@ -102,7 +101,6 @@ void Mivo_MainMenuHandler::CreateCars() {
         car.canControl = false;
         car.KillEngine();
         car.lowBeamHeadLightsOn = true;
-        car.rigid->lockPosition = {.x = true, .z = true};  // a highway car has no brakes at a standstill
         copy.setActive(false);
         createdCars.push_back(car);
     }

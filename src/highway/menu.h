@@ -21,7 +21,7 @@ public:
     Ref<Object> sceneSelectionMenu;     // where to be chased
     Ref<Object> loadingScreen;
     Ref<Label> currency;
-    Ref<Label> bestScoreOneWay, bestScoreTwoWay, bestScoreTimeLeft, bestScoreBomb, bestScorePoliceChase;
+    Ref<Label> bestScoreOneWay, bestScoreTwoWay, bestScoreTimeLeft, bestScoreBomb;
 
     // The level on show
     Ref<Label> levelno, RaceType, MissionType, Levelreward, Trackname;

@@ -76,7 +76,6 @@ void Mivo_ModHandler::UpgradeBrake() { raise(currentApplier()->brakeLevel); }
 void Mivo_ModHandler::UpgradeSiren() {
     currentApplier()->isSirenPurchased = true;
     currentApplier()->UpdateStats();
-    currentApplier()->ToggleSiren();
 }
 
 void Mivo_ModHandler::UpgradeNOS() {
@@ -141,7 +140,7 @@ void Mivo_ModificationUpgrade::upgrade() const {
 }
 
 void Mivo_ModificationUpgrade::OnClick() {
-    if (fullyUpgraded()) return upgrade();  // free, and it changes nothing but the siren's switch
+    if (fullyUpgraded()) return upgrade();  // free, and it changes nothing
     if (canAfford(upgradePrice)) BuyUpgrade();
 }
 
@@ -157,13 +156,12 @@ void UnlockableModification::onFrame() {
     showPrice(price(), unlocked(), "UNLOCKED");
 }
 
+/// The first tap buys it, the next fits it.
 void UnlockableModification::OnClick() {
-    if (!unlocked()) {
-        if (!canAfford(price())) return;
-        prefs::setInt(applier().key(ownedSuffix()), 1);
-        handler->BuyProperty(price());
-    }
-    apply();
+    if (unlocked()) return apply();
+    if (!canAfford(price())) return;
+    prefs::setInt(applier().key(ownedSuffix()), 1);
+    handler->BuyProperty(price());
 }
 
 int Mivo_ModificationWheel::price() const { return Mivo_Wheels::Instance().wheels.at(wheelIndex).price; }

@@ -57,7 +57,6 @@ void Mivo_GamePlayHandler::updateObjectives() const {
 
     if (goal.Dont_BelowSpeed > 0) {
         SpeedTxt->text = format(" Don't below Speed : {}", goal.Dont_BelowSpeed);
-        Speed_Fill->fillAmount = clamp01(car.speed / float(goal.Dont_BelowSpeed));
     } else {
         showProgress(*SpeedTxt, *Speed_Fill, format(" Reach Top Speed {} / {}", fixed(car.speed, 0), goal.TopSpeed),
                      car.speed, goal.TopSpeed);

@@ -26,7 +26,7 @@ class RewardedBuyButtonSpritesHandler : public Component {
 public:
     Ref<Image> rewardedBuyButtonImage;
     std::vector<Sprite> rewardedBuyButtonSprites;
-    float waitTimeToChangeSprite = 0.8f;  // seconds
+    float waitTimeToChangeSprite = 0;  // seconds
 
 private:
     void onEnable() override { run(cycle()); }

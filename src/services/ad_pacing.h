@@ -32,7 +32,7 @@ class TimerClass : public Component {
 public:
     static inline Ref<TimerClass> Instance;
 
-    static constexpr int AdsTimer = 15;
+    int AdsTimer = 15;  // seconds
     std::atomic<int> elapsedTime = 0;
     std::atomic<bool> canShowAd = false;
 

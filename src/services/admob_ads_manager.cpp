@@ -64,7 +64,6 @@ void AdmobAdsManager::LoadAdmobAppOpenAd() {
     ad.opened.add(say("App open ad full screen content opened."));
     ad.openFailed.add([](const std::string& error) {
         log::error("App open ad failed to open full screen content with error : {}", error);
-        if (MaxAdsManager::Instance) MaxAdsManager::Instance->abandonFullScreenAd();
     });
     ad.closed.add(*this, [this] {
         if (const auto ads = MaxAdsManager::Instance; ads && ads->adLoadingScreen)
@@ -131,24 +130,20 @@ void AdmobAdsManager::HideAdmobMediumBannerAd() { hide(_bannerView_Medium, "Hide
 void AdmobAdsManager::DestroyAdmobMediumBannerAd() { destroy(_bannerView_Medium, "Destroying Medium banner view."); }
 
 void UMPManager::onStart() {
-    services().displayAds->updateConsent(/*underAgeOfConsent=*/false, [self = Ref(*this)](const auto& error) {
-        if (self) self->onConsentUpdated(error);
-    });
+    services().displayAds->updateConsent(/*underAgeOfConsent=*/false, onConsentUpdated);
     initialiseIfAllowed();
 }
 
 void UMPManager::onConsentUpdated(const std::optional<std::string>& error) {
-    if (error) return log::error("{}", *error);
-    holdsTime_ = true;
     time::setScale(consentTimeScale);
-    services().displayAds->showConsentFormIfRequired([self = Ref(*this)](const auto& formError) {
+    if (error) {
+        log::error("{}", *error);
+        return time::setScale(1);
+    }
+    services().displayAds->showConsentFormIfRequired([](const std::optional<std::string>& formError) {
         formError ? log::error("{}", *formError) : initialiseIfAllowed();
-        if (self) self->releaseTime();
+        time::setScale(1);
     });
-}
-
-void UMPManager::releaseTime() {
-    if (std::exchange(holdsTime_, false)) time::setScale(1);
 }
 
 }  // namespace kerb

@@ -10,7 +10,7 @@ class AdmobAdsManager : public Component {
 public:
     std::string applicationId;
     std::string appOpen_AdUnitId, topBanner_AdUnitId, mediumBanner_AdUnitId;
-    AdPosition topBannerAdPostion = AdPosition::BottomCentre, mediumBannerAdPostion = AdPosition::CentreLeft;
+    AdPosition topBannerAdPostion{}, mediumBannerAdPostion{};
     bool enableTestAds = false;
     bool isShowAdmobAppOpenAd = false, isShowAdmobAdaptiveBannerAd = false, isShowAdmobMrecBannerAd = false;
 
@@ -43,11 +43,7 @@ private:
 /// Asks for consent to ads, with time all but stopped while the form is up.
 class UMPManager : public Component {
     void onStart() override;
-    void onDestroy() override { releaseTime(); }
-    void onConsentUpdated(const std::optional<std::string>& error);
-    void releaseTime();
-
-    bool holdsTime_ = false;
+    static void onConsentUpdated(const std::optional<std::string>& error);
 };
 
 }  // namespace kerb

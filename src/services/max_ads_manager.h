@@ -26,9 +26,7 @@ public:
     static inline Ref<MaxAdsManager> Instance;
 
     MaxAdIds maxAdIds;
-    AdPosition max_RightBanner_AdPosition = AdPosition::BottomRight;
-    AdPosition max_LeftBannerAd_Position = AdPosition::BottomLeft;
-    AdPosition max_MrecBannerAd_Position = AdPosition::CentreLeft;
+    AdPosition max_RightBanner_AdPosition{}, max_LeftBannerAd_Position{}, max_MrecBannerAd_Position{};
     Colour Bg_Color{0, 0, 0, 0.2f};
     std::string storeUrl;
     std::string moreGamesPlaystoreUrl = "YOUR_MORE_GAMES_URL";
@@ -54,8 +52,6 @@ public:
     void ShowMaxRewardedAd(Referent& owner, std::function<void()> reward);
     /// Marks the coming pause as our own ad's, and raises the cover.
     void beginFullScreenAd();
-    /// Undoes that for an ad that did not come up after all.
-    void abandonFullScreenAd();
 
     void ShowMaxLeftBanner();
     void HideMaxLeftBanner();
@@ -85,7 +81,9 @@ private:
     void setUpRewardedAd();
     void listenToFullScreen(AdFormat format, Reload reload);
     void retryFailedLoads(AdFormat format, int& attempts, Reload reload);
-    bool showIfReady(AdFormat format, const std::string& unit, std::string_view complaint);
+    /// A reward is held from before the show, so that an ad which rewards at once still finds it.
+    bool showIfReady(AdFormat format, const std::string& unit, std::string_view complaint,
+                     std::function<void()> reward = {});
     void loadAppOpenAd();
     void LoadMaxInterstitial();
     void LoadMaxRewardedAd();

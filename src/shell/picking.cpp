@@ -8,9 +8,10 @@
 
 namespace kerb {
 
-Ref<Object> tappedObject() {
+Ref<Object> tappedObject(bool throughInterface) {
     for (const Touch& touch : input::touches()) {
-        if (touch.phase != Touch::Phase::Began || !Camera::main() || ui::blocksTouchAt(touch.position)) continue;
+        if (touch.phase != Touch::Phase::Began || !Camera::main()) continue;
+        if (!throughInterface && ui::blocksTouchAt(touch.position)) continue;
         const Ray ray = Camera::main()->viewportRay(touch.position / app::screenSize());
         if (const std::optional<Hit> hit = physics::raycast(ray.origin, ray.direction)) return hit->collider->object();
     }

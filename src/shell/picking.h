@@ -4,7 +4,8 @@
 
 namespace kerb {
 
-/// The object whose collider the main camera shows under a finger that landed this frame, clear of the interface.
-Ref<Object> tappedObject();
+/// The object whose collider the main camera shows under a finger that landed this frame, clear of the interface
+/// unless `throughInterface`.
+Ref<Object> tappedObject(bool throughInterface = false);
 
 }  // namespace kerb

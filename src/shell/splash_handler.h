@@ -7,7 +7,7 @@ namespace kerb {
 /// Fills the splash screen's bar, asks for the permissions on the way, and loads the main menu.
 class InitialSceneHandler : public Component {
 public:
-    float Sdelay = 5.5f;  // seconds that the bar takes
+    float Sdelay = 0;  // seconds that the bar takes
     Ref<Image> SliderFiller;
 
     void RequestNotifications();

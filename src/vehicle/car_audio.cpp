@@ -10,7 +10,7 @@ namespace {
 using Sources = Zavik_CreateAudioSource_Mivo;
 
 constexpr float fullPitchRPM = 7000;                       // for every engine alike
-constexpr float pitchRate = 50, runDownRate = 6;           // per second
+constexpr float pitchRate = 50;                            // per second
 constexpr float loudestWind = 300, loudestReversing = 60;  // km/h
 constexpr float loudestBrakeRPM = 50;
 constexpr float stalledPitch = 0.1f;
@@ -58,10 +58,20 @@ void CarController::playSounds() {
 }
 
 void CarController::ApplyEngineSound() {
-    const float pitch = engineRunning ? lerp(minEngineSoundPitch, maxEngineSoundPitch, engineRPM / fullPitchRPM) : 0;
-    for (const Ref<AudioSource>& layer : {engineSoundOn, engineSoundOff, engineSoundIdle}) {
-        layer->pitch = lerp(layer->pitch, pitch, easeRate(engineRunning ? pitchRate : runDownRate, time::delta()));
-        keepPlaying(*layer, engineRunning || (layer->playing() && layer->pitch > stalledPitch));
+    const std::array layers{engineSoundOn, engineSoundOff, engineSoundIdle};
+    const float rate = clamp01(pitchRate * time::stepLength);
+    if (!engineRunning) {
+        for (const Ref<AudioSource>& layer : layers) layer->pitch = lerp(layer->pitch, 0, rate);
+        const auto stalled = [](const Ref<AudioSource>& layer) { return layer->pitch <= stalledPitch; };
+        if (std::ranges::all_of(layers, stalled)) {
+            for (const Ref<AudioSource>& layer : layers) layer->stop();
+            return;
+        }
+    }
+    const float pitch = lerp(minEngineSoundPitch, maxEngineSoundPitch, engineRPM / fullPitchRPM);
+    for (const Ref<AudioSource>& layer : layers) {
+        if (engineRunning) keepPlaying(*layer, true);
+        layer->pitch = lerp(layer->pitch, pitch, rate);
     }
     const auto bounded = [&](float volume) { return clamp(volume, minEngineSoundVolume, maxEngineSoundVolume); };
     engineSoundIdle->volume = lerp(maxEngineSoundVolume, 0, engineRPM / (0.5f * maxEngineRPM));

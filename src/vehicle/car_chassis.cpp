@@ -73,17 +73,18 @@ void Zavik_Chassis_Mivo::onEnable() {
 
 void Zavik_Chassis_Mivo::onPhysicsStep() {
     if (jointBody_) return;
-    const Vec3 spin = carController->object().directionToLocal(mainRigid->angularVelocity());
+    const Vec3 spin = mainRigid->angularVelocity();
+    const float yawRate = carController->object().directionToLocal(spin).y;
     const auto follow = [](float lean, float target) {
         return clamp(lerp(lean, target, leanRate * time::stepLength), -maxLean, maxLean);
     };
     verticalLean = follow(verticalLean, spin.x * carController->chassisVerticalLean);
-    horizontalLean =
-        follow(horizontalLean, spin.y * carController->chassisHorizontalLean * sign(carController->forwardVelocity()));
+    const float backwards = carController->forwardVelocity() < 0 ? -1 : 1;
+    horizontalLean = follow(horizontalLean, yawRate * carController->chassisHorizontalLean * backwards);
 
     constexpr float unseen = 1e-4f;
     if (std::abs(verticalLean) > unseen || std::abs(horizontalLean) > unseen) {
-        object().setLocalAngles({verticalLean, 0, horizontalLean});
+        object().setLocalAngles({verticalLean, object().localRotation().y + spin.z, horizontalLean});
     }
 }
 

@@ -113,7 +113,6 @@ public:
     // Boost
     bool useNOS = false, useTurbo = false;
     float NoS = fullNoS, NoSConsumption = 25;  // the tank, and what a second takes from it
-    float turboGain = 0;                       // the share that a full turbo adds to the torque
     float turboBoost = 0;                      // 0..30
 
     // Aids

@@ -49,9 +49,7 @@ void CarController::buildGearTables() {
     if (!autoGenerateGearCurves || !retuned) return;
     engineTorqueCurve.clear();
     for (int gear = 0; gear < totalGears; ++gear) engineTorqueCurve.push_back(torqueCurve(gear, totalGears, maxspeed));
-    // A nitro retunes the car at speed, where first gear would hold it back.
-    currentGear = int(std::ranges::count_if(targetSpeedForGear,
-                                            [&](float target) { return forwardVelocity() * kmhPerMps >= target; }));
+    currentGear = 0;  // the automatic gearbox finds its way up again
     orgMaxSpeed = maxspeed;
     orgGearShiftingThreshold = gearShiftingThreshold;
 }

@@ -51,7 +51,6 @@ void CarWheel::onPhysicsStep() {
     measureSlip();
     markGround();
     readGround();
-    applyControls();  // again, so that the aids act as fast on a slow phone as on a quick one
 }
 
 void CarWheel::release() {
@@ -95,9 +94,8 @@ void CarWheel::ApplyMotorTorque(float torque) {
     if (car.OverTorque()) torque = 0;
 
     const float gearing = car.engineTorqueCurve.at(car.currentGear)(wheelRPMToSpeed * car.direction);
-    const float turbo = 1 + car.turboGain * car.turboBoost / CarController::fullTurboBoost;
     const float drive = car.throttle() * (1 - car.clutchInput) * gearing * car.direction;
-    wheelCollider().motorTorque = torque * drive * car.boost() * turbo;
+    wheelCollider().motorTorque = torque * drive * car.boost();
 }
 
 void CarWheel::ApplySteering() {
@@ -143,7 +141,8 @@ void CarWheel::placeModel() {
     // The collider has already felt for the ground, so the model needs no ray of its own.
     const WheelCollider& wheel = wheelCollider();
     wheelRotation = wrap(wheelRotation + wheel.rpm() * degreesPerSecondPerRPM * time::delta(), 360);
-    wheelModel->setPose({wheel.worldPose().position, rotation() * euler(wheelRotation, wheel.steerAngle, 0)});
+    wheelModel->setPose(
+        {wheel.worldPose().position, rotation() * euler(wheelRotation, wheel.steerAngle, rotation().z)});
 }
 
 void Zavik_WheelCollider_Mivo::onCreate() {

@@ -76,11 +76,7 @@ void SetExhaustFlame(Car& car, bool preview) {
 
 void SetSmokeColor(Car& car, Colour colour) {
     for (const Ref<CarWheel>& wheel : car.allWheelColliders) {
-        for (const Ref<ParticleSystem>& smoke : wheel->allWheelParticles) {
-            // How dense the smoke is belongs to the effect.
-            smoke->startColour = colour.withAlpha(smoke->startColour.a);
-            smoke->endColour = colour.withAlpha(smoke->endColour.a);
-        }
+        for (const Ref<ParticleSystem>& smoke : wheel->allWheelParticles) smoke->startColour = colour;
     }
 }
 
@@ -93,10 +89,7 @@ void ChangeWheels(Car& car, const Template& wheel) {
     for (const Ref<CarWheel>& mount : car.allWheelColliders) {
         Object& model = *mount->wheelModel;
         if (const Ref<MeshRenderer> own = model.get<MeshRenderer>()) own->setEnabled(false);
-        for (const Ref<Object>& child : model.children()) {
-            child->setActive(false);
-            if (child->origin()) child->destroy();  // an earlier change's, which nothing brings back
-        }
+        for (const Ref<Object>& child : model.children()) child->setActive(false);
         wheel.create(model.position(), model.rotation(), model)
             .setLocalScale(Vec3(mount->wheelCollider().radius / Zavik_ChangableWheels_Mivo::modelRadius));
     }

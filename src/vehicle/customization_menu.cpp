@@ -13,10 +13,9 @@ using Menu = Zavik_CustomizerExample_Mivo;
 float springOf(const Slider& slider) { return clamp(slider.value(), 10000, 100000); }
 float damperOf(const Slider& slider) { return clamp(slider.value(), 1000, 10000); }
 
-float StringToFloat(const InputField& field, float fallback) {
-    return parseFloat(field.label->text).value_or(fallback);
-}
-void showNumber(InputField& field, float value) { field.label->text = fixed(value, 0); }
+/// Text that is no number counts as 0.
+float StringToFloat(const InputField& field) { return parseFloat(field.label->text).value_or(0); }
+void showNumber(InputField& field, float value) { field.label->text = fmt::format("{}", value); }
 
 }  // namespace
 
@@ -25,7 +24,7 @@ void Zavik_UISliderTextReader_Mivo::onStart() {
     if (!text) text = getInChildren<Label>();
 }
 
-void Zavik_UISliderTextReader_Mivo::onFrame() { text->text = fixed(slider->value(), decimals); }
+void Zavik_UISliderTextReader_Mivo::onFrame() { text->text = fixed(slider->value(), 1); }
 
 void Menu::SetCustomizationMode(bool state) {
     tuning::SetCustomizationMode(car, state);
@@ -128,17 +127,17 @@ void Menu::SetRearSuspensionsSpringDamperBySlider(const Slider& slider) {
 }
 
 void Menu::SetMaximumSpeedByInputField(InputField& field) {
-    tuning::SetMaximumSpeed(*car, StringToFloat(field, car->maxspeed));
+    tuning::SetMaximumSpeed(*car, StringToFloat(field));
     showNumber(field, car->maxspeed);
 }
 
 void Menu::SetMaximumTorqueByInputField(InputField& field) {
-    tuning::SetMaximumTorque(*car, StringToFloat(field, car->engineTorque));
+    tuning::SetMaximumTorque(*car, StringToFloat(field));
     showNumber(field, car->engineTorque);
 }
 
 void Menu::SetMaximumBrakeByInputField(InputField& field) {
-    tuning::SetMaximumBrake(*car, StringToFloat(field, car->brakeTorque));
+    tuning::SetMaximumBrake(*car, StringToFloat(field));
     showNumber(field, car->brakeTorque);
 }
 

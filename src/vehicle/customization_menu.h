@@ -19,7 +19,6 @@ class Zavik_UISliderTextReader_Mivo : public Component {
 public:
     Ref<Slider> slider;  // none: the nearest above
     Ref<Label> text;     // none: the first below
-    int decimals = 1;
 
 private:
     void onStart() override;

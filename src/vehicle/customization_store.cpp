@@ -86,7 +86,7 @@ void SaveStats(Car& car) {
     if (!car.headLights.empty())
         prefs::setColour(name + headlightsSuffix, car.headLights.front()->get<Light>()->colour);
     if (const auto& smoke = car.RearLeftWheelCollider->allWheelParticles; !smoke.empty()) {
-        prefs::setColour(name + smokeSuffix, smoke.front()->startColour.withAlpha(1));
+        prefs::setColour(name + smokeSuffix, smoke.front()->startColour);
     }
     for (const SharedSwitch& saved : switches) prefs::setBool(name + saved.suffix, car.*saved.flag);
     prefs::setBool(name + car.steeringSwitch().suffix, car.steeringSwitch().on);

@@ -19,7 +19,7 @@ int SkidMarkRing::AddSkidMark(Vec3 position, Vec3 normal, float intensity, int l
     constexpr float longestSection = 30;  // metres; a wheel that has come further was put there
     if (holds(lastIndex) && distance(added.pos, section(lastIndex).pos) < longestSection) {
         markSection& last = section(lastIndex);
-        if (distance(added.pos, last.pos) < spacing) return lastIndex;
+        if (lastIndex > 0 && distance(added.pos, last.pos) < spacing) return lastIndex;
 
         const Vec3 side = normalised(cross(added.pos - last.pos, normal)) * (markWidth / 2);
         added.posl = added.pos + side;

@@ -15,7 +15,7 @@ public:
 
     int maxMarks = 1024;
     float markWidth = 0.275f, groundOffset = 0.02f;  // metres
-    float spacing = 0;                               // a point nearer than this to the last adds nothing
+    float spacing = 0;  // a point nearer than this to the last adds nothing, unless the last is the first section
 
     /// Carries a mark on from the section `lastIndex`, or starts one from `noMark`. Returns the `lastIndex` to give
     /// next time; a negative intensity adds nothing and ends the mark.

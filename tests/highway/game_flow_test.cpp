@@ -25,7 +25,7 @@ TEST_F(HighwayFlowTest, PaysTheRewardOnceAndOpensOnlyTheNextLevel) {
     EXPECT_EQ(DataHandler::Instance->Win10TimesHighwayRaceMode(), 2);
 }
 
-TEST_F(HighwayFlowTest, ALevelSkippedAfterADefeatStillCountsOnceWhenWon) {
+TEST_F(HighwayFlowTest, ASkippedLevelOpensTheNextAndItsLaterWinCountsForNothingMore) {
     prefs::setInt(levelsCompletedKey, 3);
     start({.Drive_mint = 2}, 3);
     flow().LevelFAilecustom(0);
@@ -34,11 +34,9 @@ TEST_F(HighwayFlowTest, ALevelSkippedAfterADefeatStillCountsOnceWhenWon) {
     EXPECT_EQ(prefs::getInt(levelsCompletedKey), 4);
 
     const int before = DataHandler::Instance->Win10TimesHighwayRaceMode();
-    for (const char* win : {"first", "second"}) {
-        start({.Drive_mint = 1}, 3);
-        wait(2);
-        EXPECT_EQ(DataHandler::Instance->Win10TimesHighwayRaceMode() - before, 1) << "after the " << win << " win";
-    }
+    start({.Drive_mint = 1}, 3);
+    wait(2);
+    EXPECT_EQ(DataHandler::Instance->Win10TimesHighwayRaceMode(), before);
     EXPECT_EQ(prefs::getInt(levelsCompletedKey), 4);
 }
 

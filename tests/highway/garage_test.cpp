@@ -1,6 +1,9 @@
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/find.h"
 #include "highway/mod_applier.h"
 #include "highway/on_the_highway.h"
+#include "highway/options.h"
 #include "highway/scene_parts.h"
 #include "shell/data_handler.h"
 
@@ -11,6 +14,7 @@ using HighwayGarageTest = OnTheHighway;
 
 TEST_F(HighwayGarageTest, LevelsAreLockedBeyondTheNextAndTheListHasEnds) {
     play("pref Mivo_LevelCompleted int 3\nscene HighwayMenu\nwait 0.1\nexpect control Start");
+    for (int i = 0; i < 3; ++i) play("tap \"Next Level\"\nexpect control Start");
     play("tap \"Next Level\"\nexpect no control Start");
     for (const auto& [button, end] : {std::pair("Next", 14), std::pair("Previous", 0)}) {
         for (int i = 0; i < 16; ++i) play(fmt::format("tap \"{} Level\"", button));
@@ -21,7 +25,8 @@ TEST_F(HighwayGarageTest, LevelsAreLockedBeyondTheNextAndTheListHasEnds) {
 TEST_F(HighwayGarageTest, WhatIsBoughtAndTunedGoesOnTheRoad) {
     play("pref Currency int 5000\nwait 0.1\ntap Garage");
     for (int i = 0; i < 6; ++i) play("tap Speed");
-    play("expect pref Currency 2500\ntap NOS\ntap Turbo\ntap Paint\ntap Blue\ntap Rims\ntap \"Wheel 3\"");
+    play("expect pref Currency 2500\ntap NOS\ntap Turbo\ntap Paint\ntap Blue\ntap Blue\ntap Rims\ntap \"Wheel 3\"");
+    play("tap \"Wheel 3\"");  // the first tap buys it, the second fits it
     play(
         "expect pref Currency 0\ntap Tuning\ntap Aids\ntap \"Anti-lock brakes\"\ntap Save\nrestart\nscene HighwayMenu");
 
@@ -40,6 +45,7 @@ TEST_F(HighwayGarageTest, OptionsAreStoredAndTiltReachesTheNextPlay) {
     play("pref Bloom int 7\nwait 0.1\ntap Options\nwait 0.3\ntap Tilt\ntap Flares\ntap Bloom");
     play("expect pref LensFlare 0\nexpect pref Bloom 7");
     start({.Drive_Km = 1});
+    EXPECT_GT(findFirst<Mivo_ImageEffects>()->get<Camera>()->filters.bloom, 0) << "the stored bloom is shown";
     play("expect no control Left\ntilt 0.3\nwait 0.5");
     EXPECT_GT(player().position().x, 2.2f);
 }

@@ -66,7 +66,9 @@ TEST_F(CityControls, InSimpleModeTheKeyAloneGetsInAndOut) {
     for (const auto& button : {system.getInVehicle, system.getOutVehicle}) button->get<Button>()->shortcut = {};
     play("place Player \"Meridian Door\"\nwait 0.1\nkey F down\nwait 0.1\nkey F up\nuntil 4 control Gas\nwait 1");
     play("expect control Gas\nkey F down\nwait 0.1\nkey F up\nuntil 4 control Jump");
+    play("wait 0.5\nplace Player \"Stinger Door\"\nwait 0.1\nkey F down\nwait 0.1\nkey F up\nuntil 4 control Gas");
 
+    system.CameraSwitch();  // with none to switch
     system.vehicleCamera = Object::create("Vehicle Camera").add<VehicleCamera>();
     system.vehicleCamera->cameraSwitchView = {player()};
     for (const int view : {1, 0}) {
@@ -116,6 +118,12 @@ TEST_F(CityControls, APoliceCarFlashesOnlyWhileThePlayerDrivesIt) {
     play("until 2 control \"Get Out\"\ntap \"Get Out\"\nwait 2");
     EXPECT_FALSE(flashes());
     EXPECT_FALSE(police.get<AudioSource>()->playing());
+}
+
+TEST_F(CityControls, InFlightNeitherThePhoneNorTheDoorIsOffered) {
+    play("place Player HeliTrigger\nuntil 1 control Fly\ntap Fly\nwait 0.5");
+    play("expect no control Phone\nexpect no control Fly");
+    play("tap \"Leave Helicopter\"\nwait 0.5\nexpect control Phone");
 }
 
 }  // namespace

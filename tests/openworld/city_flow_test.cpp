@@ -8,6 +8,8 @@
 #include "openworld/managers/game_manager.h"
 #include "openworld/managers/open_world_manager.h"
 #include "openworld/phone/phone.h"
+#include "openworld/vehicles/bike_camera.h"
+#include "openworld/vehicles/open_world_car_settings.h"
 #include "services/ad_breaks/ad_break_timer.h"
 #include "services/local/ad_stage.h"
 #include "shell/data_handler.h"
@@ -104,6 +106,7 @@ TEST_F(CityFlowTest, GettingOutOfACarOnItsSideLeavesThePlayerAboveGround) {
     Object& car = *city().currentVehicleInstance;
     car.setPose({car.position() + axis::up, euler(0, 0, 90)});
     play("tap \"Get Out\"\nuntil 4 control Jump\nwait 2\nexpect height Player > 0");
+    EXPECT_TRUE(MyGameManager::instance->dogbtn->object().active()) << "though it stands clear of the door";
 }
 
 TEST_F(CityFlowTest, ThePhoneDeliversOneVehicleAtATimeButSparesTheOneInUse) {
@@ -184,6 +187,24 @@ TEST_F(CityFlowTest, MissionsLoopNeverPayTheLastRewardAndRestartWithSoundAndMap)
 
     city().toCityorMainmenu("Nowhere");
     EXPECT_FALSE(city().LoadingScreen->active());
+}
+
+TEST_F(CityFlowTest, AVehicleSavedBeyondTheListStartsTheCarAndTheFirstTapChangesTheSteering) {
+    play("pref SelectedVehicleForOpenWorld int 99");
+    enterCity();
+    EXPECT_TRUE(city().currentVehicleInstance);
+
+    using Settings = Zavik_Settings_Original;
+    const Settings::MobileController before = Settings::Instance()->mobileController;
+    city().ControlChanger();
+    EXPECT_NE(Settings::Instance()->mobileController, before);
+}
+
+TEST_F(CityFlowTest, ARidersSpeedIsReadOutWithItsUnitOnce) {
+    enterCity();
+    city().bikeCamera->BikeUI.speedText->text = "72 KM/H";
+    city().ShowSpeedText(PlayerTypeEnum::Bike);
+    EXPECT_EQ(city().SpeedTextBike->text, "72 KM/H");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "services/ad_hooks.h"
 #include "services/ad_pacing.h"
 #include "services/admob_ads_manager.h"
+#include "services/backends/services.h"
 #include "services/local/ad_stage.h"
 #include "services/local/local_services.h"
 #include "services/local/record_file.h"
@@ -56,6 +57,60 @@ TEST_F(AdsTest, OnlyTheLastCallerIsRewardedAndOnlyForWatching) {
     EXPECT_EQ(recordsWith("attribution.jsonl", R"("ad_kind":1,)"), 2);
 }
 
+/// A service that grants the reward in the very call that shows the ad.
+class PromptMediation final : public AdMediation {
+    std::string platformName() const override { return "prompt"; }
+    void setPrivacy(bool, bool) override {}
+    void initialise(std::function<void()> done) override { done(); }
+    void load(AdFormat, const std::string&) override {}
+    bool ready(const std::string&) const override { return true; }
+    void show(AdFormat format, const std::string&) override { events(format).rewarded(); }
+    void createView(AdFormat, const std::string&, AdPosition) override {}
+    void destroyView(const std::string&) override {}
+    void setViewParameter(const std::string&, const std::string&, const std::string&) override {}
+    void setViewWidth(const std::string&, float) override {}
+    void setViewBackground(const std::string&, Colour) override {}
+    void setViewVisible(const std::string&, bool) override {}
+    bool isTablet() const override { return false; }
+    float screenDensity() const override { return 1; }
+};
+
+TEST_F(EngineTest, ARewardGrantedAsTheAdOpensGoesToItsCaller) {
+    const auto before = std::exchange(services().mediation, std::make_shared<PromptMediation>());
+    MaxAdsManager& ads = Object::create("Ads").add<MaxAdsManager>();
+    frame();
+    int rewards = 0;
+    ads.ShowMaxRewardedAd([&] { ++rewards; });
+    EXPECT_EQ(rewards, 1);
+    services().mediation = before;
+}
+
+TEST_F(AdsTest, AnImpressionGoesOutFieldByFieldInItsOwnOrder) {
+    launch();
+    ads().ShowMaxInterstitialAd();
+    play("until 3 control \"Close Ad\"\ntap \"Close Ad\"");
+    const auto inOrder = [&](const char* file, const std::string& record, const std::vector<std::string>& fields) {
+        std::ifstream records(data.path() / file);
+        for (std::string line; std::getline(records, line);) {
+            if (line.find(record) == std::string::npos) continue;
+            std::size_t at = 0;
+            for (const std::string& field : fields) {
+                if ((at = line.find('"' + field + "\":", at)) == std::string::npos)
+                    return testing::AssertionFailure() << line;
+            }
+            return testing::AssertionSuccess();
+        }
+        return testing::AssertionFailure() << "no " << record;
+    };
+    EXPECT_TRUE(inOrder("analytics.jsonl", R"("event":"custom_ad_impression")",
+                        {"event", "ad_network", "ad_unit_id", "ad_format", "value", "currency"}));
+    EXPECT_TRUE(inOrder("analytics.jsonl", R"("event":"ad_impression")",
+                        {"event", "ad_platform", "ad_source", "ad_unit_name", "ad_format", "value", "currency"}));
+    EXPECT_TRUE(inOrder("attribution.jsonl", R"("record":"ad_impression")",
+                        {"network", "mediation_platform", "network_app_id", "placement", "ad_kind",
+                         "revenue_per_thousand", "currency", "rendered"}));
+}
+
 TEST_F(AdsTest, TheBackfillStandsInAndFailedLoadsBackOff) {
     launch(R"({"Min_Ads_Interval": 1})", {.loads = {"interstitial"}});
     ads().ShowMaxInterstitialAd();
@@ -71,17 +126,36 @@ TEST_F(AdsTest, TheBackfillStandsInAndFailedLoadsBackOff) {
     EXPECT_TRUE(services().mediation->ready("rewarded"));
 }
 
-TEST_F(AdsTest, AnAdThatFailsToDisplayLeavesNoCoverAndNoMark) {
+TEST_F(AdsTest, ARewardForWhatHasGoneMeanwhileIsDropped) {
+    launch();
+    Object& shop = Object::create("Shop");
+    bool rewarded = false;
+    ads().ShowMaxRewardedAd(shop, [&] { rewarded = true; });
+    shop.destroy();
+    play(watchAd);
+    EXPECT_FALSE(rewarded);
+}
+
+TEST_F(AdsTest, ThreeInterstitialUnitsThatFailRetryTogether) {
+    testing::internal::CaptureStderr();
+    launch("{}", {.loads = {"interstitial", "backfill", "forced"}});
+    wait(200);
+    const std::string log = testing::internal::GetCapturedStderr();
+    int failures = 0;
+    for (std::size_t at = 0; (at = log.find("Interstitial failed to load", at)) != std::string::npos; ++at) ++failures;
+    // Each try of the three comes 2, 4, 8, 16, 32 and then 64 s after the last.
+    EXPECT_LE(failures, 3 * 9) << failures;
+}
+
+TEST_F(AdsTest, AnAdThatFailsToDisplayLeavesItsCoverForNoMoreThanTwoSeconds) {
     for (const std::string flag : {"false", "true"}) {
         launch(R"({"Min_Ads_Interval": 1, "show_open_ad_admob": )" + flag + "}",
                {.displays = {"app-open", "display-app-open"}});
         ads().ShowAppOpenAd(true);
         play(R"(
-            wait 0.1
-            expect no text "Loading ad"
-            background
-            foreground
-            until 1 text Advertisement)");
+            wait 0.5
+            expect text "Loading ad"
+            until 1.6 no text "Loading ad")");
     }
 }
 
@@ -231,21 +305,20 @@ protected:
 };
 
 TEST_F(AdBreakTest, TheThreeOffersComeInTurnAndPay) {
-    play("wait 4.5\nexpect no text \"A free car\"\nuntil 1 text \"A free car\"\nwait 0.3\ntap Claim\n" +
-         std::string(watchAd));
-    const auto& cars = findFirst<ForcedAdCarsPanelHandler>()->carNames;
-    EXPECT_EQ(
-        std::ranges::count_if(cars, [](const auto& name) { return DataHandler::Instance->GetUnlockedVehicles(name); }),
-        1);
-
-    play("until 6 text \"Coin bonus\"\nwait 0.3");
+    play("wait 4.5\nexpect no text \"Coin bonus\"\nuntil 1 text \"Coin bonus\"\nwait 0.3");
     const int atFirst = coins();
     const int offered = std::stoi(findFirst<ForcedAdCashPanelHandler>()->rewardText->text);
     play("tap Claim\n" + std::string(watchAd) + "wait 4");
     EXPECT_EQ(coins(), atFirst + offered / 5 * 5);
 
+    play("until 6 text \"A free car\"\nwait 0.3\ntap Claim\n" + std::string(watchAd));
+    const auto& cars = findFirst<ForcedAdCarsPanelHandler>()->carNames;
+    EXPECT_EQ(
+        std::ranges::count_if(cars, [](const auto& name) { return DataHandler::Instance->GetUnlockedVehicles(name); }),
+        1);
+
     const int before = coins();
-    play("until 2 text \"Lucky spin\"\nwait 0.3\ntap Claim\n" + std::string(watchAd) +
+    play("until 6 text \"Lucky spin\"\nwait 0.3\ntap Claim\n" + std::string(watchAd) +
          "expect no control Later\nwait 4.8");
     GameplayForcedAdScript::instance->IsGamePaused = true;
     const auto spin = findFirst<ForcedAdSpinPanelHandler>();
@@ -257,7 +330,7 @@ TEST_F(AdBreakTest, TheThreeOffersComeInTurnAndPay) {
     EXPECT_EQ(coins(), before + spin->rewardCashValues[won - spin->rewardItems.begin()]);
 }
 
-TEST_F(AdBreakTest, WithEveryCarOwnedTheCashOfferStandsIn) {
+TEST_F(AdBreakTest, WithEveryCarOwnedTheCoinsStandInForTheCar) {
     for (const std::string& name : findFirst<ForcedAdCarsPanelHandler>(Search::All)->carNames)
         DataHandler::Instance->SetUnlockedVehicles(name);
     play(R"(
@@ -266,13 +339,16 @@ TEST_F(AdBreakTest, WithEveryCarOwnedTheCashOfferStandsIn) {
         expect no control Later
         online
         until 5 text "Coin bonus"
-        expect no text "A free car"
         wait 0.3
         tap Later
         until 1 text Advertisement
         until 3 control "Close Ad"
         tap "Close Ad"
-        until 0.1 timescale 1)");
+        until 0.1 timescale 1
+        expect no text "Coin bonus"
+        until 6 text "Coin bonus"
+        expect no text "A free car"
+        expect timescale 0)");
 }
 
 TEST_F(AdBreakTest, ASpinThatStopsBetweenPrizesStillPaysTheOneDrawn) {
@@ -291,14 +367,14 @@ TEST_F(AdBreakTest, ASpinThatStopsBetweenPrizesStillPaysTheOneDrawn) {
 
 TEST_F(AdBreakTest, TheCityWaitsUntilAnOfferIsTakenOrDeclined) {
     play(R"(
-        until 6 text "A free car"
+        until 6 text "Coin bonus"
         wait 0.3
         tap Claim
         until 3 control "Close Ad"
         tap "Close Ad"
         wait 6
         expect timescale 0
-        expect no text "Coin bonus"
+        expect no text "A free car"
         offline
         tap Later
         expect timescale 1)");

@@ -54,7 +54,7 @@ TEST_F(StartUpTest, ComingBackRunsPlayOnUnlessTheGameItselfHadStoppedIt) {
         std::optional<float> meanwhile;
         float after;
     };
-    play("scene MainMenu_Scene");
+    play("wait 0.5\nscene MainMenu_Scene");  // once the consent step has had its answer
     for (const Case& trip : {Case{1, {}, 1}, Case{0.1f, {}, 1}, Case{0, {}, 0}, Case{1, 0, 0}, Case{0, 1, 1}}) {
         time::setScale(trip.before);
         play("background");

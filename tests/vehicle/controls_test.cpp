@@ -3,7 +3,9 @@
 #include "engine/input/input.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/light.h"
+#include "engine/render/particles.h"
 #include "engine/scene/find.h"
+#include "vehicle/car_attachments.h"
 #include "vehicle/car_lights.h"
 #include "vehicle/customization.h"
 #include "vehicle/customization_menu.h"
@@ -113,7 +115,7 @@ TEST_F(TuningTest, WhatTheMenuSavesComesBackOnTheNextCar) {
     const float camber = car->RearRightWheelCollider->camber;
     EXPECT_GT(camber, 1);
 
-    for (const auto& [typed, shown] : {std::pair{"999", "300"}, {"fast", "300"}, {"150", "150"}}) {
+    for (const auto& [typed, shown] : {std::pair{"999", "300"}, {"fast", "10"}, {"212.5", "212.5"}, {"150", "150"}}) {
         menu->maxSpeed->label->text = typed;
         menu->maxSpeed->submitted(typed);
         EXPECT_EQ(menu->maxSpeed->label->text, shown);
@@ -147,6 +149,41 @@ TEST_F(TuningTest, ColoursKeepTheirEncodingAndDamagedOnesChangeNothing) {
         tuning::LoadStats(*car);
         EXPECT_EQ(lamp, rgb(0x3388ff)) << damaged;
     }
+}
+
+TEST_F(TuningTest, TheSmokePreviewRevsTheCarOnTheSpotInItsSmoke) {
+    spawn();
+    tuning::SetSmokeParticle(*car, true);
+    wait(1);
+    const auto emitting = [](const Ref<ParticleSystem>& dust) { return dust->emitting; };
+    EXPECT_TRUE(std::ranges::any_of(car->RearLeftWheelCollider->allWheelParticles, emitting));
+    EXPECT_LT(car->speed, 1);
+    tuning::SetSmokeParticle(*car, false);
+    wait(0.5f);
+    EXPECT_FALSE(std::ranges::any_of(car->RearLeftWheelCollider->allWheelParticles, emitting));
+}
+
+TEST_F(TuningTest, TheFlamePreviewShowsOnACarWithItsEngineOff) {
+    spawn();
+    car->KillEngine();
+    const auto exhausts = car->object().getAllInChildren<Zavik_Exhaust_Mivo>();
+    ASSERT_FALSE(exhausts.empty());
+    tuning::SetExhaustFlame(*car, true);
+    wait(0.2f);
+    EXPECT_TRUE(exhausts[0]->flame->emitting) << "every car in the garage stands with its engine off";
+    tuning::SetExhaustFlame(*car, false);
+    wait(0.2f);
+    EXPECT_FALSE(exhausts[0]->flame->emitting);
+}
+
+TEST_F(TuningTest, DamagedNumbersLeaveACarThatDrives) {
+    spawn();
+    for (const char* key : {"Car_FrontSuspensionsSpring", "Car_RearSuspensionsSpring"}) prefs::setFloat(key, -40000);
+    for (const char* key : {"Car_FrontSuspensionsDistance", "Car_RearSuspensionsDistance"}) prefs::setFloat(key, 50);
+    prefs::setFloat("Car_FrontCamber", 1e9f);
+    prefs::setFloat("Car_GearShiftingThreshold", -3);
+    tuning::LoadStats(*car);
+    reach(5);
 }
 
 }  // namespace

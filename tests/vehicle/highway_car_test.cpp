@@ -52,6 +52,20 @@ TEST_F(HighwayCarTest, GearTablesFollowTheTopSpeedAndStandAnyGearCount) {
     car->totalGears = 8;
     reach(120);
     EXPECT_GT(car->currentGear, 3);
+    car->maxspeed = 240;
+    wait(time::stepLength);
+    EXPECT_EQ(car->currentGear, 0) << "new curves start from the bottom gear";
+}
+
+TEST_F(HighwayCarTest, ACarHeldStillWithTheGasDownPullsAwayOnceFreed) {
+    spawn();
+    Object& wall = block({0, 1, 4}, {10, 2, 2});
+    press(1);
+    wait(3);
+    ASSERT_LT(car->speed, 5);
+    wall.destroy();
+    wait(2);
+    EXPECT_GT(car->speed, 10) << "the launching clutch must never open all the way";
 }
 
 TEST_F(HighwayCarTest, TheEngineWaitsForTheCameraAndAKilledStartStaysDead) {
@@ -142,6 +156,9 @@ TEST_F(HighwayCarTest, HardKnocksDentOnlyThatCarWithinALimitUntilRepaired) {
 
     crash(4);
     EXPECT_TRUE(car->repaired && !car->crashSound);
+    car->repairNow = true;
+    wait(0.1f);
+    EXPECT_FALSE(car->repairNow) << "a repair of a whole car is done at once, not kept for the next crash";
     for (int i = 0; i < 4; ++i) crash(25);
     EXPECT_NEAR(deepestDent(*parts.model.shell->mesh), car->maximumDamage, 0.001f);
     EXPECT_EQ(deepestDent(*pristine), 0);
@@ -226,6 +243,10 @@ TEST_F(EngineTest, SkidMarksOverwriteTheOldestSections) {
     frame();
     EXPECT_EQ(renderer.mesh->triangleCount(), 2 * 1023);
     EXPECT_TRUE(near(renderer.mesh->bounds.min, {-marks.markWidth / 2, marks.groundOffset, 6}));
+
+    marks.AddSkidMark({0, 0, 5000}, axis::up, 1, last);
+    frame();
+    EXPECT_EQ(renderer.mesh->triangleCount(), 2 * 1022) << "a wheel that was put far away starts a new mark";
 }
 
 }  // namespace

@@ -35,10 +35,10 @@ float FrameStats::worstSimulationMs(float percentile) const {
 
 std::string FrameStats::json() const {
     return fmt::format(
-        R"({{"frames":{},"sim_ms_mean":{:.3f},"sim_ms_p99":{:.3f},"render_ms_mean":{:.2f},"draw_calls":{},)"
-        R"("triangles":{},"objects":{},"load_ms":{:.0f},"rss_mb":{:.1f},"faults":{}}})",
-        simulationMs.size(), meanSimulationMs(), worstSimulationMs(), meanDrawingMs(), drawCalls, triangles,
-        world().objectCount, loadMs, residentMegabytes(), faultCount());
+        R"({{"frames":{},"sim_ms_mean":{:.3f},"sim_ms_p99":{:.3f},"step_ms_mean":{:.3f},"render_ms_mean":{:.2f},)"
+        R"("draw_calls":{},"triangles":{},"objects":{},"load_ms":{:.0f},"rss_mb":{:.1f},"faults":{}}})",
+        simulationMs.size(), meanSimulationMs(), worstSimulationMs(), meanPhysicsStepMs(), meanDrawingMs(), drawCalls,
+        triangles, world().objectCount, loadMs, residentMegabytes(), faultCount());
 }
 
 double threadMilliseconds() { return millisecondsOn(CLOCK_THREAD_CPUTIME_ID); }

@@ -51,6 +51,7 @@ void HeadlessRun::setInBackground(bool inBackground) {
 void HeadlessRun::frame() {
     device.clock += std::chrono::duration<double>(frameLength);
     const double before = threadMilliseconds();
+    const Engine::StepCost stepsBefore = Engine::physicsCost();
     engine_->frame(frameLength);
     const auto spent = float(threadMilliseconds() - before);
 
@@ -58,6 +59,8 @@ void HeadlessRun::frame() {
         stats = {.loadMs = spent};
     } else {
         stats.simulationMs.push_back(spent);
+        stats.physicsMs += Engine::physicsCost().milliseconds - stepsBefore.milliseconds;
+        stats.physicsSteps += Engine::physicsCost().steps - stepsBefore.steps;
     }
     if (options_.drawsEveryFrame) draw();
     if (film_ && time::frameCount() % framesPerFilmFrame == 0) film_->add(capture());

@@ -9,6 +9,8 @@
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "openworld/population/ai_vehicle.h"
+#include "openworld/population/population_spawner.h"
+#include "openworld/population/traffic_manager.h"
 #include "playtest/headless_run.h"
 
 namespace kerb {
@@ -86,8 +88,8 @@ TrafficRecord watchTraffic(HeadlessRun& game, Vec3 junction, float seconds) {
         city::parkCars();
         // Cars stop for a player within ten metres, so the watcher stands well back.
         Object& watcher = Object::create("Watcher", junction + Vec3(16, 8, 16), euler(10, 225, 0));
-        watcher.add<Camera>();
-        city::buildTraffic(watcher);
+        Camera& camera = watcher.add<Camera>();
+        city::buildTraffic(watcher).object().getInChildren<CreateAI>()->Cameras = {camera};
     });
     game.loadScene("Traffic");
     const auto record = std::make_shared<TrafficRecord>();

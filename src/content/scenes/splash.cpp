@@ -27,6 +27,7 @@ void addTitle() {
         .shadow = true;
 
     auto& splash = root.add<InitialSceneHandler>();
+    splash.Sdelay = 5.5f;
     splash.SliderFiller = bar(root, "Bar", {anchor::bottom, {0, 70}, {-220, 16}, {1, 0}});
     label(root, "Loading", {anchor::bottomLeft, {110, 96}, {400, 70}}, Text::Heading, anchor::left).shadow = true;
 }

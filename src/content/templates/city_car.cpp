@@ -80,8 +80,8 @@ CityCar buildCityCar(Object& root, const fleet::Vehicle& vehicle, CarRole role) 
 
     AIVehicle& brain = addBrain(root, vehicle, car.model);
     car.brain = brain;
-    brain.TrafficCar = role == CarRole::Traffic;
-    brain.vehicleStatus = brain.TrafficCar ? VehicleStatus::AI : VehicleStatus::EmptyOff;
+    const bool traffic = role == CarRole::Traffic;
+    brain.vehicleStatus = traffic ? VehicleStatus::AI : VehicleStatus::EmptyOff;
     brain.IsPoliceCar = vehicle.name == fleet::special(fleet::Special::Police).name;
     brain.zavik_CarControllerV3 = car.controller;
     brain.playerType = root.get<PlayerType>();
@@ -95,13 +95,13 @@ CityCar buildCityCar(Object& root, const fleet::Vehicle& vehicle, CarRole role) 
     addDoor(car, vehicle, role);
     addSeats(car, vehicle, role);
 
-    makeDestructible(root, vehicle, car.model).TrafficCar = brain.TrafficCar;
+    makeDestructible(root, vehicle, car.model).TrafficCar = traffic;
     root.get<Health>()->drawsAim = true;  // or any passer-by on the horizon would pull the sights off it
     root.get<Health>()->damaged.add(brain, [&brain](const Damage&) { brain.OnDamageReceived(); });
     addStunts(root);
 
     brain.destroyGameObject = root.add<DestroyGameObject>();
-    if (brain.TrafficCar) {
+    if (traffic) {
         brain.destroyGameObject->myRoot = root;
         brain.destroyGameObject->vehicle = true;
     }

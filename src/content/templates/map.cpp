@@ -55,7 +55,7 @@ void addCornerMap(MapParts& parts, Object& canvas) {
     picture(*minimap.targetArrow, "Arrow", fill(7), icon("navigation"), accent);
 }
 
-void addFullMap(MapParts& parts, Object& canvas, const Rect& extent) {
+void addFullMap(MapParts& parts, Object& canvas) {
     Minimap& minimap = *parts.minimap;
     Object& screen = group(canvas, "Full Map");
     // Opaque, for the controls and readouts of the game behind would show through a translucent one as a muddle.
@@ -71,8 +71,6 @@ void addFullMap(MapParts& parts, Object& canvas, const Rect& extent) {
     auto& mover = sheet.add<MoveMap>();
     mover.minimap = minimap;
     mover.bigMapView = minimap.full.camera;
-    const Vec2 halfView = fullSize / fullSize.y * fullReach;
-    mover.range = {glm::min(extent.min + halfView, extent.centre()), glm::max(extent.max - halfView, extent.centre())};
 
     parts.back = iconButton(screen, "Close map", {anchor::topRight, Vec2(-margin), Vec2(touchTarget)}, "close",
                             Style::Primary, actions::map);
@@ -99,14 +97,14 @@ Object& addMapSheet(std::string name, MeshPtr mesh) {
 
 }  // namespace
 
-MapParts buildMinimap(MeshPtr ground, const Rect& extent) {
+MapParts buildMinimap(MeshPtr ground) {
     addMapSheet("Map Ground", std::move(ground));
 
     Object& canvas = theme::canvas("MiniMap", order::map);
     canvas.add<CanvasGroup>();
     MapParts parts{.minimap = canvas.add<Minimap>()};
     addCornerMap(parts, canvas);
-    addFullMap(parts, canvas, extent);
+    addFullMap(parts, canvas);
     return parts;
 }
 

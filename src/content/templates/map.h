@@ -21,8 +21,8 @@ inline constexpr float minimapReach = 105;
 /// Canvas units; it sits in the top left corner, within the theme's margin.
 inline constexpr float minimapSize = 290;
 
-/// `ground` is the place from above, just below height 0; `extent` is as far as the large map can be dragged.
-MapParts buildMinimap(MeshPtr ground, const Rect& extent);
+/// `ground` is the place from above, just below height 0.
+MapParts buildMinimap(MeshPtr ground);
 
 /// Names on the ground of the map, such as those of the streets, whose tops face `up` on the plan (x east, y north)
 /// as laid in `asLaid`; `turned` holds each name again, turned half round about its middle. The map shows whichever

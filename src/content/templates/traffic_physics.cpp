@@ -13,11 +13,12 @@ constexpr float heavyVehicle = 3000;   // kg
 constexpr float turningRadius = 3.4f;  // metres; even a bus must keep its lane round a corner
 constexpr unsigned tyreSmoke = 0xe6e6e6;
 
-void addSounds(Object& root, VehicleControl::CarSounds& sounds, carSounds::Engine engine) {
+void addSounds(Object& root, VehicleControl::CarSounds& sounds, carSounds::Engine engine, bool doors) {
     Object& holder = root.addChild("Traffic Sounds");
     sounds.IdleEngine = addVehicleLoop(holder, carSounds::engineOffLoad(engine, 0.2f), 0, {2, 30});
     sounds.crash = addVehicleSound(holder, carSounds::crashes().at(0));
     sounds.horn = addVehicleSound(holder, carSounds::horn(engine), 0.6f);
+    if (!doors) return;
     sounds.openDoor = addVehicleSound(holder, carSounds::doorOpen());
     sounds.closeDoor = addVehicleSound(holder, carSounds::doorClose());
 }
@@ -56,7 +57,8 @@ VehicleControl& addTrafficPhysics(Object& root, const fleet::Vehicle& vehicle, c
     if (model.brakeLamps) control.carLights.brakeLights = {model.brakeLamps};
     if (model.reverseLamps) control.carLights.reverseLights = {model.reverseLamps};
     addSounds(root, control.carSounds,
-              vehicle.mass > heavyVehicle ? carSounds::Engine::Diesel : carSounds::Engine::Small);
+              vehicle.mass > heavyVehicle ? carSounds::Engine::Diesel : carSounds::Engine::Small,
+              vehicle.kind != fleet::Kind::Quad);  // a quad has no doors to sound
     return control;
 }
 

@@ -33,14 +33,18 @@ void AudioSource::pause() {
 void AudioSource::stop() { mixer().stopAll(*this); }
 
 bool AudioSource::playing() const {
-    const auto voice = voice_.lock();
-    return (voice && !voice->ended && !voice->paused) || mixer().isPlaying(*this);
+    const auto sounding = [](const std::weak_ptr<Voice>& weak) {
+        const auto voice = weak.lock();
+        return voice && !voice->ended && !voice->paused;
+    };
+    return sounding(voice_) || std::ranges::any_of(shots_, sounding);
 }
 
 void AudioSource::playOneShot(ClipPtr shot, float volumeScale) {
-    if (live())
-        mixer().start(
-            {.clip = std::move(shot), .source = *this, .needsSource = true, .oneShot = true, .volume = volumeScale});
+    if (!live()) return;
+    std::erase_if(shots_, [](const std::weak_ptr<Voice>& voice) { return voice.expired(); });
+    shots_.push_back(mixer().start(
+        {.clip = std::move(shot), .source = *this, .needsSource = true, .oneShot = true, .volume = volumeScale}));
 }
 
 namespace audio {

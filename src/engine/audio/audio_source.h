@@ -56,6 +56,7 @@ private:
     void onDisable() override { stop(); }
 
     std::weak_ptr<struct Voice> voice_;
+    std::vector<std::weak_ptr<Voice>> shots_;  // one-shots that may still sound
 };
 
 /// The listener is the main camera.

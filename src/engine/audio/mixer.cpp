@@ -37,11 +37,6 @@ void Mixer::stopAll(const AudioSource& source) {
     for (const auto& voice : voices_) voice->ended |= voice->source.get() == &source;
 }
 
-bool Mixer::isPlaying(const AudioSource& source) const {
-    return std::ranges::any_of(
-        voices_, [&](const auto& voice) { return voice->source.get() == &source && !voice->ended && !voice->paused; });
-}
-
 void Mixer::advance(Voice& voice, float realSeconds) const {
     const AudioSource* source = voice.source.get();
     voice.gain = voice.volume;

@@ -43,7 +43,6 @@ public:
 
     std::weak_ptr<Voice> start(Voice voice);
     void stopAll(const AudioSource& source);
-    bool isPlaying(const AudioSource& source) const;
     const std::vector<std::shared_ptr<Voice>>& voices() const { return voices_; }
     void update(float realSeconds);
 

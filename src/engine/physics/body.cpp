@@ -1,6 +1,7 @@
 #include "engine/physics/body.h"
 
 #include "engine/physics/physics.h"
+#include "engine/scene/world.h"
 
 namespace kerb::physics {
 namespace {
@@ -18,6 +19,14 @@ Ref<RigidBody> bodyAbove(const Object& object) {
     const Ref<RigidBody> own = object.get<RigidBody>();
     if (own && own->enabled()) return own;
     return object.parent() ? bodyAbove(*object.parent()) : nullptr;
+}
+
+Ref<RigidBody> BodyAbove::of(const Object& object) const {
+    if (revision_ != world().treeRevision) {
+        body_ = bodyAbove(object);
+        revision_ = world().treeRevision;
+    }
+    return body_;
 }
 
 bool Body::asleep() const { return dynamic() && stillFor >= sleepDelay; }

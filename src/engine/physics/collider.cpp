@@ -13,7 +13,7 @@ void Collider::reshape() {
     onTreeChange();
 }
 
-Ref<RigidBody> Collider::body() const { return physics::bodyAbove(object()); }
+Ref<RigidBody> Collider::body() const { return body_.of(object()); }
 
 Bounds Collider::bounds() const { return localBounds().transformed(object().matrix()); }
 

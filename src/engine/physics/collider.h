@@ -10,6 +10,16 @@ struct Mesh;
 namespace physics {
 struct Proxy;
 struct Shape;
+
+/// The rigid body at or above an object, remembered until the tree or its components change.
+class BodyAbove {
+public:
+    Ref<RigidBody> of(const Object& object) const;
+
+private:
+    mutable Ref<RigidBody> body_;
+    mutable unsigned revision_ = 0;  // of the tree when last looked up; it never starts at 0
+};
 }  // namespace physics
 
 /// How a surface slides and bounces. Surfaces are told apart by which one they are, not by their numbers.
@@ -49,6 +59,7 @@ private:
     virtual std::shared_ptr<const physics::Shape> makeShape(Vec3 scale) const = 0;
 
     std::shared_ptr<physics::Proxy> proxy_;  // while live
+    physics::BodyAbove body_;
 };
 
 class BoxCollider : public Collider {

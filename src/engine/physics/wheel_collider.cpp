@@ -54,6 +54,6 @@ Pose WheelCollider::worldPose() const {
     return {object().pointToWorld(centre) - object().up() * drop, rotation() * euler(degrees(angle), steerAngle, 0)};
 }
 
-Ref<RigidBody> WheelCollider::body() const { return physics::bodyAbove(object()); }
+Ref<RigidBody> WheelCollider::body() const { return body_.of(object()); }
 
 }  // namespace kerb

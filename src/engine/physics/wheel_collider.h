@@ -72,6 +72,7 @@ private:
     void onTreeChange() override;
 
     std::unique_ptr<physics::Wheel> wheel_;
+    physics::BodyAbove body_;
 };
 
 }  // namespace kerb

@@ -1,4 +1,5 @@
 #include "engine/render/renderer.h"
+#include "engine/core/memory.h"
 
 #include <set>
 
@@ -127,7 +128,9 @@ DrawStats Renderer::draw(const Overlay& overlay, int width, int height) {
     state.screenSize = {width, height};
     state.context.stats = {};
     state.context.unflushed = 0;
-    state.context.store.freeOrphans();
+    // As many at once as this come of a scene load, whose memory the card should give back as the heap has.
+    constexpr int manyOrphans = 32;
+    if (state.context.store.freeOrphans() >= manyOrphans) releaseFreedMemory();
     std::erase_if(state.targets, [](const auto& pair) { return pair.second.texture.expired(); });
     state.prepared.clear();
     state.tookPhotograph = false;

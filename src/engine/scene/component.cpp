@@ -6,7 +6,9 @@
 namespace kerb {
 
 void Component::setEnabled(bool enabled) {
-    if (std::exchange(enabled_, enabled) != enabled && created_) world().refreshActivity(*this);
+    if (std::exchange(enabled_, enabled) == enabled) return;
+    ++world().treeRevision;
+    if (created_) world().refreshActivity(*this);
 }
 
 void Component::remove() { world().doom(*this); }

@@ -26,6 +26,7 @@ void Object::attach(std::unique_ptr<Component> component, unsigned hooks) {
     component->object_ = this;
     component->hooks_ = hooks;
     Component& added = *components_.emplace_back(std::move(component));
+    ++kerb::world().treeRevision;
     if (active_) kerb::world().refreshActivity(added);
 }
 
@@ -70,6 +71,7 @@ void Object::setParent(Ref<Object> parent, Keep keep) {
     siblings().erase(at);
     parent_ = parent.get();
     siblings().push_back(std::move(self));
+    ++kerb::world().treeRevision;
 
     markMoved();
     if (keep == Keep::WorldPose) {

@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/memory.h"
 #include "engine/core/run_state.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/time/frame_clock.h"
@@ -83,12 +85,16 @@ void applyPendingLoad() {
 
     world().clear(false);
     scheduler().freeFinished();  // what the old scene's routines hold, such as a borrowed time scale, goes with them
+    resources::forgetAsking();
     catalogue->active = index;
     frameClock().sceneLoadedAt = frameClock().now;
     {
         const Construction construction;
         guarded(activeName(), catalogue->scenes[index].build);
     }
+    // What the scene before used and this one does not goes now, and its memory goes back to the system.
+    resources::releaseUnasked();
+    releaseFreedMemory();
     catalogue->loaded(activeName());
 }
 

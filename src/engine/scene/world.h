@@ -12,6 +12,8 @@ public:
     std::vector<std::unique_ptr<Object>> roots;
     std::set<const std::type_info*> createdClasses;  // of every component created so far
     int objectCount = 0;
+    /// Changes whenever a component comes, goes or is switched on or off, or an object changes parent.
+    unsigned treeRevision = 1;
 
     Object& createObject(std::string name, Object* parent);
     void beginConstruction() { ++constructionDepth_; }

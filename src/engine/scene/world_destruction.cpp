@@ -65,6 +65,7 @@ void World::sweepDoomed() {
             retire(dying);
         }
 
+        ++treeRevision;
         for (const auto& component : loose) {
             std::erase_if(component->object_->components_,
                           [&](const auto& own) { return own.get() == component.get(); });

@@ -34,18 +34,37 @@ Ref<Control> controlFor(Key key, const Survey& survey) {
     return {};
 }
 
-void followHeldKey(Key key, Stroke& stroke) {
+/// One survey for all the keys of a frame, taken when first needed and again after anything has been pressed.
+class LazySurvey {
+public:
+    const Survey& get() {
+        if (!survey_) survey_.emplace();
+        return *survey_;
+    }
+    void forget() { survey_.reset(); }
+
+private:
+    std::optional<Survey> survey_;
+};
+
+void followHeldKey(Key key, Stroke& stroke, LazySurvey& lazySurvey) {
     if (stroke.spent) return;
-    const Survey survey;
+    const Survey& survey = lazySurvey.get();
     const Ref<Control> control = controlFor(key, survey);
     if (stroke.control && stroke.control->heldBy(fingerOf(key))) {
-        if (control != stroke.control) stroke.control->release();
+        if (control == stroke.control) return;
+        lazySurvey.forget();
+        stroke.control->release();
     } else if (!control) {
         stroke.spent = input::pressed(key) && navigates(key, survey);
-        if (stroke.spent) navigate(key);
+        if (!stroke.spent) return;
+        lazySurvey.forget();
+        navigate(key);
     } else if (!control->held() && (input::pressed(key) || !control->clicks())) {
         stroke = {control, control->clicks()};
-        control->press({fingerOf(key), survey.find(*control)->visibleBounds().centre()});
+        const Vec2 where = survey.find(*control)->visibleBounds().centre();
+        lazySurvey.forget();
+        control->press({fingerOf(key), where});
         if (stroke.spent && control->live()) control->click();
     }
 }
@@ -68,11 +87,12 @@ void dispatchKeys() {
         const Ref<Control> control = std::exchange(stroke, {}).control;
         if (control && control->heldBy(fingerOf(Key(index)))) control->release();
     }
+    LazySurvey survey;
     for (int index = 0; index < int(Key::Count); ++index) {
         if (!input::held(Key(index))) continue;
         Stroke& stroke = (*strokes)[index];
         stroke.spent |= typing && Key(index) < Key::MouseLeft;
-        followHeldKey(Key(index), stroke);
+        followHeldKey(Key(index), stroke, survey);
     }
 }
 

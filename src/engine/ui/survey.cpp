@@ -1,11 +1,27 @@
 #include "engine/ui/survey.h"
 
+#include <unordered_map>
+
 #include "engine/ui/ui_system.h"
 
 namespace kerb::ui {
 namespace {
 
 constexpr float heldScale = 0.94f, heldShade = 0.8f, lockedAlpha = 0.45f;
+
+enum class Kind { Other, Graphic, Control };
+
+/// What a component is to the interface. A cast that fails costs many times a lookup, so each class is cast once.
+Kind kindOf(const Component& part) {
+    static std::unordered_map<const std::type_info*, Kind> kinds;  // the same in every run
+    const auto [at, fresh] = kinds.try_emplace(&typeid(part));
+    if (fresh) {
+        at->second = dynamic_cast<const Graphic*>(&part)   ? Kind::Graphic
+                     : dynamic_cast<const Control*>(&part) ? Kind::Control
+                                                           : Kind::Other;
+    }
+    return at->second;
+}
 
 /// The components of one object that the interface cares about.
 struct Parts {
@@ -30,8 +46,8 @@ struct Parts {
                 stack = static_cast<Stack*>(part);
             else if (type == &typeid(CanvasGroup))
                 group = static_cast<CanvasGroup*>(part);
-            else if (!control)
-                control = dynamic_cast<Control*>(part);
+            else if (!control && kindOf(*part) == Kind::Control)
+                control = static_cast<Control*>(part);
         }
     }
 };
@@ -67,8 +83,9 @@ void Survey::visit(const Object& object, Element state, bool isCanvas) {
     const Rect bounds = state.placement.bounds();
     if (bounds.overlaps(state.clip)) {
         for (const auto& component : object.components()) {
-            auto* graphic = component.get() == parts.rect ? nullptr : dynamic_cast<Graphic*>(component.get());
-            if (!graphic || !graphic->enabled() || (scope_ == Of::Touchables && !graphic->blocksTouches)) continue;
+            if (kindOf(*component) != Kind::Graphic) continue;
+            auto* graphic = static_cast<Graphic*>(component.get());
+            if (!graphic->enabled() || (scope_ == Of::Touchables && !graphic->blocksTouches)) continue;
             elements_.emplace_back(state).graphic = graphic;
         }
         if (parts.control) {

@@ -70,7 +70,6 @@ void MyGameManager::OnExitHeli() {
 
 void MyGameManager::setFlying(bool flying) {
     for (const auto& part : {Player, PlayerCanvas, PlayerCamera}) part->setActive(!flying);
-    if (DogObject) DogObject->setActive(!flying);
     for (const auto& part : {HeliCam, HeliCanvas}) part->setActive(flying);
     SetActivePlayerButtons(!flying);             // the phone among them, which cannot deliver into the air
     HeliEnterButton->object().setActive(false);  // the door offers it again

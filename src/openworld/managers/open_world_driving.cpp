@@ -1,6 +1,5 @@
 // What the city's manager does for whoever drives: control choices, locked cars, notices and the police.
 #include "engine/audio/audio_source.h"
-#include "engine/nav/nav_mesh.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/time/tween.h"
 #include "openworld/managers/open_world_manager.h"
@@ -20,7 +19,7 @@ using Steering = Settings::MobileController;
 
 constexpr float nitroAboveArrows = 380, nitroAboveWheel = 520;  // canvas units
 constexpr float nitroSlideTime = 0.25f, lowHealthTime = 5;      // seconds
-constexpr float policeDistance = 20, policeDrop = 0.15f;        // metres behind the player
+constexpr float policeDistance = 20;                            // metres behind the player
 
 }  // namespace
 
@@ -95,8 +94,8 @@ void MyOpenWorldManager::HideSpeedText(PlayerTypeEnum type) {
 }
 
 void MyOpenWorldManager::countPlayerHealthPickup() {
-    constexpr int freePickups = PlayerHealthPickupTrigger::freePickups;
-    if (currentPickupHealthCount >= freePickups || ++currentPickupHealthCount < freePickups) return;
+    if (playerHealthPickupTriggers.at(0)->rewardedAdIcon->activeSelf()) return;
+    if (++currentPickupHealthCount < PlayerHealthPickupTrigger::freePickups) return;
     for (const auto& pickup : playerHealthPickupTriggers) pickup->rewardedAdIcon->setActive(true);
 }
 
@@ -128,16 +127,9 @@ void MyOpenWorldManager::showPoliceMessage(std::string message) {
 void MyOpenWorldManager::RelocateCarToPlayer() {
     const Object& chased = *PoliceCarAIController->player;
     const Vec3 target = withY(chased.position(), PoliceCar->position().y);
-    const Vec3 behind = target - flattened(chased.forward()) * policeDistance;
-    // Never inside a building, nor at a depth that it has fallen to.
-    const auto ground = nav::nearestPoint(flattened(behind), policeDistance);
-    PoliceCar->setPosition(ground ? *ground + axis::up * policeDrop : behind);
-    PoliceCar->lookAt(withY(target, PoliceCar->position().y));
+    PoliceCar->setPosition(target - flattened(chased.forward()) * policeDistance);
+    PoliceCar->lookAt(target);
     PoliceCar->setActive(true);
-    // It goes on the way that it now faces, not the way that it was going.
-    RigidBody& body = *PoliceCar->get<RigidBody>();
-    body.setVelocity(PoliceCar->forward() * length(flattened(body.velocity())));
-    body.setAngularVelocity({});
 }
 
 }  // namespace kerb

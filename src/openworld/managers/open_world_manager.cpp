@@ -1,13 +1,13 @@
 // The start of play in the city, the pause, and the ways out.
 #include "openworld/managers/open_world_manager.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/singleton.h"
 #include "openworld/managers/followers.h"
 #include "openworld/managers/game_manager.h"
-#include "openworld/managers/sound_manager.h"
 #include "services/ad_pacing.h"
 #include "services/max_ads_manager.h"
 #include "shell/data_handler.h"
@@ -18,6 +18,9 @@ namespace {
 
 constexpr int spareCar = 0, firstBike = 9, spareBike = 10;  // showroom indices
 constexpr float minimapDelay = 0.5f;                        // seconds
+
+/// The volume is left as it is unless the player keeps it full.
+bool fullVolume() { return DataHandler::Instance && DataHandler::Instance->MasterVolume() == 1.0f; }
 
 }  // namespace
 
@@ -77,16 +80,15 @@ void MyOpenWorldManager::PauseGame(bool paused) {
     if (!paused) return resume();
     if (MaxAdsManager::Instance) MaxAdsManager::Instance->ShowMaxInterstitialAd();
     time::setScale(0);
-    audio::setListenerVolume(0);
+    if (fullVolume()) audio::setListenerVolume(0);
     (isInMission ? PausePanelInMission : PausePanel)->setActive(true);
     MiniMapCanvas->setActive(false);
 }
 
 void MyOpenWorldManager::resume() {
     time::setScale(1);
-    applySavedVolume();
-    PausePanel->setActive(false);
-    PausePanelInMission->setActive(false);
+    if (fullVolume()) audio::setListenerVolume(1);
+    (isInMission ? PausePanelInMission : PausePanel)->setActive(false);
     MiniMapCanvas->setActive(true);
 }
 
@@ -95,24 +97,25 @@ void MyOpenWorldManager::toCityorMainmenu(std::string sceneName) {
         return log::warning("The city has no way out to {}", sceneName);
     MissionCompletePanel->setActive(false);
     MissionFailedPanel->setActive(false);
-    run(leaveFor(std::move(sceneName)));
+    run(leaveFor(std::move(sceneName), true));
 }
 
-Routine MyOpenWorldManager::leaveFor(std::string sceneName) {
+Routine MyOpenWorldManager::leaveFor(std::string sceneName, bool endsMission) {
     LoadingScreen->setActive(true);
     co_await seconds(loadingTime);
-    isInMission = false;
+    if (endsMission) isInMission = false;
     co_await loadWhenReady(std::move(sceneName));
 }
 
 void MyOpenWorldManager::MainMenuSceneLoad() {
-    resume();
-    run(leaveFor(menuScene));
+    time::setScale(1);
+    if (fullVolume()) audio::setListenerVolume(1);
+    run(leaveFor(menuScene, false));
 }
 
 void MyOpenWorldManager::ResetScene() {
-    resume();
-    run(leaveFor(scenes::activeName()));
+    time::setScale(1);
+    run(leaveFor(scenes::activeName(), false));
 }
 
 }  // namespace kerb

@@ -143,7 +143,7 @@ private:
     void reportStart();
     void SetMinimapTarget();
     void resume();
-    Routine leaveFor(std::string sceneName);
+    Routine leaveFor(std::string sceneName, bool endsMission);
 
     void showControlChoices();
     void showPoliceMessage(std::string message);

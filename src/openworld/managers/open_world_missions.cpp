@@ -70,7 +70,6 @@ Routine MyOpenWorldManager::beginMission() {
     MissionsPanel->setActive(false);
     Fader->setActive(true);
     isInMission = true;
-    if (PoliceCarAIController) PoliceCarAIController->callOff();
     showMission(true);
     if (_missionType == MissionType::StuntCrashTrigger) {
         MiniMapCanvas->setActive(false);
@@ -114,10 +113,12 @@ void MyOpenWorldManager::RestartlevelInOpenWorld() { run(restartMission()); }
 
 Routine MyOpenWorldManager::restartMission() {
     showMission(false);
-    MyGameManager::instance->RevivePlayer();
+    // Out of the pause with its sound and map, or a retry after a failure, whose player comes back.
     resume();
-    MissionFailedPanel->setActive(false);
     LoadingScreen->setActive(true);
+    PausePanel->setActive(false);
+    MyGameManager::instance->RevivePlayer();
+    MissionFailedPanel->setActive(false);
     co_await seconds(loadingTime);
     showMission(true);
     co_await seconds(restartSettlingTime);

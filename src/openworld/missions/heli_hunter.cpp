@@ -59,6 +59,7 @@ void HeliHunterLevelHandler::OnKillDisplayText() {
     Label& label = *word.get<Label>();
     label.text = dice().pick(AppreciationWord);
     word.setLocalScale(Vec3(0.5f));
+    word.setLocalPosition({});
     tween::scale(word, Vec3(1), animationDuration).ease(Ease::OutBack);
     tween::shake(*word.get<UiRect>(), shakeStrength, shakeDuration);
     tween::fade(label, 0, fadeOutDuration).delay(animationDuration + shakeDuration);
@@ -108,9 +109,10 @@ Routine EndlessPlaneSpawner::varyFriendSpeed() {
 
 Routine EndlessPlaneSpawner::swayFriend() {
     co_await seconds(steadyTime);
-    for (;; isPlayed = !isPlayed) {
+    for (;;) {
         TweenAnimation& sway = *HeliLevelHandler->FriendCarTarget->get<TweenAnimation>();
         isPlayed ? sway.playBackwards() : sway.restart();
+        isPlayed = !isPlayed;
         co_await seconds(float(dice().integer(4, 8)));
     }
 }

@@ -7,7 +7,6 @@
 #include "openworld/managers/open_world_manager.h"
 #include "openworld/managers/sound_manager.h"
 #include "openworld/missions/mission_operator.h"
-#include "shell/cash_manager.h"
 
 namespace kerb {
 namespace {
@@ -49,8 +48,6 @@ bool MissionHandler::isMissionAlreadyPlayed(const std::string& SceneName, int Le
 
 bool MissionHandler::MissionPassed() {
     if (!MyGameManager::instance->claimOutcome()) return false;
-    CashManager::instance->AddCash(reward, true);
-    SetNullTargetNavmeshPathDrawer();
     run(MissionPassedCorountine());
     return true;
 }

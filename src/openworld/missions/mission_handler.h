@@ -15,7 +15,6 @@ public:
     std::vector<Ref<Object>> MissionArray;  // each has a `MissionOperator`
     std::shared_ptr<MissionDataHandler> _MissionDataHandler = MissionDataHandler::shared();
     bool IsPlayingMission = false;
-    int reward = 0;  // coins for a pass
 
     Ref<CanvasGroup> PlayerCanvas, ZavikCanvas, MiniMap;
     Ref<Object> CutsceneBrainCamera, SubtitlePanel, MissionPassedPanel;
@@ -28,7 +27,7 @@ public:
     void ActiveMission(int missionIndex);
     bool isMissionAlreadyPlayed(const std::string& missionName) const;
     bool isMissionAlreadyPlayed(const std::string& SceneName, int LeveIndex) const;
-    /// Pays, shows the panel and then reloads the city. False when the mission has been passed or failed already.
+    /// Shows the panel and then reloads the city. False when the mission has been passed or failed already.
     bool MissionPassed();
 
     // Each goes through black, where `flag` turns the cutscene mode on or off.

@@ -33,7 +33,7 @@ Routine ChallengePlay::begin() {
     vehicle().setKinematic(true);
     vehicle().object().setPose(PlayerVehiclePos->pose());
     for (const Ref<Object>& clutter : objectsToBeOff) {
-        if (clutter && !vehicle().object().isWithin(*clutter)) clutter->setActive(false);
+        if (clutter) clutter->setActive(false);
     }
     if (isDisableMiniMap && MissionHandler::instance)
         MyGameManager::instance->SetActivethisCanvasGroup(*MissionHandler::instance->MiniMap, false);
@@ -46,8 +46,6 @@ Routine ChallengePlay::begin() {
 void ChallengePlay::RestartVehicle() {
     setEngine(true);
     vehicle().setKinematic(false);
-    vehicle().setVelocity({});
-    vehicle().setAngularVelocity({});
 }
 
 bool ChallengePlay::settle() {
@@ -57,17 +55,17 @@ bool ChallengePlay::settle() {
     return !OpenWorldManager->MissionFailedPanel->activeSelf();  // the player's death has ended it
 }
 
-bool ChallengePlay::fail() {
+bool ChallengePlay::fail(bool outOfFuel) {
     if (!settle()) return false;
     vehicle().setKinematic(true);
-    run(InvokeCrash());
+    run(InvokeCrash(outOfFuel));
     return true;
 }
 
-Routine ChallengePlay::InvokeCrash() {
+Routine ChallengePlay::InvokeCrash(bool outOfFuel) {
     co_await seconds(secondsBeforeFailure);
     OpenWorldManager->MissionFailed();
-    if (const Ref<CountdownScript> fuel = get<CountdownScript>()) fuel->ResetLevel();
+    if (outOfFuel) get<CountdownScript>()->ResetLevel();
 }
 
 void CountdownScript::onEnable() {
@@ -85,7 +83,7 @@ void CountdownScript::onFrame() {
     if (!CanCount) return;
     currentTime = std::max(currentTime - time::delta(), 0.f);
     showFuel();
-    if (currentTime == 0) get<ChallengePlay>()->fail();
+    if (currentTime == 0) get<ChallengePlay>()->fail(true);
 }
 
 void CountdownScript::showFuel() {

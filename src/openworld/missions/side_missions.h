@@ -44,14 +44,14 @@ public:
     RigidBody& vehicle() const;
     /// Ends the attempt: stops the engine and the fuel. False when it has ended already, as the first outcome stands.
     bool settle();
-    /// Ends it as lost, unless it has ended already.
-    bool fail();
+    /// Ends it as lost, unless it has ended already. Fuel that runs out also sets the checkpoints back.
+    bool fail(bool outOfFuel = false);
 
 private:
     void onEnable() override { run(begin()); }
     Routine begin();
     void RestartVehicle();
-    Routine InvokeCrash();
+    Routine InvokeCrash(bool outOfFuel);
     void setEngine(bool running);
 
     bool settled_ = false;

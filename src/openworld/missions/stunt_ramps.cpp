@@ -12,7 +12,7 @@ namespace kerb {
 namespace {
 
 constexpr float spinSeconds = 1, straighteningSeconds = 0.8f, reframingSeconds = 1;
-constexpr float groundReach = 1.2f;  // metres below the centre of mass
+constexpr float groundReach = 1.2f;  // metres
 constexpr int coinsPerIcon = 100, iconsPerRing = 5;
 
 float turnToLevel(float angle) { return deltaAngle(angle, 0); }
@@ -27,13 +27,13 @@ void Stunt::StuntRamp() {
 
 void Stunt::onTriggerEnter(Collider& other) {
     // Bikes only jump, and the traffic must not take the player's camera.
-    if (!hasTag(tags::car) || !other.enabled()) return;
+    if (!hasTag(tags::car)) return;
     if (other.hasTag(startStuntTag)) {
         other.setEnabled(false);
         originalRotation = rotation();
     } else if (other.hasTag(jumpTriggerTag)) {
         other.setEnabled(false);
-        if (!trick_.running()) trick_ = run(dice().chance(0.5f) ? OnBeforePerformFlip() : PerformBarrelRoll());
+        run(dice().chance(0.5f) ? OnBeforePerformFlip() : PerformBarrelRoll());
     }
 }
 
@@ -95,9 +95,7 @@ Routine Stunt::WaitForGroundRoll() {
 }
 
 bool Stunt::IsGrounded() const {
-    // The vehicle's origin lies on the road, where a ray could start beneath it.
-    const Vec3 from = object().pointToWorld(get<RigidBody>()->centreOfMass());
-    return physics::raycast(from, axis::down, groundReach, {.ignore = object()}).has_value();
+    return physics::raycast(position(), axis::down, groundReach, {.ignore = object()}).has_value();
 }
 
 void Stunt::RestRot() { object().setAngles({0, anglesOf(originalRotation).y, 0}); }

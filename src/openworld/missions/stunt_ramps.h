@@ -43,7 +43,6 @@ private:
     void restoreCamera();
 
     Quat originalRotation;  // at the foot of the ramp
-    Job trick_;
     Tween rotationTween;
 
     // The camera's own values, while it is borrowed.

@@ -81,7 +81,6 @@ bool PlayerMobileHanlder::refusedInVehicle() {
 }
 
 void PlayerMobileHanlder::PlayEmote(int index) {
-    if (refusedInVehicle()) return;
     MyGameManager::instance->DoEmote(fmt::format("Emote_{}", index));
     showPanel(MenuPanel);
     setOpen(false);

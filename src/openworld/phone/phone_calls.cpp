@@ -14,22 +14,6 @@ constexpr std::string_view codes[] = {"124", "125", "126", "127", "128"};
 constexpr int callsForAchievement = 20;
 constexpr float ringDelay = 0.05f;  // seconds
 constexpr float searchHeight = 10;  // metres above the caller
-constexpr int searchAttempts = 24;
-constexpr Vec3 roomForCar{3.4f, 1.4f, 6};
-
-/// Ground near the caller, by preference where a car neither lands on anything nor is out of reach.
-std::optional<Vec3> findGround(Vec3 caller, float radius) {
-    std::optional<Vec3> found;
-    for (int attempt = 0; attempt < searchAttempts; ++attempt) {
-        const Vec3 above = caller + flattened(dice().insideSphere()) * radius + axis::up * searchHeight;
-        const auto hit = physics::raycast(above, axis::down, infinity, {layers::scenery});
-        if (!hit) continue;
-        found = hit->point;
-        const Pose room{hit->point + axis::up * (roomForCar.y / 2 + 0.3f), {}};
-        if (std::abs(hit->point.y - caller.y) < 1 && physics::overlapBox(room, roomForCar).empty()) break;
-    }
-    return found;
-}
 
 }  // namespace
 
@@ -52,7 +36,7 @@ Routine PlayerMobileHanlder::call() {
     const bool spawned = index < std::ssize(codes) && SpawnCar(index);
     showResult(spawned);
     co_await showCall();
-    if (spawned && Car) run(settle(Car));
+    if (Car) run(settle(Car));
 }
 
 Routine PlayerMobileHanlder::showCall() {
@@ -76,8 +60,9 @@ bool PlayerMobileHanlder::SpawnCar(int index) {
         notice.object().setActive(true);
         return false;
     }
-    const std::optional<Vec3> ground = findGround(CurrentPlayerLocation->position(), spawnRadius);
-    if (ground) Car = CarsToSpawn.at(index).create(*ground);
+    const Vec3 above = CurrentPlayerLocation->position() + flattened(dice().insideSphere()) * spawnRadius;
+    const auto ground = physics::raycast(above + axis::up * searchHeight, axis::down, infinity, {layers::scenery});
+    if (ground) Car = CarsToSpawn.at(index).create(ground->point);
     return ground.has_value();
 }
 

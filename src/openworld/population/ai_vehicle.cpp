@@ -9,6 +9,7 @@
 #include "openworld/population/traffic_manager.h"
 #include "openworld/vehicles/open_world_car.h"
 #include "openworld/vehicles/vehicle_control.h"
+#include "openworld/vehicles/wrecks.h"
 
 namespace kerb {
 namespace {
@@ -25,14 +26,12 @@ void hide(std::initializer_list<Ref<Object>> parts) {
 
 void AIVehicle::onStart() {
     if (AIContoller::manager) player = AIContoller::manager->player;
-    // The character is in whatever the player drives, and is still the one to stop for once that has been left.
-    if (MyGameManager::instance) player = MyGameManager::instance->Player;
     currentFwdSpeed = forwardSpeed;
     AIActive = vehicleStatus == VehicleStatus::AI;
     oneWay = AIActive && currentNode && currentNode->get<Node>()->mode == oneWayRoad;
 
     if (zavik_CarControllerV3) {
-        if (TrafficCar) {
+        if (const Ref<OnCarDestroy> watcher = get<OnCarDestroy>(); watcher && watcher->TrafficCar) {
             get<RigidBody>()->setKinematic(true);
         } else {
             callAfter(settlingTime, [this] { ActiveKinematic(); });

@@ -21,7 +21,6 @@ class AIVehicle : public Component {
 public:
     VehicleStatus vehicleStatus = VehicleStatus::Player;
     bool isbike = false, IsPoliceCar = false;
-    bool TrafficCar = false;  // it was created on the road, not parked
 
     // Parts. Any but the sensor's origin may be missing.
     Ref<Zavik_CarControllerV3> zavik_CarControllerV3;
@@ -97,7 +96,6 @@ private:
     float waitingTime = 0, stopTimer = 0, hittingTimer = 0, brakeTimer = 0;  // seconds
     float maxWidthDistance = 0;
     bool hitting = false, BrakeSign = false, waysActive = false;
-    bool pastStopping_ = false;  // it had the green until it was too near the line to stop
 };
 
 }  // namespace kerb

@@ -28,23 +28,18 @@ void AIVehicle::onFrame() {
     const float push = readSensors();
     if (player && distance(player->position(), raycastPoint->position()) <= playerClearance) AIBrake = true;
     if (RearGear) reverse();
+    AIAccel = !AIBrake && !RearGear ? currentFwdSpeed / 50 : stopTimer == patience ? currentFwdSpeed / -100 : 0;
 
     raycastSteer = smoothStep(raycastSteer, push * 50, 5 * time::delta());
     AISteer = smoothStep(AISteer, stopTimer == 0 ? targetAngle / 60 : targetAngle / -40, steerSpeed / 3);
     AIControl();
     if (nextNode) aimAtNextNode();
     brakeForTurn();
-    // Last, for a car that brakes with its foot on the gas loses its grip.
-    AIAccel = !AIBrake && !RearGear ? currentFwdSpeed / 50 : stopTimer == patience ? currentFwdSpeed / -100 : 0;
 }
 
 void AIVehicle::aimAtNextNode() {
     const Vec3 goal = object().pointToLocal(nextNode->position());
-    float angle = degrees(std::atan2(goal.x + widthDistance, goal.z));
-    // A left turn that began at the edge of a junction would cut across the cars that wait on the other side.
-    const bool entering = waysActive && raycastPoint->pointToLocal(currentNode->position()).z > widthDistance;
-    if (entering && angle < -turnThreshold) angle = 0;
-    targetAngle = clamp(angle + raycastSteer, -fullLock, fullLock);
+    targetAngle = clamp(degrees(std::atan2(goal.x + widthDistance, goal.z)) + raycastSteer, -fullLock, fullLock);
 }
 
 /// Returns how hard obstacles push the car to the right.

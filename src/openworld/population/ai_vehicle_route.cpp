@@ -6,17 +6,11 @@ namespace kerb {
 namespace {
 
 constexpr float minWidthDistance = 3, widestLaneOffset = 20;  // metres, on a two-way road
-constexpr float stopLineBeyondNode = 3;
-// As `vehicleSpeed`. A car hardly steers while it brakes, so it slows before a junction rather than in it.
-constexpr float junctionSpeed = 17;
 
 }  // namespace
 
 void AIVehicle::AIControl() {
-    if (nextNode && distance(nextNode->position(), raycastPoint->position()) < nextNodeDistance) {
-        currentNode = nextNode;
-        pastStopping_ = false;
-    }
+    if (nextNode && distance(nextNode->position(), raycastPoint->position()) < nextNodeDistance) currentNode = nextNode;
     if (!currentNode) return;
     if (const Ref<WaysControl> junction = currentNode->get<WaysControl>()) {
         if (!std::exchange(waysActive, true)) nextNode = RandomWay(nextNode, *junction);
@@ -33,15 +27,10 @@ void AIVehicle::AIControl() {
     waysActive = false;
 }
 
-/// A car that cannot stop in time clears the junction, rather than come to rest in it.
 void AIVehicle::obeyLights(const Node& node) {
-    if (node.trafficMode == TrafficMode::Go) {
-        pastStopping_ = raycastPoint->pointToLocal(node.position()).z + stopLineBeyondNode < brakingDistance();
-        AIBrake |= node.trafficNode && vehicleSpeed > junctionSpeed;
-    } else if (!pastStopping_) {
-        trafficStop = AIBrake = true;
-        currentFwdSpeed = -1;
-    }
+    if (node.trafficMode == TrafficMode::Go) return;
+    trafficStop = AIBrake = true;
+    currentFwdSpeed = -1;
 }
 
 Ref<Object> AIVehicle::RandomWay(Ref<Object> node, const WaysControl& junction) {

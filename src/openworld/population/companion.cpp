@@ -39,7 +39,7 @@ void CompanionScript::onLateFrame() {
     if (target && !(target->active() && target->hasTag(tags::player))) target = findTagged(tags::player);
     if (!target) return;
     object().lookAt(target->position());
-    object().setPosition(lerp(position(), target->position() + offset, smoothSpeed));
+    object().setPosition(lerp(position(), target->position() + offset, clamp01(smoothSpeed)));
 }
 
 }  // namespace kerb

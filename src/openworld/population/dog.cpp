@@ -63,7 +63,12 @@ void DogFetch::walkToHeel() {
     const float gap = length(flattened(heel() - position()));
     if (gap > leftBehind) return agent->warp(heel());
     agent->setDestination(heel());
-    if (gap > atHeel || agent->velocity() != Vec3(0)) return;
+    if (gap > atHeel) return;
+    if (BallReach && !std::exchange(IsAnimStop, true)) {
+        RunAnimplay(false);
+        log::info("in walk false");
+    }
+    if (agent->velocity() != Vec3(0)) return;
     const Quat heading = euler(0, headingOf(player->forward()), 0);
     object().setRotation(rotateTowards(rotation(), heading, turnSpeed * time::delta()));
 }
@@ -73,6 +78,7 @@ void DogFetch::FetchBall(Object& thrown) {
     hasBall = false;
     runInUpdate = true;
     giveUpAt_ = time::now() + patience;
+    IsAnimStop = false;
     if (!live()) DropBall();  // the player has got into a vehicle since the throw
 }
 
@@ -89,6 +95,7 @@ void DogFetch::PickUpBall() {
 
 void DogFetch::DropBall() {
     hasBall = runInUpdate = false;
+    BallReach = true;
     if (const Ref<Object> dropped = std::exchange(ball, {})) {
         dropped->setParent({});
         dropped->get<RigidBody>()->setKinematic(false);

@@ -32,6 +32,8 @@ private:
     Ref<Object> ball;
     bool hasBall = false;
     bool runInUpdate = false;  // a fetch is under way
+    bool BallReach = false;    // a fetch has ended
+    bool IsAnimStop = false;   // and the dog has since come to heel
     float giveUpAt_ = 0;
 };
 

@@ -44,7 +44,6 @@ Routine DriverHandler::getOut(Ref<Object> door) {
     log::info("get out veh 2");
     MyCar->get<AIVehicle>()->vehicleStatus = VehicleStatus::EmptyOn;
     object().setParent({});
-    get<Collider>()->setEnabled(false);
     object().setRotation(euler(0, headingOf(object().forward()), 0));
     getInChildren<MeshRenderer>()->castsShadow = true;  // until now the roof did that
     Animator& animator = *get<Animator>();
@@ -70,9 +69,9 @@ Routine DriverHandler::getOut(Ref<Object> door) {
     object().destroy();
 }
 
-/// The driver has stepped down by now, so the officer stands just where it stood.
 void DriverHandler::SpawnPolice() {
-    Object& officer = MyGameManager::instance->PolicePrefabs.at(0).create(position(), rotation());
+    constexpr float drop = 0.5f;  // metres
+    Object& officer = MyGameManager::instance->PolicePrefabs.at(0).create(position() + axis::down * drop, rotation());
     officer.get<PedistrianAiHandler>()->MobileSpawnerAI = false;  // or its death would count towards a wave
 }
 
@@ -87,16 +86,11 @@ void RaytoScareDriver::onCreate() {
     camera_->aimingStarted.add(*this, &RaytoScareDriver::CheckifAimDriver);
 }
 
-/// The sights come up first and find someone afterwards, so the ray goes on for as long as they are up.
-void RaytoScareDriver::onFrame() {
-    if (camera_->state() == OrbitCamera::State::Aiming) CheckifAimDriver();
-}
-
 void RaytoScareDriver::CheckifAimDriver() {
     const Ray sight = camera_->aimRay();
-    const auto hit = physics::sphereCast(sight.origin, rayRadius, sight.direction, rayLength,
-                                         {.layers = SelectEnemyLayer, .triggers = true});
-    if (!hit || physics::linecast(sight.origin, hit->point, {layers::scenery})) return;
+    const auto hit =
+        physics::raycast(sight.origin, sight.direction, rayLength, {.layers = SelectEnemyLayer, .triggers = true});
+    if (!hit) return;
 
     const Collider& person = *hit->collider;
     if (person.hasTag(tags::enemy)) return threaten(person);

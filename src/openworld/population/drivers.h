@@ -29,14 +29,12 @@ private:
 class RaytoScareDriver : public Component {
 public:
     float rayLength = 5;
-    float rayRadius = 0.3f;  // a thumb cannot aim as finely as a line
-    LayerMask SelectEnemyLayer;
+    LayerMask SelectEnemyLayer;  // what the ray stops at
 
     void CheckifAimDriver();
 
 private:
     void onCreate() override;
-    void onFrame() override;
     bool IsAiLookingAtPlayer(const Collider& person, float angleLimit) const;
     void threaten(const Collider& person);
 

@@ -6,7 +6,6 @@
 #include "kits/tags.h"
 #include "openworld/managers/game_manager.h"
 #include "openworld/population/ai_vehicle.h"
-#include "openworld/population/hit_and_run.h"
 #include "openworld/population/pedestrians.h"
 #include "openworld/population/voices.h"
 #include "openworld/population/waves.h"
@@ -21,8 +20,7 @@ constexpr float waveBodyLingers = 4, strayBodyLingers = 10;
 // Metres a second.
 constexpr float flightSpeed = 10, fatalCarSpeed = 0.1f;
 
-constexpr float alarmRadius = 18;  // metres
-constexpr int bounty = 50;         // coins for one of a wave
+constexpr int bounty = 50;  // coins for one of a wave
 
 }  // namespace
 
@@ -88,31 +86,18 @@ void PedistrianAiHandler::OnMyDeathSpawnAnother() {
     cryOut(Cry::Death, Male);
     if (hub.CashBundle) hub.CashBundle.create(position());
     if (!Myspawner) return object().destroy(strayBodyLingers);
-    alarmBystanders(position());
     Myspawner->SpawnSingleAi();
 }
 
 void PedistrianAiHandler::onContactEnter(const Contact& contact) {
     Health& health = AiMeleeController->health();
     if (health.isDead) return;
-    // Nobody can tell a zone's people from the wanderers, so the law does not either.
-    if (knocksDown(contact.other)) {
-        if (Myspawner) reportHitAndRun();
-        return health.set(0);
-    }
     const Object& other = contact.otherObject();
     if (!other.hasTag(tags::car)) return;
     const Ref brain = other.get<AIVehicle>();
     const Ref body = other.get<RigidBody>();
     if (brain && brain->vehicleStatus == VehicleStatus::EmptyOff) return;
     if (!body || body->speed() >= fatalCarSpeed) health.set(0);
-}
-
-void alarmBystanders(Vec3 where) {
-    for (const Ref<Health>& other : Health::all()) {
-        if (distance(other->position(), where) > alarmRadius) continue;
-        if (const Ref person = other->get<PedistrianAiHandler>(); person && person->Myspawner) person->HandsUp();
-    }
 }
 
 }  // namespace kerb

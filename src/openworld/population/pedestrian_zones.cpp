@@ -54,9 +54,16 @@ void PedestrianAiSpawner::onFrame() {
 
 Routine PedestrianAiSpawner::SpawnAIs() {
     AiContainer = Object::create(object().name + "-AiContainer");
-    // It keeps watch while there are points left, so that the street fills up for a player who gets out of a car.
-    for (std::vector<Ref<Object>> unused = spawnPoints; !unused.empty();) {
-        if (std::ssize(spawnedAIs) < aiCountToSpawn && canSpawn()) spawnAt(*drawPoint(unused));
+    // A zone with fewer points than people fills every point, once each.
+    std::vector<Ref<Object>> unused = spawnPoints;
+    for (int slot = 0; slot < aiCountToSpawn && !unused.empty(); ++slot) {
+        if (IsPlayerInRadius()) {
+            while (!canSpawn()) {
+                co_await nextFrame();
+                co_await seconds(spawnDelay);
+            }
+            spawnAt(*drawPoint(unused));
+        }
         co_await seconds(spawnDelay);
     }
 }

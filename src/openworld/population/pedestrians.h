@@ -83,7 +83,4 @@ private:
     float defaultWalkSpeed = 0;
 };
 
-/// The pedestrians near a shot or a death take fright.
-void alarmBystanders(Vec3 where);
-
 }  // namespace kerb

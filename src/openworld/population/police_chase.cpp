@@ -44,7 +44,6 @@ void CarAutopilot::FeedZavik() {
 // The police
 
 Routine AICarController::chase() {
-    EscapeDownPanel->setActive(false);
     showWanted(true);
     co_await seconds(ChaseDelay);
     CoolDownPanel->setActive(true);
@@ -80,9 +79,7 @@ void AICarController::onFrame() {
 void AICarController::ChasePlayer() {
     const Vec3 toPlayer = player->position() - position();
     driveAlong(toPlayer - normalised(toPlayer) * followDistance);
-    const bool within = IsPlayerWithinRadius(), wasWithin = std::exchange(hasPlayerInRange_, within);
-    if (within && !wasWithin) log::info("Player is within the detection radius.");
-    if (within) return;
+    if (IsPlayerWithinRadius()) return log::info("Player is within the detection radius.");
     log::info("Player is out of the detection radius.");
     myOpenWorldManager->RelocateCarToPlayer();
 }

@@ -54,8 +54,6 @@ private:
     void showWanted(bool wanted);
     void ChasePlayer();
     void ObstacleAvoidance();
-
-    bool hasPlayerInRange_ = false;
 };
 
 /// Laps its waypoints, and leans towards the player who comes near.

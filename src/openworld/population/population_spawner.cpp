@@ -50,7 +50,6 @@ void CreateAI::onFrame() {
 
 void CreateAI::spawnVehicles() {
     auto found = physics::overlapSphere(position(), nodeSearchRadius, {.layers = nodeMask, .triggers = true});
-    dice().shuffle(found);  // or the same few nodes would take every free place in the budget
     for (const Ref<Collider>& collider : found) {
         const Ref<Node> node = collider->get<Node>();
         if (!node || node->NodeTaken) continue;
@@ -61,11 +60,9 @@ void CreateAI::spawnVehicles() {
         vehicleTimer = InstantiateTime;
         node->TakeNode();
     }
-    if (!activeCamera() && !std::exchange(warnedOfCamera_, true)) log::warning("Main camera reference is missing!");
 }
 
 Ref<Camera> CreateAI::activeCamera() const {
-    if (Cameras.empty()) return Camera::main();
     const auto active =
         std::ranges::find_if(Cameras, [](const Ref<Camera>& camera) { return camera && camera->object().active(); });
     return active == Cameras.end() ? nullptr : *active;
@@ -74,6 +71,7 @@ Ref<Camera> CreateAI::activeCamera() const {
 /// Depth is not tested, so what lies straight behind the camera counts too.
 bool CreateAI::IsSpawnLocationInsideCameraView(Vec3 point) const {
     const Ref<Camera> camera = activeCamera();
+    if (!camera) log::warning("Main camera reference is missing!");
     return camera && inViewport(camera->worldToViewport(point));
 }
 

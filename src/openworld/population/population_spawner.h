@@ -19,7 +19,7 @@ public:
     float humanRadius = 200;    // metres within which pedestrians are placed
     /// Nothing is created nearer to the camera than this where the player would see it appear.
     float hiddenWithin = 0;
-    std::vector<Ref<Camera>> Cameras;  // the first active one counts; with none listed, the one being looked through
+    std::vector<Ref<Camera>> Cameras;  // the first active one counts
 
     // A full container loses one car that is far from the centre for each that is tried.
     Ref<Object> vehicleContainer, destroyCenter;
@@ -42,7 +42,6 @@ private:
 
     Ref<AIContoller> AICScript;
     float vehicleTimer = 0;
-    bool warnedOfCamera_ = false;
 };
 
 /// Keeps the spawner and the population's radius on the player, and ahead of one who is driving.

@@ -101,9 +101,6 @@ void MoveMap::onEnable() {
     if (minimap->target) moveTo(minimap->target->position());
 }
 
-void MoveMap::moveTo(Vec3 point) {
-    const Vec2 spot = glm::clamp(Vec2(point.x, point.z), range.min, range.max);
-    bigMapView->object().setPosition({spot.x, bigMapView->position().y, spot.y});
-}
+void MoveMap::moveTo(Vec3 point) { bigMapView->object().setPosition(withY(point, bigMapView->position().y)); }
 
 }  // namespace kerb

@@ -58,7 +58,6 @@ class MoveMap : public Component {
 public:
     Ref<Camera> bigMapView;
     Ref<Minimap> minimap;
-    Rect range{Vec2(-infinity), Vec2(infinity)};  // of the camera, in x and z
 
 private:
     void onCreate() override;

@@ -81,7 +81,7 @@ void ThirdPersonCharacter::onPhysicsStep() {
 
     if (!m_Crouching) m_StepCycle += moveLength_ * time::delta();
     if (m_StepCycle <= m_NextStep) return;
-    m_NextStep = m_StepCycle + m_StepInterval;
+    m_NextStep += m_StepInterval;
     if (footsSoundActive && m_FootstepSounds.size() > 1) playFootstep();
 }
 

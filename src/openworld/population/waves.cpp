@@ -39,10 +39,7 @@ Vec3 overOpenGround(Vec3 point) {
 
 // The helicopter
 
-void DroneFollow::onStart() {
-    target = hub().Player;
-    offset = euler(0, headingOf(position() - target->position()), 0) * offset;
-}
+void DroneFollow::onStart() { target = hub().Player; }
 
 void DroneFollow::onFrame() {
     if (!target) return;
@@ -62,7 +59,7 @@ void DroneFollow::onFrame() {
 
 // It climbs whatever building is in its way.
 void DroneFollow::flyTowards(Vec3 point) {
-    const Vec3 next = lerp(position(), point, smoothingFactor * followSpeed * time::delta());
+    const Vec3 next = lerp(position(), point, clamp01(smoothingFactor * followSpeed * time::delta()));
     for (const Vec3 step : {next, withY(next, position().y)}) {
         if (!buildingNear(step, rotorRadius)) return object().setPosition(step);
     }
@@ -121,13 +118,11 @@ void MobileAiSpawner::sendAway(DroneFollow& helicopter) {
     helicopter.target = exit;
     helicopter.leaving_ = true;
     helicopter.object().destroy(departureTime);
-    tween::field(helicopter, helicopter.followSpeed, std::exchange(helicopter.followSpeed, 0), departureTime)
-        .ease(Ease::InQuad);
     countCalls(-1);
 }
 
 Object& MobileAiSpawner::spawnUnit(const std::vector<Template>& kinds, Vec3 position, float turnSeconds) {
-    Object& unit = dice().pick(kinds).create(overOpenGround(position));
+    Object& unit = dice().pick(kinds).create(position);
     tween::lookAt(unit, withY(hub().Player->position(), position.y), turnSeconds);
     ++SpawnedAiAmount;
     return unit;

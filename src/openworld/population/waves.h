@@ -10,7 +10,7 @@ class DroneFollow : public Component {
 public:
     Ref<Object> target;  // the player, from the start
     Ref<Object> SpawnPoint, SpawnPoint_2;
-    Vec3 offset;  // of its hover point from the target; z is towards where it comes from
+    Vec3 offset;  // of its hover point from the target
     float followSpeed = 5, smoothingFactor = 0.125f;
     float rotationSpeed = 5;  // degrees a second
     float PlayerDetectionRadius = 10;

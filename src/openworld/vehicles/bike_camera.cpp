@@ -77,7 +77,10 @@ void BikeCamera::PoliceLightSwitch() {
     if (const Ref<PoliceLights> lights = target->get<PoliceLights>()) lights->activeLight = PLValue == 1;
 }
 
-void BikeCamera::onStart() { zooms_ = scenes::activeName() != SceneNameToCheck || SceneNameToCheck.empty(); }
+void BikeCamera::onStart() {
+    zooms_ = scenes::activeName() != SceneNameToCheck || SceneNameToCheck.empty();
+    if (BikeUsingZavikCam) BikeUsingZavikCam->zooms = !zooms_;  // the lens widens with the bike's speed alone
+}
 
 void BikeCamera::readKeys() {
     if (keyGate && keyGate->live() && !ui::reachable(*keyGate)) return ride(0, 0, false);

@@ -54,8 +54,7 @@ void BikeAnimation::holdOn(float speed) {
     const auto hold = [&](Limb limb, Ref<Object> point, bool holds) {
         Animator::Goal& goal = animator_->goal(limb);
         goal.target = point;
-        goal.positionWeight = goal.rotationWeight =
-            moveTowards(goal.positionWeight, holds && ikActive, 5 * time::delta());
+        goal.positionWeight = goal.rotationWeight = holds && ikActive ? 1 : 0;
     };
     const bool forwards = speed > -1;
     hold(Limb::LeftHand, IKPoints.leftHand, true);

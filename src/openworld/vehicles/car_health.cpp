@@ -3,7 +3,6 @@
 #include "openworld/managers/open_world_manager.h"
 #include "openworld/vehicles/open_world_car.h"
 #include "services/max_ads_manager.h"
-#include "shell/cash_manager.h"
 #include "shell/data_handler.h"
 
 namespace kerb {
@@ -76,7 +75,6 @@ void Zavik_CarControllerV3::RepairNowCoin() {
     if (!keepsHealth()) return;
     if (dataHandler->Currency() < repairPrice) return myOpenWorldManager->LowCashPanel->setActive(true);
     dataHandler->Currency.add(-repairPrice);
-    if (CashManager::instance) CashManager::instance->UpdateCashUI();
     restoreHealth();
 }
 

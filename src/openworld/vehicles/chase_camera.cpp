@@ -88,7 +88,7 @@ void Zavik_Camera::onLateFrame() {
     } else {
         chase();
     }
-    zoom();
+    if (zooms) zoom();
 }
 
 Vec2 Zavik_Camera::fingerTravel() {

@@ -27,6 +27,7 @@ public:
     float TPSTiltMultiplier = 0.25f;               // degrees for each m/s sideways
     float TPSMinimumFOV = 55, TPSMaximumFOV = 68;  // at rest and flat out
     float targetFieldOfView = 55;                  // drifts to between those two, and the lens follows it
+    bool zooms = true;                             // cleared where another sets the lens
     float orbitX = 0, orbitY = 0;                  // degrees round and above; they return to 0 once left alone
 
     void SetTarget(Object& car);

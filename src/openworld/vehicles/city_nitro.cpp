@@ -48,16 +48,18 @@ Routine OpenWorldCustomNitro::refill() {
         showLevel();
         co_await seconds(refillInterval);
     }
-    resetNitro();
-}
-
-void OpenWorldCustomNitro::resetNitro() {
-    CarNitro::resetNitro();
+    NitroTank::resetNitro();  // brimful, though a step may not divide the tank
     showButtons(true);
 }
 
+/// The one-shot buttons bring back the button of the layout that fires them.
+void OpenWorldCustomNitro::resetNitro() {
+    CarNitro::resetNitro();
+    if (nitro_button) nitro_button->setActive(true);
+}
+
 void OpenWorldCustomNitro::USENOSBRO() {
-    if (!CanUseNos) return;
+    if (!CanUseNos || !MyOpenWorldManager::Instance) return;
     if (ADcount > 0) {
         --ADcount;
         CanUseNos = false;

@@ -26,7 +26,7 @@ public:
 
 private:
     void onCreate() override;
-    void onEnable() override { resetNitro(); }
+    void onEnable() override { NitroTank::resetNitro(); }
     void onStart() override { showShots(""); }
     void onDisable() override { onButtonUp(); }
     bool canBurn() const override;

@@ -77,6 +77,8 @@ private:
     void ComponentsStatus(bool active);
     void LetComapnionSit();
     void releaseCompanion();
+    Pose placeOf(const Object& target) const;
+    bool standsAt(const Object& target) const;
     bool walkTo(const Object& target);
     float animationTime() const;
 
@@ -90,6 +92,7 @@ private:
     void HMM();  // hands the car to the player's controller
     void climbOut();
     void shutDoorBehind();
+    void stepAway();
     void holdHandlebar(bool held);
     void soundSiren(bool on);
 

@@ -20,7 +20,7 @@ using enum PlayerBikeStatus;
 constexpr float stoppingRate = 8;  // per second, for a rider who wants to get off
 constexpr float walkingPace = 2;   // m/s
 // How far through its animation each move begins.
-constexpr float legOverSaddle = 0.4f, outOfSaddle = 0.3f;
+constexpr float legOverSaddle = 0.4f;
 
 }  // namespace
 
@@ -42,7 +42,8 @@ void DriveVehicle::stepBike() {
             return m_Animator->play("Drive Bike");
         case GettingOn:
             parts_->driving = false;
-            if (animationTime() > legOverSaddle && walkTo(*parts_->sitPoint) && animationTime() >= 1) advanceBike(Sit);
+            if (animationTime() >= 1) return advanceBike(Sit);
+            if (animationTime() > legOverSaddle) walkTo(*parts_->sitPoint);
             return;
         case Sit: return sitOnBike();
         case GettingOff: return getOffBike();
@@ -67,23 +68,27 @@ void DriveVehicle::sitOnBike() {
         takeControl(camera.object());
         showRider(true);
     }
+    m_AIVehicle->vehicleStatus = VehicleStatus::Player;
     if (animationTime() < 1 || !GameControlDriverSystem::manager->asksToGetOut()) return;
 
     RigidBody& body = *bike.myRigidbody;
     body.addForce(-flattened(body.velocity()) * easeRate(stoppingRate, time::delta()), ForceMode::VelocityChange);
     if (body.speed() > walkingPace) return;
-    advanceBike(GettingOff);
+    playerBikeStatus = GettingOff;
+    m_Animator->setFloat("BikeStatus", float(GettingOff));
     m_AIVehicle->vehicleStatus = VehicleStatus::EmptyOn;
-    IsInBike = false;
     showRider(false);
     giveUpControl(camera.object());
-    releaseCompanion();
 }
 
 void DriveVehicle::getOffBike() {
-    if (animationTime() < outOfSaddle || !walkTo(*handleTrigger)) return;
+    IsInBike = false;
+    releaseCompanion();
+    if (!standsAt(*handleTrigger)) {
+        walkTo(*handleTrigger);
+        return m_Animator->setBool("DriveBike", false);
+    }
     playerBikeStatus = Idle;
-    m_Animator->setBool("DriveBike", false);
     standUp();
 }
 

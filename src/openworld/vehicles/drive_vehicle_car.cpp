@@ -2,10 +2,12 @@
 #include "engine/anim/animator.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/controls.h"
+#include "kits/minimap/minimap.h"
 #include "kits/tags.h"
 #include "openworld/managers/game_manager.h"
 #include "openworld/managers/open_world_manager.h"
 #include "openworld/population/ai_vehicle.h"
+#include "openworld/population/traffic_manager.h"
 #include "openworld/vehicles/chase_camera.h"
 #include "openworld/vehicles/drive_vehicle.h"
 #include "openworld/vehicles/driver_system.h"
@@ -22,18 +24,20 @@ constexpr float pullSpeed = 300, doorSpeed = 250, squareUpSpeed = 500;  // degre
 constexpr float handOverDelay = 1;                                      // seconds in the seat
 constexpr float stoppingRate = 5;                                       // per second, while its driver climbs out
 // How far through its animation each move begins.
-constexpr float handlePulled = 0.6f, doorReached = 0.5f, doorPushed = 0.1f, weightShifted = 0.3f;
+constexpr float handlePulled = 0.6f, doorReached = 0.5f, doorShut = 0.2f, doorPushed = 0.1f, weightShifted = 0.3f;
 
 void markInUse(AIVehicle& car, bool inUse) {
     car.playerType->_playerType = inUse ? PlayerTypeEnum::Vehicle : PlayerTypeEnum::None;
     car.playerType->isInPlayerUse = inUse;
     car.get<RigidBody>()->setKinematic(!inUse);
+    // While it carries the player, it must not be cleared away with them.
+    if (car.destroyGameObject) car.destroyGameObject->setEnabled(!inUse);
 }
 
 void soundDoor(const CarComponents& car, bool opening) {
     const VehicleControl::CarSounds& sounds = car.get<VehicleControl>()->carSounds;
     const Ref<AudioSource> sound = opening ? sounds.openDoor : sounds.closeDoor;
-    if (sound && !car.IsQuadBike) sound->play();
+    if (sound) sound->play();
 }
 
 bool inMidAir(const AIVehicle& car) { return car.zavik_CarControllerV3->INAIR && car.get<RigidBody>()->speed() > 1; }
@@ -54,19 +58,29 @@ void DriveVehicle::HandleCarEntry(CarComponents& car) {
 
 void DriveVehicle::stepCar() {
     CarComponents& car = *m_CarComponents;
-    const bool played = isQuadBike || animationTime() >= 1;
     switch (playerCarStatus) {
         case Idle: return approachCar();
         case OpenDoor:
+            if (isQuadBike) {  // no door to open, so on in one move
+                playerCarStatus = inCar;
+                return;
+            }
+            if (animationTime() >= 1) return advanceCar(inCar);
             if (animationTime() > handlePulled) car.swingDoor(true, pullSpeed);
-            if (played) advanceCar(inCar);
             return;
         case inCar: return climbIn();
         case RollDoor:
+            if (isQuadBike) {
+                playerCarStatus = Sit;
+                m_Animator->setFloat("CarStatus", float(Sit));
+                return;
+            }
+            if (animationTime() >= 1) {
+                advanceCar(Sit);
+                return soundDoor(car, false);
+            }
             if (animationTime() > doorReached) car.swingDoor(false, doorSpeed);
-            if (!played) return;
-            soundDoor(car, false);
-            return advanceCar(Sit);
+            return;
         case Sit: return sitInCar();
         case OutCar: return climbOut();
         case CloseDoor: return shutDoorBehind();
@@ -89,7 +103,6 @@ void DriveVehicle::approachCar() {
 
 void DriveVehicle::climbIn() {
     m_CarComponents->driving = false;
-    m_CarComponents->swingDoor(true, pullSpeed);
     if (animationTime() <= weightShifted) {
         object().setLocalRotation(rotateTowards(object().localRotation(), {}, squareUpSpeed * time::delta()));
     } else if (walkTo(*parts_->sitPoint) && animationTime() >= 1) {
@@ -104,20 +117,21 @@ void DriveVehicle::sitInCar() {
     if (Zavik_Camera& camera = *system.zavik_Camera; !camera.object().active()) {
         camera.playerCar = car.object();
         takeControl(camera.object());
+        _MiniMap->target = car.object();
         markInUse(car, true);
-        car.object().tag = tags::car;
         callAfter(handOverDelay, [this] { HMM(); });
         holdHandlebar(isQuadBike);
         system.getOutVehicle->get<Button>()->image->sprite =
             isQuadBike ? system.getOutQuadBikeSprite : system.getOutCarSprite;
     }
+    car.vehicleStatus = VehicleStatus::Player;
+    car.object().tag = tags::car;
     if (animationTime() < 1 || !system.asksToGetOut() || inMidAir(car)) return;
 
     if (InCar) SitOnWindow();
     advanceCar(OutCar);
     car.vehicleStatus = VehicleStatus::EmptyOn;
-    car.object().tag = tags::vehicle;
-    car.zavik_CarControllerV3->KillEngine();
+    _MiniMap->target = object();
     soundDoor(*m_CarComponents, true);
 }
 
@@ -126,11 +140,15 @@ void DriveVehicle::HMM() {
 }
 
 void DriveVehicle::climbOut() {
+    m_AIVehicle->zavik_CarControllerV3->KillEngine();
+    m_AIVehicle->object().tag = tags::vehicle;
     RigidBody& body = *m_AIVehicle->get<RigidBody>();
     body.addForce(-flattened(body.velocity()) * easeRate(stoppingRate, time::delta()), ForceMode::VelocityChange);
-    const bool doorOpen = animationTime() > doorPushed && m_CarComponents->swingDoor(true, doorSpeed);
-    if (!doorOpen || animationTime() <= weightShifted) return;
-    holdHandlebar(false);
+    if (animationTime() < 1) {
+        if (animationTime() <= doorPushed || !m_CarComponents->swingDoor(true, doorSpeed)) return;
+        if (animationTime() <= weightShifted) return;
+        holdHandlebar(false);
+    }
     if (!walkTo(*handleTrigger) || animationTime() < 1) return;
 
     advanceCar(CloseDoor);
@@ -140,14 +158,18 @@ void DriveVehicle::climbOut() {
 }
 
 void DriveVehicle::shutDoorBehind() {
-    if (!m_CarComponents->swingDoor(false, doorSpeed) || animationTime() <= doorReached) return;
+    if (!m_CarComponents->swingDoor(false, doorSpeed) || animationTime() <= doorShut) return;
+    if (animationTime() <= doorReached) return stepAway();
     playerCarStatus = Idle;
+    soundDoor(*m_CarComponents, false);
+    standUp();
+}
+
+void DriveVehicle::stepAway() {
     m_Animator->setBool("DriveCar", false);
     m_Animator->setBool("DriveQuad", false);
-    soundDoor(*m_CarComponents, false);
-    soundSiren(false);
     releaseCompanion();
-    standUp();
+    soundSiren(false);
 }
 
 void DriveVehicle::holdHandlebar(bool held) {

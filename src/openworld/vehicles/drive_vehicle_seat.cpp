@@ -44,8 +44,6 @@ void DriveVehicle::beginEntry(VehicleParts& parts, Object& handle, Ref<Object> c
     isPlayerGetInVehicle = true;
     MyOpenWorldManager::Instance->IsAvailableForVehicle = false;
     MyOpenWorldManager::Instance->isDrivingCar = gettingOnCar;
-    // From here on it carries the player, who must not be cleared away with it.
-    if (m_AIVehicle->destroyGameObject) m_AIVehicle->destroyGameObject->setEnabled(false);
 
     withdrawOffer();
     show(parts.handleTriggerParticles, false);
@@ -61,7 +59,6 @@ void DriveVehicle::beginEntry(VehicleParts& parts, Object& handle, Ref<Object> c
 void DriveVehicle::takeControl(Object& camera) {
     MyGameManager::instance->PlayerCamera->setActive(false);
     camera.setActive(true);
-    _MiniMap->target = m_AIVehicle->object();
     gatherTrafficRound(m_AIVehicle->object());
     m_AIVehicle->vehicleStatus = VehicleStatus::Player;
     showRunning(true);
@@ -71,12 +68,10 @@ void DriveVehicle::giveUpControl(Object& camera) {
     const MyGameManager& hub = *MyGameManager::instance;
     camera.setActive(false);
     hub.PlayerCamera->setActive(true);
-    _MiniMap->target = object();
     gatherTrafficRound(object());
     show(hub.DogObject, true);
     sendCashTo(hub.CashPngTarget_TPS, hub.PlayerControlButtons);
     isPlayerGetInVehicle = false;
-    if (m_AIVehicle->destroyGameObject) m_AIVehicle->destroyGameObject->setEnabled(true);
     showRunning(false);
 }
 
@@ -99,7 +94,6 @@ void DriveVehicle::standUp() {
         object().setPosition(hit->normal.y > 0.5f ? hit->point : above);
     }
     ComponentsStatus(true);
-    show(parts_->handleTriggerParticles, true);
     showGadgetButtons(true);
     MyOpenWorldManager::Instance->IsAvailableForVehicle = true;
 }
@@ -126,14 +120,21 @@ void DriveVehicle::releaseCompanion() {
     m_AIVehicle->GetCompanionOutOfCar();
 }
 
-/// Measured against the vehicle, so that it arrives however fast that moves.
-bool DriveVehicle::walkTo(const Object& target) {
+/// Measured against the vehicle, so that it arrives however fast that moves, and however far out in the city.
+Pose DriveVehicle::placeOf(const Object& target) const {
     const Pose& frame = object().parent()->pose();
-    const Pose goal{frame.toLocal(target.position()), inverse(frame.rotation) * target.rotation()};
+    return {frame.toLocal(target.position()), inverse(frame.rotation) * target.rotation()};
+}
+
+bool DriveVehicle::standsAt(const Object& target) const {
+    return lengthSquared(object().localPosition() - placeOf(target).position) < 1e-10f;
+}
+
+bool DriveVehicle::walkTo(const Object& target) {
+    const Pose goal = placeOf(target);
     object().setLocalPose({moveTowards(object().localPosition(), goal.position, walkSpeed * time::delta()),
                            rotateTowards(object().localRotation(), goal.rotation, turnSpeed * time::delta())});
-    return distance(object().localPosition(), goal.position) < 0.005f &&
-           angleBetween(object().localRotation(), goal.rotation) < 0.5f;
+    return standsAt(target) && std::abs(dot(object().localRotation(), goal.rotation)) > 0.999999f;
 }
 
 float DriveVehicle::animationTime() const { return m_Animator->normalisedTime(); }

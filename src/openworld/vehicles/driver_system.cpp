@@ -42,7 +42,10 @@ void GameControlDriverSystem::GetOutVehicle() {
     MyGameManager::instance->ChangeWeapon(MyGameManager::instance->currentWeaponIndex);
 }
 
-void GameControlDriverSystem::CameraSwitch() { vehicleCamera->nextView(); }
+/// The city drives on its chase camera, so a scene may well have no traffic vehicle camera to switch.
+void GameControlDriverSystem::CameraSwitch() {
+    if (vehicleCamera) vehicleCamera->nextView();
+}
 
 bool GameControlDriverSystem::asksToGetIn() const {
     return controlModeDriverSystem == ControlModeDriverSystem::simple ? input::held(Key::F) : *driving;

@@ -67,21 +67,22 @@ void HelicopterController::onDisable() {
 }
 
 void HelicopterController::lift() {
-    if (EffectiveHeight <= 0) return;
-    const float share = 1 - clamp01(HelicopterModel->position().y / EffectiveHeight);
+    // Below the ground plane it lifts in full, and under a ceiling of 0 nowhere else.
+    const float height = HelicopterModel->position().y;
+    const float share = height < 0 ? 1 : EffectiveHeight > 0 ? 1 - clamp01(height / EffectiveHeight) : 0;
     HelicopterModel->addLocalForce(axis::up * (_engineForce * share), ForceMode::Acceleration);
 }
 
 void HelicopterController::steer(Vec2 stick) {
     const float side = stick.x != 0 ? stick.x * 0.5f : touch::axis("Mouse X") * 0.25f;
-    const float turn = TurnForce * lerp(side, side * (turnTiltForcePercent - std::abs(stick.y)), stick.y);
-    hTurn = lerp(hTurn, turn, time::delta() * TurnForce);
+    const float turn = TurnForce * lerp(side, side * (turnTiltForcePercent - std::abs(stick.y)), clamp01(stick.y));
+    hTurn = lerp(hTurn, turn, clamp01(time::delta() * TurnForce));
     HelicopterModel->addLocalTorque(axis::up * (hTurn * HelicopterModel->mass()));
     HelicopterModel->addLocalForce(axis::forward * (stick.y * ForwardForce), ForceMode::Acceleration);
 }
 
 void HelicopterController::tilt(Vec2 stick) {
-    hTilt = lerp(hTilt, stick * Vec2(TurnTiltForce, ForwardTiltForce), time::delta());
+    hTilt = lerp(hTilt, stick * Vec2(TurnTiltForce, ForwardTiltForce), clamp01(time::delta()));
     HelicopterModel->turnTo(euler(hTilt.y, HelicopterModel->object().angles().y, -hTilt.x));
 }
 

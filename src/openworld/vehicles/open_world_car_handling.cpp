@@ -59,6 +59,7 @@ void Zavik_CarControllerV3::handleAir() {
         return wheel->wheelCollider().grounded();
     });
     rigid->angularDrag = INAIR ? airborneSpinDrag : groundedSpinDrag;
+    if (cityRules || !INAIR) rigid->interpolate = !INAIR;
     if (!INAIR) return;
 
     if (cityRules) rigid->addForce(physics::gravity, ForceMode::Acceleration);

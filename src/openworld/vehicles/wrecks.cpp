@@ -102,7 +102,6 @@ void DestroyedCarObject::blast() {
 
 void DestroyedCarObject::bringBack() {
     MyCar->setActive(true);
-    if (const Ref<RigidBody> body = MyCar->get<RigidBody>()) body->setVelocity({});
     Health& health = *MyCar->get<Health>();
     health.change(revivedHealth);
     health.isDead = false;

@@ -141,8 +141,8 @@ Routine WeaponSkinSelHandler::grant(int weapon, int skin) {
 
 void SelectionCameraRotation::onFrame() {
     const std::vector<Touch>& touches = input::touches();
-    const bool dragging =
-        touches.size() == 1 && !ui::controlAt(touches[0].position) && !ui::blocksTouchAt(touches[0].position);
+    const bool dragging = touches.size() == 1 && touches[0].delta != Vec2(0) && !ui::controlAt(touches[0].position) &&
+                          !ui::blocksTouchAt(touches[0].position);
     const float drag = dragging ? clamp(touches[0].delta.x, -fastestDrag, fastestDrag) : idleDrag;
     x = lerp(x, cameraRotateSpeed * drag, orbitEasing * time::delta());
     object().rotateAround(GunRootPos->position(), axis::up, x);

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/find.h"
+#include "openworld/vehicles/open_world_car.h"
 #include "race/framework/hud/race_ui.h"
 #include "race/framework/level/player_script.h"
 #include "race/framework/manager/race_manager.h"
@@ -25,9 +26,13 @@ Ref<Object> followingCamera() {
 }  // namespace
 
 void ActionCam::onTriggerEnter(Collider& other) {
-    if (!other.hasTag(tags::player) || shot_.running()) return;
+    if (!other.hasTag(tags::player)) return;
     log::info("actioncam001");
-    shot_ = run(isStuntMode ? watchFromTrackside() : watchInSlowMotion(other.object()));
+    if (isStuntMode) {
+        run(watchFromTrackside());
+    } else if (!other.object().child(vehicleChild::actionCamera).active()) {
+        run(watchInSlowMotion(other.object()));  // not twice at once: the second would keep the locks the first set
+    }
 }
 
 Routine ActionCam::watchFromTrackside() {
@@ -68,8 +73,12 @@ void CameraCheckPoint::onTriggerEnter(Collider& other) {
 }
 
 Ref<Object> LookAtObject::defaultTarget() const {
-    if (lookplayer) return RaceManager::instance ? RaceManager::instance->player : findTagged(tags::player);
-    return canvas_UI && RaceManager::instance->player ? followingCamera() : nullptr;
+    // A scene of stunt jumps has cameras that watch the car, and no race.
+    const Ref<Object> player = RaceManager::instance ? RaceManager::instance->player : findTagged(tags::player);
+    if (lookplayer) return player;
+    if (!canvas_UI || !player) return nullptr;
+    const RaceUI& ui = *RaceUI::instance;
+    return player->get<Zavik_CarControllerV3>() ? ui.PlayerCameraforCar : ui.PlayerCamera;
 }
 
 void LookAtObject::onLateFrame() {

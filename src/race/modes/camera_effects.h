@@ -16,8 +16,6 @@ private:
     void onTriggerEnter(Collider& other) override;
     Routine watchFromTrackside();
     Routine watchInSlowMotion(Ref<Object> playerobject);
-
-    Job shot_;
 };
 
 /// A volume that shows a camera for a while after the player has entered it.

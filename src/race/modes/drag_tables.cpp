@@ -4,15 +4,14 @@
 #include "race/framework/hud/race_ui.h"
 #include "race/framework/race_tags.h"
 #include "shell/data_handler.h"
+#include "shell/utilities/displays.h"
 
 namespace kerb {
 namespace {
 
 constexpr float unlistedSpeed = 300;  // km/h
 
-void showCar(const DrageRace_Manager::Car& car, Image& picture, Label& name, Image& speed, Image& brake,
-             Image& control) {
-    picture.sprite = car.Carimg;
+void showCar(const DrageRace_Manager::Car& car, Label& name, Image& speed, Image& brake, Image& control) {
     name.text = car.CarName;
     speed.fillAmount = car.Speed;
     brake.fillAmount = car.Brake;
@@ -31,14 +30,17 @@ void DrageRace_Manager::onCreate() {
 }
 
 void DrageRace_Manager::UpdatePlayer(int index) {
-    showCar(PlayerCarsSpecs.at(index), *PlayerCarimg, *Playercar_Name, *P_Speed_fill, *P_Brake_fill, *P_Control_fill);
+    const Car& car = PlayerCarsSpecs.at(index);
+    showAtNativeSize(*PlayerCarimg, car.Carimg);
+    showCar(car, *Playercar_Name, *P_Speed_fill, *P_Brake_fill, *P_Control_fill);
     log::info("PLayerUpdated.......");
 }
 
 void DrageRace_Manager::UpdateOponent(int index) {
     log::info("OpoUpdated.......{}", index);
-    showCar(OponentCarsSpecs.at(index), *OponentCarimg, *Oponentcar_Name, *Opo_Speed_fill, *Opo__Brake_fill,
-            *Opo__Control_fill);
+    const Car& car = OponentCarsSpecs.at(index);
+    OponentCarimg->sprite = car.Carimg;
+    showCar(car, *Oponentcar_Name, *Opo_Speed_fill, *Opo__Brake_fill, *Opo__Control_fill);
     log::info("OPonentisUpdated.......");
 }
 

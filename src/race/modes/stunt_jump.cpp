@@ -37,6 +37,11 @@ int takeTurn(const SavedInt& turn, std::size_t count) {
     return index;
 }
 
+Routine interpolateFromNextFrame(Ref<RigidBody> body) {
+    co_await nextFrame();
+    body->interpolate = true;
+}
+
 void silence(bool silent) {
     if (DataHandler::Instance) SoundManager::silence(silent);
 }
@@ -46,10 +51,8 @@ void silence(bool silent) {
 void StuntModeHandler::onCreate() { claimInstance(instance, *this); }
 
 void StuntModeHandler::onStart() {
-    time::setScale(1);  // neither a pause nor a mute that was left behind lasts into the jumps
+    time::setScale(1);  // no pause left behind lasts into the jumps
     if (const Ref<DataHandler> handler = DataHandler::Instance) {
-        SoundManager::SetVolume();
-        handler->ModeCheck.set(0);  // no gap could be cleared under the city's double gravity
         const int course = takeTurn(handler->StuntsMissions, StuntMission.size());
         begin(course, takeTurn(handler->StuntsVehicles, Cars.size()));
     } else if (isDebugMode) {
@@ -63,11 +66,13 @@ void StuntModeHandler::onStart() {
 void StuntModeHandler::begin(int course, int car) {
     show(StuntMission.at(course));
     const Object& start = *CarsPos.at(course);
-    zavik_Camera->SetTarget(Cars.at(car).create(start.position(), start.rotation(), SpawnedPlayerCarParent));
+    Object& spawned = Cars.at(car).create(start.position(), start.rotation(), SpawnedPlayerCarParent);
+    zavik_Camera->SetTarget(spawned);
+    if (const Ref<RigidBody> body = spawned.get<RigidBody>()) run(interpolateFromNextFrame(body));
 }
 
 void StuntModeHandler::StuntResult(std::string_view result) {
-    if (departure_.running() || std::exchange(decided_, true)) return;
+    if (std::exchange(decided_, true)) return;
     if (result == "win") {
         log::info("Stunt jump landed");
         JumpResultText->text = "Stunt Jump Completed Successfully!";
@@ -78,11 +83,11 @@ void StuntModeHandler::StuntResult(std::string_view result) {
         JumpResultText->text = "Alas! Stunt Jump Failed!";
         RewardText->text = "+0 Coins";
     }
-    showingResult_ = run(showResult());
+    run(showResult());
 }
 
 void StuntModeHandler::GiveReward() {
-    const int paid = std::clamp(currentReward, 0, highestReward);
+    const int paid = std::min(currentReward, highestReward);
     if (DataHandler::Instance) DataHandler::Instance->Currency.add(paid);
     RewardText->text = fmt::format("+{} Coins", paid);
     currentReward = std::min(2 * paid, highestReward);
@@ -106,11 +111,9 @@ void StuntModeHandler::BackToCitySceneLoad() { leaveFor("OpenWorld_Scene"); }
 void StuntModeHandler::Restart() { leaveFor(scenes::activeName()); }
 
 void StuntModeHandler::leaveFor(std::string scene) {
-    if (departure_.running()) return;
-    showingResult_.stop();
     PauseGame(false);
     hide({JumpResultPanel});
-    departure_ = run(leaveBehind(LoadingScreen, seconds(loadingSeconds), std::move(scene)));
+    run(leaveBehind(LoadingScreen, seconds(loadingSeconds), std::move(scene)));
 }
 
 void StuntModeHandler::ResetCar() {

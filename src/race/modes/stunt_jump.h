@@ -30,6 +30,8 @@ public:
     /// "win", or anything else for a failure. Only the first of a visit counts.
     void StuntResult(std::string_view result);
     bool decided() const { return decided_; }
+    /// Pays the next win's reward and doubles the one after, up to a cap.
+    void GiveReward();
     void PauseGame(bool pause);
     void BackToCitySceneLoad();
     void Restart();
@@ -39,13 +41,11 @@ private:
     void onCreate() override;
     void onStart() override;
     void begin(int course, int car);
-    void GiveReward();
     Routine showResult();
     void leaveFor(std::string scene);
 
     int currentReward = 0;  // of the next win
     bool decided_ = false;
-    Job showingResult_, departure_;
 };
 
 /// On a course: its track and its sky come and go with it.

@@ -79,8 +79,7 @@ void StuntMode_Manager::ActivateFinishCam() {
     FinishCam->get<LookAtObject>()->target = playersCar();
     FinishCam->get<Camera>()->fieldOfView = finishFieldOfView;
     show(FinishCam);
-    hide({GameManager::instance->myPCamera, PlayerCarUI, RaceUI::instance->racePanel});
-    playersCar().get<Zavik_CarControllerV3>()->gasInput = 0;  // hidden controls would leave it as it was
+    hide({GameManager::instance->myPCamera});
 }
 
 void StuntMode_Manager::LevelFailed() {
@@ -91,7 +90,7 @@ void StuntMode_Manager::LevelFailed() {
 Routine StuntMode_Manager::crashSequence() {
     show(wastedpanel);
     if (const auto blast = playersCar().get<CrashBlast>()) blast->setEnabled(true);
-    hide({PlayerCarUI, RaceUI::instance->racePanel});
+    hide({PlayerCarUI});
     crashed = true;
     completefalg = false;
     const time::BorrowedScale slowly(crashTimeScale);

@@ -18,7 +18,7 @@ constexpr float magnetPull = 2;    // m/s for each metre within that reach
 
 void CheckPointHandler::onTriggerEnter(Collider& other) {
     if (other.hasTag(tags::track::coin)) {
-        starsPickUpAfterEffect.create(other.position() + axis::up, {}, object());
+        starsPickUpAfterEffect.create(other.position() + axis::up);
     } else if (other.hasTag(tags::track::colourChange)) {
         Pelto::show(Matchangeparticle);
     } else {
@@ -29,9 +29,10 @@ void CheckPointHandler::onTriggerEnter(Collider& other) {
 
 void CheckPointHandler::onContactEnter(const Contact& contact) { slowForOpponent(*this, contact, collide_again); }
 
+void coin_Script::onStart() { player = findTagged(tags::player); }
+
 void coin_Script::onFrame() {
     if (!*Player_Script::magneticPower) return;
-    if (!player) player = findTagged(tags::player);  // not at the start: the coins are there before the car
     if (!player || !player->active()) return;
     const float gap = Player_Script::check_distance(position(), player->position());
     if (gap >= magnetReach) return;

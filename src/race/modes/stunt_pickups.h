@@ -23,6 +23,7 @@ private:
 
 /// A coin that flies to the player while the magnet is on.
 class coin_Script : public Component {
+    void onStart() override;
     void onFrame() override;
 
     Ref<Object> player;

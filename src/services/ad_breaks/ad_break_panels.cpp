@@ -68,10 +68,9 @@ void ForcedAdCarsPanelHandler::makeOffer() {
 }
 
 void ForcedAdCarsPanelHandler::handOver() {
-    close();
-    for (const auto& panel : GameplayForcedAdScript::instance->adBreakPanels) {
-        if (panel != object()) return panel->setActive(true);
-    }
+    close();  // first, so that it lets the time go before the next offer holds it
+    const Ref<Object> first = GameplayForcedAdScript::instance->adBreakPanels.front();
+    if (first != object()) first->setActive(true);
 }
 
 void ForcedAdCarsPanelHandler::showButtons(bool shown) {
@@ -111,10 +110,7 @@ void ForcedAdSpinPanelHandler::onStart() {
         cashAmountText.at(i)->text = std::to_string(rewardCashValues[i]);
 }
 
-void ForcedAdSpinPanelHandler::makeOffer() {
-    isSpinning = false;
-    lockButtons(false);
-}
+void ForcedAdSpinPanelHandler::makeOffer() { lockButtons(false); }
 
 void ForcedAdSpinPanelHandler::lockButtons(bool locked) {
     claimRewardButton->interactable = laterButton->interactable = !locked;
@@ -148,8 +144,10 @@ Routine ForcedAdSpinPanelHandler::giveReward() {
     Sequence spin(*this);
     for (int i = 0; i < loopCount; ++i)
         spin.then(slideTo(-sweepLength, loopSpeed).ease(Ease::Linear)).then(slideTo(0, loopSpeed).ease(Ease::Linear));
-    spin.then(slideTo(content->anchoredPosition.x - offsetFromKnob(drawn), finalSpinDuration).ease(finalEase));
+    const float target = content->anchoredPosition.x - offsetFromKnob(drawn);
+    spin.then(slideTo(target, finalSpinDuration).ease(finalEase));
     while (spin.running()) co_await nextFrame();
+    content->anchoredPosition.x = target;
 
     isSpinning = false;
     spinPanelAudioSource->stop();

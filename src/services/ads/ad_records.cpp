@@ -26,8 +26,8 @@ bool trySending(std::string_view complaint, const std::function<void()>& record)
     }
 }
 
-void sendImpressionEvent(const std::string& name, const AdImpression& ad, JsonObject parameters) {
-    parameters.insert({{"ad_format", ad.format}, {"value", ad.revenue}, {"currency", "USD"}});
+void sendImpressionEvent(const std::string& name, const AdImpression& ad, EventParameters parameters) {
+    parameters.insert(parameters.end(), {{"ad_format", ad.format}, {"value", ad.revenue}, {"currency", "USD"}});
     trySending("Error logging Firebase ad impression event: ", [&] { services().app->logEvent(name, parameters); });
 }
 

@@ -51,10 +51,8 @@ void MaxAdsManager::listenToFullScreen(AdFormat format, Reload reload) {
         if (GameplayForcedAdScript::instance) GameplayForcedAdScript::instance->ResetTimer();
         (this->*reload)();
     });
-    events.displayFailed.add(*this, [=, this](const std::string&) {
-        abandonFullScreenAd();
-        (this->*reload)();
-    });
+    // The cover stays: it goes by itself, or when the next ad closes.
+    events.displayFailed.add(*this, [=, this](const std::string&) { (this->*reload)(); });
     recordRevenue(format);
     (this->*reload)();
 }
@@ -86,17 +84,14 @@ void MaxAdsManager::beginFullScreenAd() {
     if (adLoadingScreen) adLoadingScreen->setActive(true);
 }
 
-void MaxAdsManager::abandonFullScreenAd() {
-    appOpenAdCounter = 0;
-    if (adLoadingScreen) adLoadingScreen->setActive(false);
-}
-
-bool MaxAdsManager::showIfReady(AdFormat format, const std::string& unit, std::string_view complaint) {
+bool MaxAdsManager::showIfReady(AdFormat format, const std::string& unit, std::string_view complaint,
+                                std::function<void()> reward) {
     if (!mediation().ready(unit)) {
         log::info("{}", complaint);
         return false;
     }
     beginFullScreenAd();
+    if (reward) RewardedAd_SuccessCallBackAction = std::move(reward);
     mediation().show(format, unit);
     return true;
 }
@@ -124,8 +119,8 @@ void MaxAdsManager::ShowAppOpenAd(bool isFirstTimeAppOpenAd) {
 void MaxAdsManager::ShowMaxRewardedAd(std::function<void()> reward) {
     if (!device().online()) {
         log::error("Internet Not Connected");
-    } else if (showIfReady(AdFormat::Rewarded, maxAdIds.max_Rewarded_AdUnitId, "Max Rewarded Ad Not Ready Yet")) {
-        RewardedAd_SuccessCallBackAction = std::move(reward);
+    } else if (showIfReady(AdFormat::Rewarded, maxAdIds.max_Rewarded_AdUnitId, "Max Rewarded Ad Not Ready Yet",
+                           std::move(reward))) {
         return;
     }
     rewardedVideoNotAvailableScreen->setActive(true);

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/platform/json_object.h"
 
 namespace kerb {
+
+using EventParameters = std::vector<std::pair<std::string, JsonValue>>;
 
 /// Analytics, remote values, crash reports and push messages. Any thread may start things here.
 class AppServices {
@@ -17,7 +20,8 @@ public:
     /// `done` runs on a worker thread.
     virtual void checkDependencies(std::function<void(Readiness, const std::string& error)> done) = 0;
     virtual void enableCrashReports(bool uncaughtIsFatal) = 0;
-    virtual void logEvent(const std::string& name, const JsonObject& parameters = {}) = 0;
+    /// The parameters go out in the order given.
+    virtual void logEvent(const std::string& name, const EventParameters& parameters = {}) = 0;
 
     // These two call back on the main thread.
     virtual void fetch(int cacheSeconds, std::function<void(FetchStatus)> done) = 0;

@@ -36,9 +36,9 @@ public:
 
     void enableCrashReports(bool) override {}  // faults are in the log already
 
-    void logEvent(const std::string& name, const JsonObject& parameters) override {
-        JsonObject record = parameters;
-        record["event"] = name;
+    void logEvent(const std::string& name, const EventParameters& parameters) override {
+        RecordFields record{{"event", name}};
+        record.insert(record.end(), parameters.begin(), parameters.end());
         records_.append(std::move(record));
     }
 

@@ -12,10 +12,25 @@ RecordFile::RecordFile(std::string_view name) {
     if (!app::dataFolder().empty()) path_ = app::dataFolder() / name;
 }
 
-void RecordFile::append(JsonObject record) {
+namespace {
+
+/// One line of JSON, its fields in the order given.
+std::string inOrder(const RecordFields& fields) {
+    std::string line = "{";
+    for (const auto& [key, value] : fields) {
+        const std::string field = toJson({{key, value}});
+        if (line.size() > 1) line += ',';
+        line += std::string_view(field).substr(1, field.size() - 2);
+    }
+    return line + '}';
+}
+
+}  // namespace
+
+void RecordFile::append(RecordFields record) {
     if (path_.empty()) return;
-    record["time"] = timestamp();
-    const std::string line = toJson(record) + '\n';
+    record.emplace_back("time", timestamp());
+    const std::string line = inOrder(record) + '\n';
 
     std::error_code error;
     std::filesystem::create_directories(path_.parent_path(), error);

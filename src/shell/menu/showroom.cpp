@@ -109,7 +109,7 @@ void MainMenuController::turnVehicle() {
     if (autoRotateVehicles) model.rotate({0, rotateSpeed * time::delta() * rotateDir, 0});
     if (!rotateVehicleByDrag || input::touches().empty()) return;
 
-    if (const Ref<Object> tapped = tappedObject()) {
+    if (const Ref<Object> tapped = tappedObject(/*throughInterface=*/true)) {
         raycastTarget = tapped->isWithin(model);
         autoRotateVehicles = !raycastTarget;
     }

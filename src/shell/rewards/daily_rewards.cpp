@@ -11,7 +11,6 @@ using std::chrono::duration_cast;
 using std::chrono::hours;
 
 constexpr hours oneDay{24};
-constexpr int mostDebugHours = 24 * 365 * 1000;  // keeps a damaged store from overflowing the clock
 
 }  // namespace
 
@@ -27,9 +26,7 @@ void DailyRewards::InitializeTimer() {
     onInitialize();
 }
 
-void DailyRewards::LoadDebugTime() {
-    debugTime = hours(std::clamp(prefs::getInt(GetDebugTimeKey()), -mostDebugHours, mostDebugHours));
-}
+void DailyRewards::LoadDebugTime() { debugTime = hours(prefs::getInt(GetDebugTimeKey())); }
 
 void DailyRewards::onApplicationPause(bool paused) {
     if (paused) return;
@@ -39,7 +36,14 @@ void DailyRewards::onApplicationPause(bool paused) {
 
 void DailyRewards::CheckRewards() {
     lastReward = prefs::getInt(GetLastRewardKey());
-    const std::optional<Moment> claimedAt = parseIso(prefs::getString(GetLastRewardTimeKey()), device().utcOffset());
+    const std::string claimedText = prefs::getString(GetLastRewardTimeKey());
+    if (claimedText.empty()) {
+        availableReward = 1;
+        return;
+    }
+
+    // A damaged time or day starts the sequence again, rather than stop the calendar or offer a day it lacks.
+    const std::optional<Moment> claimedAt = parseIso(claimedText, device().utcOffset());
     if (!claimedAt || lastReward < 0 || lastReward > int(rewards.size())) lastReward = 0;
     if (!claimedAt) {
         availableReward = 1;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "shell/rewards/animated_object.h"
+#include "shell/utilities/displays.h"
 
 namespace kerb {
 namespace {
@@ -16,7 +17,7 @@ void DailyRewardUI::Initialize() {
     textDay->text = fmt::format("Day {}", day);
     textReward->text =
         reward.reward <= 0 ? reward.unit : std::to_string(reward.reward) + (showRewardName ? " " + reward.unit : "");
-    imageReward->sprite = reward.sprite;
+    showAtNativeSize(*imageReward, reward.sprite);
 }
 
 void DailyRewardUI::waitForRefresh(float delay) {

@@ -18,8 +18,6 @@ public:
     /// Tells the player when the limit is reached.
     void AddCoinsByVideoInShop();
     void AddCoinsInVideo() { run(grant()); }
-    /// The grant where one is allowed, and the message where not.
-    void AskForCoins() { CanShowRewardedVideoAd() ? AddCoinsInVideo() : AddCoinsByVideoInShop(); }
     void IncrementVideoCount();
     void ResetVideoCount();
 

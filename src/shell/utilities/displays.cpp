@@ -7,6 +7,11 @@
 
 namespace kerb {
 
+void showAtNativeSize(Image& image, const Sprite& picture) {
+    image.sprite = picture;
+    if (picture.texture) image.get<UiRect>()->size = Vec2(picture.texture->width, picture.texture->height);
+}
+
 void TVSpriteFader::onCreate() {
     spriteRenderer = get<MeshRenderer>();
     ownMaterial(object());
@@ -51,7 +56,7 @@ void GarageButtonUIHandler::onEnable() {
     const int count = int(std::min({carSprites.size(), carNames.size(), carTimes.size()}));
     if (count == 0) return;
     const int index = dice().integer(0, count);
-    carImage->sprite = carSprites[index];
+    showAtNativeSize(*carImage, carSprites[index]);
     carNameText->text = carNames[index];
     timeText->text = carTimes[index];
 }

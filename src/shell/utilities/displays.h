@@ -9,6 +9,10 @@ namespace kerb {
 
 class MeshRenderer;
 
+/// Gives the image its picture, at the size that the picture was drawn, a pixel to a unit of the interface. A
+/// picture from the icon font has no such size, and keeps the image's.
+void showAtNativeSize(Image& image, const Sprite& picture);
+
 /// A slideshow on its object's renderer, whose material should blend.
 class TVSpriteFader : public Component {
 public:
@@ -77,7 +81,7 @@ private:
 class ImageFill : public Component {
 public:
     Ref<Image> fillImage;
-    float fillValue = 1, fillSpeed = 1;  // their product is the change a second
+    float fillValue = 0, fillSpeed = 0;  // their product is the change a second
     bool isFill = true;
 
 private:

@@ -128,5 +128,39 @@ TEST_F(SceneTest, AnAssetIsSharedForOneRunOnly) {
     EXPECT_FALSE(resources::load<int>("Answer"));
 }
 
+TEST_F(SceneTest, ASceneLoadKeepsWhatTheSceneAsksForOrAnythingHoldsAndLetsTheRestGo) {
+    int made = 0;
+    const auto shared = [&](const char* key) {
+        return resources::cached(key, [&] {
+            ++made;
+            return std::make_shared<const int>(0);
+        });
+    };
+    const auto plain = [&](const char* key) {
+        return resources::cached(key, [&] {
+            ++made;
+            return 7;
+        });
+    };
+    scenes::add("Park", [&] {
+        shared("Bench");
+        plain("Gate");
+    });
+    game.loadScene("Park");
+    const std::shared_ptr<const int> lamp = shared("Lamp");
+    shared("Kiosk");
+    plain("Pond");
+    resources::cached("Diary", [] { return std::string(); }) = "kept";
+    const std::shared_ptr<std::string> diary = resources::load<std::string>("Diary");
+    ASSERT_EQ(made, 5);
+
+    game.loadScene("Park");
+    shared("Bench"), plain("Gate"), shared("Lamp");
+    EXPECT_EQ(made, 5);
+    EXPECT_EQ(*resources::load<std::string>("Diary"), "kept");
+    shared("Kiosk"), plain("Pond");
+    EXPECT_EQ(made, 7);
+}
+
 }  // namespace
 }  // namespace kerb

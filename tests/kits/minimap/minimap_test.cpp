@@ -10,7 +10,7 @@ class Map : public EngineTest {
 protected:
     Map() {
         const Construction scene;
-        minimap = buildMinimap(MeshBuilder().floor({}, Vec2(2000)).build(), {Vec2(-1000), Vec2(1000)}).minimap;
+        minimap = buildMinimap(MeshBuilder().floor({}, Vec2(2000)).build()).minimap;
         minimap->target = Object::create("Player", {200, 0, 100}, euler(20, 90, 0));
         minimap->target->add<Camera>();
     }

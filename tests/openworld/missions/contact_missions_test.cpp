@@ -3,12 +3,16 @@
 #include "engine/platform/device.h"
 #include "engine/scene/find.h"
 #include "kits/character/health.h"
+#include "openworld/in_the_city.h"
 #include "openworld/managers/game_manager.h"
 #include "openworld/missions/chasers.h"
 #include "openworld/missions/heli_hunter.h"
 #include "openworld/missions/mission_handler.h"
 #include "openworld/missions/mission_operator.h"
+#include "openworld/phone/phone.h"
+#include "openworld/phone/phone_rows.h"
 #include "openworld/vehicles/wrecks.h"
+#include "shell/data_handler.h"
 #include "support/fixtures.h"
 
 namespace kerb {
@@ -52,6 +56,36 @@ TEST_F(ContactMissionTest, SubtitlesThatRunOutLeaveTheLineEmpty) {
     script->ChangeSubtitle();
     wait(1.1f);
     EXPECT_EQ(MissionHandler::instance->SubtitleText->text, "");
+}
+
+TEST_F(ContactMissionTest, WhileOneRunsNoOtherCityMissionCanBeDialledButEventsCan) {
+    PlayerMobileHanlder& phone = *PlayerMobileHanlder::Instance;
+    const auto expectDialling = [&](const auto& entries) {
+        wait(0.1f);
+        const std::vector<Ref<Object>> rows = phone.ContactMissionContent->children();
+        ASSERT_EQ(rows.size(), entries.size());
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            const ContactMissionPrefab& contact = *rows[row]->get<ContactMissionPrefab>();
+            if (!contact.AlreadyPlayed->activeSelf())
+                EXPECT_EQ(contact.DialButton->interactable, entries[row].IsSceneMission) << entries[row].MissionName;
+        }
+    };
+    phone.OnContactMissionSelection();
+    expectDialling(phone.MissionContact_list);
+    phone.OnContactEventSelection();
+    expectDialling(phone.EventContact_list);
+}
+
+TEST_F(ContactMissionTest, AnEventWithLevelsOpensOnTheLevelDialled) {
+    PlayerMobileHanlder& phone = *PlayerMobileHanlder::Instance;
+    const auto& events = phone.EventContact_list;
+    const auto chosen = std::ranges::find_if(events, &EventContactList::hasLevels);
+    ASSERT_NE(chosen, events.end());
+    DataHandler::Instance->CurrentLevel.set(chosen->LevelIndex + 3);  // as the other event that shares it left it
+    phone.OnContactEventSelection();
+    wait(0.1f);
+    phone.ContactMissionContent->children().at(chosen - events.begin())->get<ContactMissionPrefab>()->OnClickMe();
+    EXPECT_EQ(DataHandler::Instance->CurrentLevel(), chosen->LevelIndex);
 }
 
 TEST_F(ContactMissionTest, PathsGoRoundTheVehiclesThatStandInTheYards) {
@@ -114,6 +148,24 @@ TEST_F(HeliHunterTest, TheMouseIsGivenBackForThePausePanel) {
     EXPECT_FALSE(device().cursorLocked());
     play("tap Resume\nwait 0.1");
     EXPECT_TRUE(device().cursorLocked());
+}
+
+}  // namespace
+}  // namespace kerb
+
+namespace kerb {
+namespace {
+
+TEST_F(InTheCity, ACutsceneLeftInAVehicleBringsBackOnlyTheCarCamera) {
+    getIn();
+    MissionHandler& handler = *MissionHandler::instance;
+    handler.PlayCinematicFadeEffect({}, true, false);
+    wait(3);
+    ASSERT_TRUE(handler.SubtitlePanel->activeSelf());
+    handler.PlayCinematicFadeEffect(false);
+    wait(3);
+    EXPECT_FALSE(MyGameManager::instance->PlayerCamera->activeSelf());
+    EXPECT_FALSE(player().activeSelf() && !player().parent()) << "the walker stays in the seat";
 }
 
 }  // namespace

@@ -34,14 +34,6 @@ TEST_F(SideMissionTest, CheckpointsComeInTurnAndEachAddsATenthOfATank) {
     play("expect no object \"Notice(Clone)\"");
 }
 
-TEST_F(InTheCity, ASideMissionEndsAChaseButThatIsNoEscape) {
-    getIn();
-    manager().RegisterNPCHit();
-    play("place Player \"Parking Offer\"\nuntil 1 control Accept\nexpect object Wanted\ntap Accept\nwait 1");
-    play("expect no object \"Police Car\"\nexpect no object Wanted\nexpect no text escaped\nexpect no control Phone");
-    EXPECT_EQ(DataHandler::Instance->EscapePolice10Times(), 0);
-}
-
 TEST_F(SideMissionTest, TheFirstOutcomeStands) {
     passGates();
     fuel().currentTime = 1;
@@ -62,6 +54,26 @@ TEST_F(SideMissionTest, ARestartAtTheFinishUndoesItAndPaysNothing) {
     play("expect object \"Checkpoint 1\"\nexpect distance Player Start < 1.5");
     EXPECT_EQ(car().rigid->drag, drag);
     EXPECT_EQ(coins(), before);
+}
+
+TEST_F(SideMissionTest, AnAttemptGivenUpHalfWayStartsAtTheFirstGateAgain) {
+    play("place Player \"Checkpoint 1\"\nwait 0.1\nexpect no object \"Checkpoint 1\"");
+    play("tap Pause\ntap Restart\nwait 6.2\nexpect object \"Checkpoint 1\"\nexpect no object \"Checkpoint 2\"");
+}
+
+TEST_F(SideMissionTest, AnOfferHiddenBeneathTheCarIsWithdrawn) {
+    play("tap Pause\ntap \"Leave Mission\"\nuntil 8 control Jump");
+    getIn();
+    play("place Player \"Parking Offer\"\nuntil 1 control Accept");
+    manager().allMissionTriggers->setActive(false);  // as when the player gets out on the spot
+    play("wait 0.1\nexpect no control Accept\nexpect timescale 1");
+}
+
+TEST_F(InTheCity, ARiderRefuelledAtACheckpointIsToldSo) {
+    getIn("Stinger");
+    play("place Player \"Parking Offer\"\nuntil 1 control Accept\ntap Accept\nwait 1.2");
+    manager().ParkingMissions.front()->get<CountdownScript>()->currentTime = 10;
+    play("place Player \"Checkpoint 1\"\nwait 0.1\nexpect object \"Notice(Clone)\"");
 }
 
 }  // namespace

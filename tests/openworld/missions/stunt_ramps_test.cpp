@@ -1,5 +1,7 @@
 #include "openworld/missions/stunt_ramps.h"
 
+#include "content/templates/city_vehicles.h"
+#include "engine/physics/collider.h"
 #include "openworld/in_the_city.h"
 #include "openworld/vehicles/chase_camera.h"
 
@@ -41,6 +43,45 @@ TEST_F(StuntTest, ASiteShowsOneRampWithItsOwnRing) {
         for (std::size_t i = 0; i < site->ramps.size(); ++i)
             EXPECT_EQ(site->ramps[i]->active(), site->rings[i]->active());
     }
+}
+
+TEST_F(StuntTest, AnotherCarOverThePlayersRampNeitherSpinsNorTakesTheCamera) {
+    getIn();
+    car().get<Stunt>()->StuntRamp();
+    Object& ramp = *findObject("Stunt Ramp(Clone)");
+    const Zavik_Camera& camera = *Zavik_SceneManager::Instance()->activePlayerCamera;
+    const float distance = camera.TPSDistance;
+
+    Object& other =
+        ownVehicle(fleet::special(fleet::Special::Police)).create(ramp.pointToWorld({0, 0.3f, -8}), ramp.rotation());
+    other.get<RigidBody>()->setKinematic(false);
+    other.get<RigidBody>()->setVelocity(ramp.forward() * 15.f);
+    wait(2);
+    for (const Ref<Collider>& trigger : ramp.getAllInChildren<Collider>()) {
+        if (trigger->hasTag(startStuntTag) || trigger->hasTag(jumpTriggerTag)) EXPECT_TRUE(trigger->enabled());
+    }
+    EXPECT_EQ(camera.TPSDistance, distance);
+}
+
+TEST_F(StuntTest, TricksInQuickSuccessionGiveTheCameraBackItsOwnFraming) {
+    getIn();
+    const Zavik_Camera& camera = *Zavik_SceneManager::Instance()->activePlayerCamera;
+    const auto framing = [&] { return Vec3(camera.TPSDistance, camera.TPSHeight, camera.TPSPitchAngle); };
+    const Vec3 ownFraming = framing();
+    const auto jumpHere = [&] {
+        Object& trigger = Object::create("Jump", car().position());
+        trigger.tag = jumpTriggerTag;
+        trigger.add<BoxCollider>(Vec3(6)).asTrigger();
+        trigger.destroy(0.5f);
+    };
+    car().object().setPose({{321, 0.12f, -100}});
+    for (const float gap : {0.6f, 1.5f, 0.3f, 2.2f, 0.1f}) {
+        jumpHere();
+        wait(gap);
+    }
+    wait(8);
+    EXPECT_TRUE(near(framing(), ownFraming));
+    EXPECT_LT(angleBetween(car().rotation(), euler(0, car().object().angles().y, 0)), 4);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "content/scenes/city/city_sites.h"
 #include "content/templates/townsfolk.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/physics_scenes.h"
 #include "engine/scene/find.h"
 #include "kits/layers.h"
@@ -84,15 +85,30 @@ TEST_F(CityLife, ZonesShareOneBudgetAndGiveItBack) {
 TEST_F(CityLife, OnlyThoseWhoFaceTheGunAnswerIt) {
     play("tap Weapons\ntap Rifle\nwait 0.5\ntap Aim\nwait 0.5");
     const Vec3 inSights = withY(hub().PlayerCamera->get<OrbitCamera>()->aimRay().at(5), player().position().y);
+    play("tap Aim\nwait 0.5");
     Object& someone = townsfolk::pedestrian(0).create(inSights, player().rotation());
     const Ref handler = someone.get<PedistrianAiHandler>();
-    wait(0.3f);
+    play("tap Aim\nwait 0.3\ntap Aim\nwait 0.5");
     EXPECT_FALSE(handler->isDetected);
 
     someone.rotate({0, 180, 0});
-    wait(0.5f);
+    Object& wall = Object::create("Wall", lerp(player().position(), inSights, 0.5f) + axis::up, player().rotation());
+    wall.setLayer(layers::standard);
+    wall.add<BoxCollider>(Vec3(3, 3, 0.2f));
+    play("tap Aim\nwait 0.3\ntap Aim\nwait 0.5");
+    EXPECT_FALSE(handler->isDetected) << "through a wall";
+
+    wall.destroy();
+    play("wait 0.1\ntap Aim\nwait 0.5");
     EXPECT_TRUE(handler->isDetected);
     EXPECT_NE(handler->isScared, bool(someone.get<PersonAi>()->target())) << "it gives in or fights, never both";
+}
+
+TEST_F(CityLife, TheFirstGunChosenIsAlreadyInHandAndTheFistsPutItAway) {
+    play("tap Weapons\ntap Rifle\nwait 0.1\nexpect control Shoot\nexpect no control Punch");
+    EXPECT_EQ(DataHandler::Instance->IsArmed(), 1);
+    play("tap Weapons\ntap Fists\nwait 0.1\nexpect control Punch\nexpect no control Shoot");
+    EXPECT_EQ(DataHandler::Instance->IsArmed(), 0);
 }
 
 TEST_F(CityLife, AFastBikeKnocksAWandererDownWhosePlaceIsThenFree) {
@@ -186,6 +202,15 @@ TEST_F(CityLife, AWaveLastsUntilAllHaveComeAndFallen) {
     EXPECT_FALSE(hub().IsAiWaveActive);
 }
 
+TEST_F(CityLife, ZombiesRiseInFrontOfThePlayerWhereverTheWaveIsCalled) {
+    hub().mobileAiSpawner->SpawnZombieWave(1);
+    wait(2.6f);
+    const auto zombies = living("Zombie");
+    ASSERT_EQ(zombies.size(), 1);
+    EXPECT_LT(distance(zombies[0]->position(), player().position()), 30);
+    EXPECT_TRUE(hub().IsAiWaveActive);
+}
+
 TEST_F(CityLife, APoliceDriverComesBackAsAnOfficerWhoIsOfNoWave) {
     play("place Player \"Plaza Zone\"\nwait 3");
     const Ref driver = findFirst<DriverHandler>();
@@ -200,9 +225,13 @@ TEST_F(CityLife, APoliceDriverComesBackAsAnOfficerWhoIsOfNoWave) {
 
     player().setPosition(driver->position() + axis::up * 3.f);
     hub().mobileAiSpawner->SpawnZombieWave(1);
+    const Vec3 below = car->position() + axis::up * 0.3f;
+    const float ground = physics::raycast(below, axis::down, 10, {.layers = {layers::ground}})->point.y;
     wait(3.6f);
     EXPECT_FALSE(driver);
-    living("Officer").at(0)->set(0);
+    const Ref officer = living("Officer").at(0);
+    EXPECT_NEAR(officer->position().y, ground, 0.1f) << "on the ground where the driver stepped down";
+    officer->set(0);
     EXPECT_TRUE(hub().IsAiWaveActive);
 }
 
@@ -299,6 +328,29 @@ TEST_F(CityLife, ThePoliceCarComesBackWhenLeftBehindEasesOffAtSpeedAndSwervesOnl
         post.destroy();
         frame();
     }
+}
+
+TEST_F(CityLife, APoliceCarThatRunsIntoAWallBacksOffAndComesOnAgain) {
+    MyOpenWorldManager& manager = *MyOpenWorldManager::Instance;
+    Object& car = manager.PoliceCarAIController->object();
+    manager.RelocateCarToPlayer();
+    Object::create("Wall", car.pointToWorld({0, 1, 6}), car.rotation()).add<BoxCollider>(Vec3(30, 4, 1));
+    const Zavik_CarControllerV3& controller = *car.get<Zavik_CarControllerV3>();
+    EXPECT_TRUE(game.waitUntil(10, [&] { return controller.brakeInput == 1 && controller.gasInput == 0; }));
+    EXPECT_TRUE(game.waitUntil(4, [&] { return controller.gasInput > 0; }));
+}
+
+TEST_F(CityLife, APoliceCarDoesNotSwerveFromAKerb) {
+    MyOpenWorldManager& manager = *MyOpenWorldManager::Instance;
+    AICarController& police = *manager.PoliceCarAIController;
+    Object& car = police.object();
+    manager.RelocateCarToPlayer();
+    car.get<RigidBody>()->setKinematic(true);
+    const float ground = city::onGround(car.position()).y;
+    Object::create("Kerb", withY(car.position() + car.right() * 3.f, ground + 0.1f), car.rotation())
+        .add<BoxCollider>(Vec3(0.3f, 0.2f, 30));
+    wait(0.1f);
+    EXPECT_NEAR(police.steerInput, 0, 0.05f);
 }
 
 TEST_F(CityLife, TheTestDriverLapsItsBlock) {

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "kits/tags.h"
 #include "openworld/population/ai_vehicle.h"
 #include "openworld/population/population_spawner.h"
 #include "openworld/population/traffic_manager.h"
@@ -108,6 +109,17 @@ TEST_F(Traffic, ACarStopsForThePlayer) {
     EXPECT_TRUE(car.AIBrake);
 }
 
+TEST_F(Traffic, ACarBrakesIntoASharpTurnWithoutLiftingOffTheGas) {
+    AIVehicle& car = driveNorthFrom(1);
+    car.wayMove = WayMove::Center;
+    car.nextNode = Object::create("Side Street", car.position() + Vec3(20, 0, 20));
+    wait(0.3f);
+    EXPECT_TRUE(car.AIBrake);
+    EXPECT_GT(car.AIAccel, 0);
+    wait(1);
+    EXPECT_FALSE(car.AIBrake);
+}
+
 TEST_F(Traffic, ABlockedCarWaitsAndThenBacksAway) {
     const AIVehicle& car = driveNorthFrom(1);
     Object::create("Wall", car.raycastPoint->position() + Vec3(0, 0, 4.5f)).add<BoxCollider>(Vec3(30, 4, 1));
@@ -166,6 +178,14 @@ TEST_F(Traffic, ACarIsPlacedOnTheGroundBelowANodeInItsLane) {
     }
 }
 
+TEST_F(Traffic, NoCarIsPlacedByTheCarThePlayerDrives) {
+    Object::create("Players Car", nodes[1]->position() + Vec3(3, 0, 0)).add<BoxCollider>().object().tag = tags::car;
+    frame();
+    spawner->InstantiateVehicle(*nodes[1]);
+    EXPECT_EQ(spawner->vehicleContainer->childCount(), 0);
+    EXPECT_EQ(manager->currentVehicles, 0);
+}
+
 TEST_F(Traffic, AFullContainerMakesRoomByLosingAFarCar) {
     spawner->maxVehicleCount = 1;
     const Ref far = manager->vehiclesPrefabs[0].create({600, 0, 0}, {}, spawner->vehicleContainer).get<AIVehicle>();
@@ -178,7 +198,7 @@ TEST_F(Traffic, AFullContainerMakesRoomByLosingAFarCar) {
 }
 
 TEST_F(Traffic, CarsAppearOutOfSightAndWithinTheBudget) {
-    Object::create("Camera", {0, 2, -5}).add<Camera>();
+    spawner->Cameras = {Object::create("Camera", {0, 2, -5}).add<Camera>()};
     wait(0.5f);
     spawner->createVehicles = true;
     spawner->hiddenWithin = 50;

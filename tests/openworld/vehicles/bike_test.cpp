@@ -42,6 +42,7 @@ TEST_F(Bike, RidesLeansBrakesAndReversesByTouch) {
     EXPECT_GE(bike->currentGear, 3);
     EXPECT_NEAR(bike->speed, localVelocity().z * 2.7f, 1);
     EXPECT_EQ(camera->BikeUI.speedText->text, fmt::format("{} KM/H", int(bike->speed)));
+    EXPECT_FLOAT_EQ(camera->getInChildren<Camera>()->fieldOfView, clamp(bike->speed / 10 + 60, 60, 90));
 
     play("hold Right\nwait 3");
     EXPECT_GT(yawRate(), 0.4f);

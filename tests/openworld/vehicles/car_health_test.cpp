@@ -1,4 +1,6 @@
 #include "engine/physics/physics_scenes.h"
+#include "engine/ui/graphics.h"
+#include "openworld/managers/open_world_manager.h"
 #include "openworld/vehicles/car_scene_manager.h"
 #include "openworld/vehicles/open_world_car.h"
 
@@ -55,6 +57,7 @@ TEST_F(CarHealthTest, TenHitsWreckTheCarAndCoinsRepairAllButItsSpeed) {
     EXPECT_EQ(car->maxspeed, 100) << "the last cut stops there";
     play("expect timescale < 0.11\nexpect pref 0DamageStatus 0");
     play("tap \"Pay 1,000\"\nwait 3\nexpect timescale 1\nexpect pref Currency 200\nexpect pref 0DamageStatus 150");
+    play("expect text 200");  // the coins on the HUD too
     EXPECT_TRUE(car->repaired);
     play("expect no text \"Car wrecked\"\nexpect text 100%\nexpect no control Repair");
     EXPECT_EQ(car->maxspeed, 100);
@@ -83,6 +86,14 @@ TEST_F(CarHealthTest, BackFromARaceWithoutTheMenuACarTakesNoLastingDamage) {
     crash();
     EXPECT_EQ(car->CarHealthCurrent, car->CarHealthMax);
     play("expect no control Repair\nexpect pref 0DamageStatus 45\nexpect timescale 1");
+}
+
+TEST_F(CarHealthTest, AWholeCarShowsItsOwnFullHealthAfterADentedOne) {
+    getIn();
+    MyOpenWorldManager::Instance->CarHealthText->text = "60%";  // as a dented car before it left it
+    car->setEnabled(false);
+    car->setEnabled(true);
+    play("expect text 100%");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "openworld/vehicles/car_scene_manager.h"
 #include "openworld/vehicles/chase_camera.h"
 #include "shell/data_handler.h"
+#include "vehicle/car_attachments.h"
 #include "vehicle/skid_marks.h"
 #include "vehicle/test_track.h"
 
@@ -192,6 +193,12 @@ TEST_F(OpenWorldCarTest, ATrailerFollowsRoundACorner) {
     wait(3);
     EXPECT_GT(heading(), 40);
     EXPECT_TRUE(near(trailer->position(), car->object().pointToWorld(axis::back * gap), 0.3f));
+
+    press(0, 1);
+    ASSERT_TRUE(game.waitUntil(10, [&] { return car->forwardVelocity() < -2; }));
+    for (const Ref<WheelCollider>& wheel : trailer->get<Zavik_TruckTrailer_Mivo>()->wheelColliders) {
+        EXPECT_LE(wheel->motorTorque, 0) << "a trailer pushes the way its car goes";
+    }
 }
 
 TEST_F(OpenWorldCarTest, TheCameraFollowsOrbitsAndKeepsOutOfWalls) {

@@ -2,10 +2,12 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "kits/layers.h"
 #include "openworld/vehicles/open_world_car.h"
 #include "race/framework/driving/player_control.h"
 #include "race/framework/driving/race_vehicle.h"
+#include "race/framework/driving/surfaces.h"
 #include "race/framework/level/game_manager.h"
 #include "race/framework/level/nitro_custom.h"
 #include "race/framework/race_test.h"
@@ -96,6 +98,12 @@ TEST_F(RaceTest, ASharedControlIsThePlayersOnlyWhileItIsHeld) {
     EXPECT_EQ(car.brakeInput, 1);
 }
 
+TEST_F(RaceTest, TheInstructorBrakesForTheBendsWhileThePlayerKeepsOffThePedals) {
+    start("Race_School");
+    const RaceVehicle& car = *race().player->get<RaceVehicle>();
+    EXPECT_TRUE(game.waitUntil(30, [&] { return car.brakeInput > 0; }));
+}
+
 TEST_F(RaceTest, AMachinesNitroWidensTheViewUntilItIsLetGoOrRunsOut) {
     start("Race_Formula");
     const Camera& view = *Camera::main();
@@ -124,6 +132,41 @@ TEST_F(RaceTest, ABlockedOpponentBacksAwayAndIsPutBackIfThatDoesNotHelp) {
     EXPECT_TRUE(game.waitUntil(3, [&] { return car.layer() == layers::ignoreCollision; }));
 }
 
+TEST_F(RaceTest, AnOpponentSteersClearOfARivalAtItsSideButNotOfOneBehindAWall) {
+    start("Race_Knockout");
+    Object& car = placed(1).object();
+    Object& rival = placed(2).object();
+    for (Object* racer : {&car, &rival}) racer->get<RigidBody>()->setKinematic(true);
+    const RaceVehicle& wheel = *car.get<RaceVehicle>();
+    const Vec3 flank = car.rotation() * angleAxis(-30, axis::up) * axis::forward;
+    const auto steerWith = [&](Vec3 rivalAt) {
+        rival.setPosition(rivalAt);
+        rival.setRotation(car.rotation());
+        wait(0.1f);
+        return wheel.steerInput;
+    };
+    const float alone = steerWith(car.position() + car.right() * 40.f);
+    const float beside = steerWith(car.position() + flank * 5.f);
+    EXPECT_NEAR(std::abs(beside - alone), 0.1f, 0.02f);
+
+    Object::create("Wall", car.position() + flank * 2.f, car.rotation()).add<BoxCollider>(Vec3(0.6f, 4, 0.2f));
+    EXPECT_NEAR(steerWith(car.position() + flank * 5.f), alone, 0.02f);
+}
+
+TEST_F(EngineTest, ARaceTrackKeepsItsSkidMarksApartAndBreaksThemWhereAWheelJumped) {
+    Object& object = Object::create("Marks");
+    const MeshRenderer& renderer = object.add<MeshRenderer>();
+    auto& marks = object.add<Skidmark>();
+    const int first = marks.AddSkidMark({}, axis::up, 1, Skidmark::noMark);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(marks.AddSkidMark({0, 0, 0.5f}, axis::up, 1, first), 1) << "the first section holds no one back";
+    EXPECT_EQ(marks.AddSkidMark({0, 0, 0.8f}, axis::up, 1, 1), 1) << "too near the last";
+    const int jumped = marks.AddSkidMark({0, 0, 40}, axis::up, 1, 1);
+    EXPECT_EQ(marks.AddSkidMark({0, 0, 42}, axis::up, 1, jumped), jumped + 1);
+    frame();
+    EXPECT_EQ(renderer.mesh->triangleCount(), 2 * 2) << "one quad after the start, one after the jump";
+}
+
 TEST_F(RaceTest, ARacerOnItsRoofIsPutBackAndIsSolidAgainThreeSecondsLater) {
     start("Race_Desert");
     Object& car = placed(1).object();
@@ -135,6 +178,12 @@ TEST_F(RaceTest, ARacerOnItsRoofIsPutBackAndIsSolidAgainThreeSecondsLater) {
     EXPECT_NEAR(car.position().x, 0, 0.5f);
     wait(3.1f);
     EXPECT_EQ(car.layer(), layers::vehicle);
+
+    // One knocked out stays out of everyone's way, however often it is put back.
+    race().KnockoutRacer(*car.get<Statistics>());
+    car.get<Statistics>()->respawn();
+    wait(3.1f);
+    EXPECT_EQ(car.layer(), layers::ignoreCollision);
 }
 
 }  // namespace

@@ -31,6 +31,13 @@ TEST_F(RaceTest, TheCountdownCutsFromCameraToCameraAndEndsBehindTheVehicle) {
     }
 }
 
+TEST_F(RaceTest, TheChaseCameraComesOnInItsPlaceRatherThanOutOfTheCar) {
+    log::setEnabled(false);
+    game.loadScene("Race_TimeTrial");
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_GT(distance(ui().PlayerCamera->position(), race().player->position()), 4.5f);
+}
+
 TEST_F(GameTest, APlaylistRunsInOrderOrNeverRepeatsATrack) {
     auto& sounds = Object::create("Sounds").add<SoundManager>();
     for (const char* name : {"0", "1", "2"})
@@ -106,6 +113,15 @@ TEST_F(RaceTest, ThePausePanelCountsFramesForADeveloperThoughTimeStandsStill) {
     start("Race_Desert");
     unsetenv("KERBSIDE_FPS");
     play("tap Pause\nuntil 0.6 text \"60 FPS\"");
+}
+
+TEST_F(RaceTest, TheMinimapRestsWithItsCamera) {
+    start("Race_Desert");
+    for (const bool shown : {false, true}) {
+        race().PauseRace();
+        frame();
+        EXPECT_EQ(ui().Minimappanel->active(), shown) << "its frame would stand empty while its camera rests";
+    }
 }
 
 TEST_F(RaceTest, ARivalsNameTagIsWholeOnScreenOrNotShownAtAll) {

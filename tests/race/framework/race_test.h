@@ -20,7 +20,7 @@ protected:
     /// Up to the start signal.
     void start(std::string_view scene) {
         load(scene);
-        ui().StartCountDown(0);
+        if (race()._raceState == RaceState::StartingGrid) ui().StartCountDown(0);
         ASSERT_TRUE(game.waitUntil(15, [] { return race().raceStarted; }));
     }
 

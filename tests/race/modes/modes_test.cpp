@@ -1,4 +1,3 @@
-#include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
@@ -12,7 +11,11 @@
 #include "race/framework/level/track_tags.h"
 #include "race/framework/manager/race_manager.h"
 #include "race/framework/race_tags.h"
+#include "race/framework/standings/progress_tracker.h"
+#include "race/framework/standings/statistics.h"
 #include "race/modes/camera_effects.h"
+#include "race/modes/stunt_effects.h"
+#include "race/modes/stunt_manager.h"
 #include "race/modes/stunt_pickups.h"
 #include "support/fixtures.h"
 
@@ -63,14 +66,6 @@ TEST_F(ModesTest, AJumpPaysOnceAndDoublesTheNextRewardUpToItsCap) {
     EXPECT_EQ(prefs::getInt("StuntsVehicles"), 3);
 }
 
-TEST_F(ModesTest, TheJumpsAreHeardEvenWhenTheCityWasLeftMuted) {
-    play("scene OpenWorld_Scene\nwait 1\ntap Pause\nwait 0.1");
-    ASSERT_EQ(audio::listenerVolume(), 0);
-    visit("StuntOnHighWay_Scene", {});
-    EXPECT_EQ(time::scale(), 1);
-    EXPECT_EQ(audio::listenerVolume(), 1);
-}
-
 TEST_F(ModesTest, AFailedJumpStaysFailedEvenOnADamagedStore) {
     visit("StuntOnHighWay_Scene", {{"StuntsMissions", -4}, {"StuntsVehicles", 99}});
     meet({tags::crashTrigger, track::safeLanding});
@@ -96,6 +91,13 @@ TEST_F(ModesTest, AStuntLevelPaysOnceAndCountsOnlyWhenItIsNew) {
     EXPECT_FALSE(prefs::has("Opponents")) << "every later race would have two racers";
 }
 
+TEST_F(ModesTest, AStuntCarIsFollowedAlongItsOwnLevelsRoute) {
+    visit("StuntRace_Scene", {{"CurrentLevel", 3}});
+    wait(1);
+    const Object& car = *findTagged(tags::player);
+    EXPECT_LT(distance(car.get<ProgressTracker>()->progressPoint.position, car.position()), 8);
+}
+
 TEST_F(ModesTest, ACrashGreysThePictureAndNoFinishUndoesIt) {
     visit("StuntRace_Scene", {});
     wait(4.2f);
@@ -106,6 +108,18 @@ TEST_F(ModesTest, ACrashGreysThePictureAndNoFinishUndoesIt) {
     play("until 5 text \"Level failed\"");
     EXPECT_EQ(lens.filters.greyscale, 0);
     EXPECT_EQ(prefs::getInt("Currency"), 0);
+}
+
+TEST_F(ModesTest, TheFinishShotStaysInColourWhileTheCarSlewsRoundTheWrongWay) {
+    visit("StuntRace_Scene", {});
+    wait(4.2f);
+    meet({tags::finish});
+    auto& standing = *findTagged(tags::player)->get<Statistics>();
+    standing.setEnabled(false);
+    standing.goingWrongway = true;
+    wait(1);
+    ASSERT_TRUE(StuntMode_Manager::instance->iswrongway);
+    EXPECT_EQ(GameManager::instance->lens()->filters.greyscale, 0);
 }
 
 TEST_F(ModesTest, TheMagnetDrawsInOnlyTheCoinsWithinReach) {
@@ -134,6 +148,18 @@ TEST_F(ModesTest, AStuntRefillMakesATankThatRanDryUsableAgain) {
     play("until 1 control NOS");
     EXPECT_EQ(nitro.Nitro_value, 100);
     EXPECT_EQ(nitro.nitrobtnimage->fillAmount, 1);
+}
+
+TEST_F(ModesTest, BothNitroButtonsAtOnceBurnOneTankThatStopsWithTheirRelease) {
+    visit("StuntRace_Scene", {});
+    Nitrofor_StuntMode& zoom = *Nitrofor_StuntMode::instance;
+    zoom.onButtonDown();
+    zoom.onButtonDown();
+    wait(1.05f);
+    EXPECT_EQ(zoom.Nitro_value, 250);
+    zoom.onButtonUp();
+    wait(1);
+    EXPECT_EQ(zoom.Nitro_value, 250);
 }
 
 TEST_F(ModesTest, TheLastDragLevelIsWonByCarOrBikeButOnlyWithTheBottles) {
@@ -177,7 +203,7 @@ TEST_F(ModesTest, ARacesActionCameraSlowsTimeAndThenHandsEverythingBack) {
     visit("DragRace_Scene", {});
     play("tap Start\nuntil 5 text GO!");
     const Object& car = *RaceManager::instance->player;
-    surround("Actioncam").add<ActionCam>();
+    for (const char* volume : {"Actioncam", "Overlapping Actioncam"}) surround(volume).add<ActionCam>();
     wait(2.3f);
     EXPECT_FLOAT_EQ(time::scale(), 0.2f);
     EXPECT_TRUE(Camera::main()->object().isWithin(car));

@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/graphics.h"
 #include "engine/video/video_encoder.h"
+#include "engine/video/video_player.h"
 #include "shell/data_handler.h"
 #include "shell/menu/main_menu_controller.h"
 #include "shell/rewards/daily_rewards_interface.h"
@@ -147,18 +148,31 @@ TEST_F(MainMenu, AFingerOnTheVehicleTurnsIt) {
     EXPECT_EQ(menu().rotateDir, -1);
 }
 
-TEST_F(MainMenu, TheTutorialPlaysItsClipsInTurn) {
-    VideoEncoder film({32, 32, 10});
-    for (int i = 0; i < 10; ++i) film.add(*paintTexture(32, 32, [](Vec2) { return colours::red; }));
-    ASSERT_TRUE(film.save(data.path() / "clip.ogv"));
+/// The tutorial with two red films of a second each.
+class Tutorial : public MainMenu {
+protected:
+    Tutorial() {
+        VideoEncoder film({32, 32, 10});
+        for (int i = 0; i < 10; ++i) film.add(*paintTexture(32, 32, [](Vec2) { return colours::red; }));
+        EXPECT_TRUE(film.save(data.path() / "clip.ogv"));
+        game.loadScene("Tutorial_Scene");
+        tutorial().tutorialClips = {{data.path() / "clip.ogv", "First"}, {data.path() / "clip.ogv", "Second"}};
+    }
 
-    game.loadScene("Tutorial_Scene");
-    TutorialVideoManager& tutorial = *findFirst<TutorialVideoManager>();
-    tutorial.tutorialClips = {{data.path() / "clip.ogv", "First"}, {data.path() / "clip.ogv", "Second"}};
+    TutorialVideoManager& tutorial() { return *findFirst<TutorialVideoManager>(); }
+};
+
+TEST_F(Tutorial, PlaysItsClipsInTurn) {
     play("until 3 text First\n wait 1.65\n expect text Second\n expect no pref IsTutorialCompleted 1");
-    EXPECT_NEAR(tutorial.tutorialLoadingFillImage->fillAmount, 0.75f, 0.03f);
-    EXPECT_GT(tutorial.rawImage->sprite.texture->at(16, 16).r, 200);
+    EXPECT_NEAR(tutorial().tutorialLoadingFillImage->fillAmount, 0.75f, 0.03f);
+    EXPECT_GT(tutorial().rawImage->sprite.texture->at(16, 16).r, 200);
     play("until 1 pref IsTutorialCompleted 1\n expect text Loading");
+}
+
+TEST_F(Tutorial, EndsOnceWhenSkipped) {
+    play("until 3 text First\n tap Skip\n expect pref IsTutorialCompleted 1\n wait 1.3\n expect no text Second");
+    EXPECT_FALSE(tutorial().videoPlayer->playing());
+    play("until 3 scene OpenWorld_Scene");
 }
 
 TEST_F(MainMenu, TheCarOnTheLiftAnswersATapButNotThroughADialog) {
@@ -193,7 +207,8 @@ TEST_F(MainMenu, GiftsArePaidOnceAndShowAtOnce) {
 }
 
 TEST_F(MainMenu, ADayLeftUnclaimedLapsesInTheBackground) {
-    play("scene MainMenu_Scene\n wait 0.1\n tap Claim\n background\n clock 25\n foreground\n wait 1");
+    play("scene MainMenu_Scene\n wait 0.1\n tap Claim\n wait 0.1\n expect no text Ready");
+    play("background\n clock 25\n foreground\n wait 1\n expect text Ready");
     const auto tiles = findAll<DailyRewardUI>();
     const auto dayOnOffer = [&] {
         const auto lit =

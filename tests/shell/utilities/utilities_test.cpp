@@ -38,6 +38,8 @@ TEST_F(Utilities, OneBarFillsOnceAndAnotherSwings) {
     fuse.fillImage = theme::bar(screen, "Fuse", {});
     swing.fillImage = theme::bar(screen, "Swing", {});
     swing.fillImage->fillAmount = 0;
+    swing.fillValue = 0.5f;
+    swing.fillSpeed = 2;
     int completions = 0;
     fuse.onFillComplete.add([&] { ++completions; });
     fuse.StartFiller();

@@ -133,8 +133,8 @@ States vehicleStates() {
          once(0.8f, {{0, driving}, {0.2f, reachingForTheDoor()}, {0.4f, ducking}, {0.68f, stooping}, {1, standing}}),
          once(0.6f, {{0, doorPulled}, {0.3f, atTheHandle}, {0.7f, standing}})});
     addSteps(states, "Drive Car", {{"DriveQuad"}}, "CarStatus",
-             {seated(standing), mounting(legOver, riding), seated(riding), seated(riding), dismounting(legOver, riding),
-              seated(standing)});
+             {mounting(legOver, riding), seated(riding), seated(riding), seated(riding), dismounting(legOver, riding),
+              seated(standing)});  // a quad has no door, so it is mounted while the door would open
     const Stance otherLegOver = legOver.mirrored();
     addSteps(states, "Drive Bike", {{"DriveBike"}, {"FromRight"}}, "BikeStatus",
              {mounting(otherLegOver, astride), seated(astride), dismounting(otherLegOver, astride)});

@@ -68,7 +68,8 @@ MeshPtr gantryBanner(std::string_view text, Colour colour) {
     return mesh.build();
 }
 
-void startLine(SceneryBuilder& scenery, const TrackLine& line, int slots, Colour colour, float distance) {
+void startLine(SceneryBuilder& scenery, const TrackLine& line, int slots, Colour colour, float distance,
+               std::string_view title) {
     markChequers(scenery, line, distance);
     const Pose start = line.at(distance);
     MeshBuilder& paint = scenery.mesh(start.position, Drawn::Trim).paint(chalk);
@@ -79,7 +80,7 @@ void startLine(SceneryBuilder& scenery, const TrackLine& line, int slots, Colour
     }
     MeshBuilder& mesh = scenery.mesh(start.position);
     const auto frame = mesh.at(start.position, start.rotation);
-    gantry(mesh, spanAt(line, distance), "KERBSIDE", colour);
+    gantry(mesh, spanAt(line, distance), title, colour);
 }
 
 void bendBoards(SceneryBuilder& scenery, const TrackLine& line, Colour colour) {

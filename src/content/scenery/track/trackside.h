@@ -13,8 +13,9 @@ MeshPtr gantryBanner(std::string_view text, Colour colour);
 /// The width of a gantry that clears the track's barriers there.
 float spanAt(const TrackLine& line, float distance);
 
-/// The line, its gantry and the boxes of the grid.
-void startLine(SceneryBuilder& scenery, const TrackLine& line, int slots, Colour colour, float distance = 0);
+/// The line, its gantry with `title` on its board, and the boxes of the grid.
+void startLine(SceneryBuilder& scenery, const TrackLine& line, int slots, Colour colour, float distance = 0,
+               std::string_view title = "KERBSIDE");
 /// Arrows on the outside of every tight bend.
 void bendBoards(SceneryBuilder& scenery, const TrackLine& line, Colour colour);
 /// Advertisements along the barriers of the straights.

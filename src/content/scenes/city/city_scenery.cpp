@@ -189,7 +189,7 @@ MapParts buildMap() {
     mark("Police Station", sites::policeDesk.position, "local_police", rgb(0x7fb2ff));
     mark("Town Car Park", onGround(sites::townCarPark.centre()), "local_parking", rgb(0xc9cfd8));
     mark("Market Car Park", onGround(sites::marketCarPark.centre()), "local_parking", rgb(0xc9cfd8));
-    MapParts map = buildMinimap(mapMesh(), limits.inset(-30));
+    MapParts map = buildMinimap(mapMesh());
     addMapLettering(map, streetNames(true, false), streetNames(true, true), {0, 1});
     addMapLettering(map, streetNames(false, false), streetNames(false, true), {-1, 0});
     return map;

@@ -25,6 +25,8 @@
 #include "openworld/managers/open_world_manager.h"
 #include "openworld/managers/scene_triggers.h"
 #include "openworld/phone/phone.h"
+#include "openworld/population/population_spawner.h"
+#include "openworld/population/traffic_manager.h"
 #include "openworld/vehicles/bike_camera.h"
 #include "openworld/vehicles/car_scene_manager.h"
 #include "openworld/vehicles/chase_camera.h"
@@ -84,12 +86,16 @@ void wireCameras(const Context& city) {
     hub.HeliVirtualCam = buildHelicopterCamera();
     hub.HeliCam = hub.HeliVirtualCam->object();
     city.manager.bikeCamera = city.bikeCamera;
+    // Traffic appears only where the camera that is looked through points: a vehicle's, or else the walker's.
+    CreateAI& spawner = *city.traffic.object().getInChildren<CreateAI>();
     for (Object* rig : {&city.carCamera.object(), &city.bikeCamera.object(), hub.HeliCam.get()}) {
         Camera& camera = *rig->getInChildren<Camera>();
         camera.farClip = viewDistance;
         camera.sees = camera.sees.without({layers::doorMarker});
+        spawner.Cameras.push_back(camera);
         rig->setActive(false);
     }
+    spawner.Cameras.push_back(lens);
 }
 
 void addMap(const Context& city) {

@@ -6,6 +6,7 @@
 #include "engine/scene/resources.h"
 #include "highway/assets.h"
 #include "highway/menu.h"
+#include "highway/mod_applier.h"
 #include "highway/mod_shop.h"
 #include "kits/controls/actions.h"
 #include "vehicle/customization_menu.h"
@@ -105,7 +106,13 @@ Button& addShop(Object& page, Menu& menu, Shop& shop) {
     shop.orgButtonColor = surfaceRaised;
     shop.chosenButtonColor = accent.shaded(0.75f);
     shop.upgradeButton->clicked();
-    return button(card, "Tuning", {anchor::bottom, {0, 24}, {inner, 108}}, Style::Plain, "tune");
+
+    // A bought siren is switched on and off here; the NOS and the turbo are always fitted once bought.
+    constexpr float switchWidth = 108;
+    iconButton(card, "Siren Switch", {anchor::bottomRight, {-24, 24}, Vec2(switchWidth)}, "campaign", Style::Plain)
+        .clicked.add(shop, [&shop] { shop.currentApplier()->ToggleSiren(); });
+    return button(card, "Tuning", {anchor::bottomLeft, {24, 24}, {inner - switchWidth - gap, 108}}, Style::Plain,
+                  "tune");
 }
 
 void addCarCard(Object& page, Menu& menu, Shop& shop) {

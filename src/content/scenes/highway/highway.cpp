@@ -80,7 +80,6 @@ Mivo_CarCamera& buildCamera(Weather weather) {
     // C belongs to the button on screen.
     requiredAsset<CustomZavikSettings>().changeCameraKB = Key::V;
     auto& camera = root.add<Mivo_CarCamera>();
-    camera.rushFOV = 16;
     camera.height = 7;  // metres: any higher, and the car in either outer lane sinks behind a dial
     return camera;
 }

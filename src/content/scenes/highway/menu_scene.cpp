@@ -95,7 +95,7 @@ void addLevelCard(Object& page, Menu& menu) {
 }
 
 Object& addBestScores(Object& screen, Menu& menu) {
-    const Dialog scores = dialog(screen, "Best Scores Menu", "Best Scores", {1480, 500});
+    const Dialog scores = dialog(screen, "Best Scores Menu", "Best Scores", {1200, 500});
     scores.addCloseButton();
     Object& cards = stack(scores.body, "Cards", fill(), 0);
     const auto add = [&](const std::string& mode, const char* sign) -> Label& {
@@ -108,7 +108,6 @@ Object& addBestScores(Object& screen, Menu& menu) {
     menu.bestScoreTwoWay = add("Two Way", "swap_vert");
     menu.bestScoreTimeLeft = add("Time Trial", "timer");
     menu.bestScoreBomb = add("Bomb Mode", "local_fire_department");
-    menu.bestScorePoliceChase = add("Police Chase", "local_police");
     return scores.root;
 }
 

@@ -92,7 +92,6 @@ void addMods(Object& root, const HighwayCar& car, const fleet::Vehicle& vehicle)
     mods.maxUpgradeBrake = car.controller->highwayBrakingHelper + 3;
     mods.nosKit = addUnderglow(root, vehicle);
     mods.turboKit = addPart(*car.chassis, "Air Scoop", car.model.bonnet + Vec3(0, -0.06f, 0.15f), drawAirScoop);
-    car.controller->turboGain = 0.2f;
 }
 
 /// Police cars that box the player in. The rules find them by their index.

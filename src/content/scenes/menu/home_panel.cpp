@@ -1,6 +1,8 @@
 #include "content/models/fleet.h"
 #include "content/scenes/menu/menu_parts.h"
 #include "engine/core/numbers.h"
+#include "engine/render/picture.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "kits/controls/actions.h"
 #include "shell/rewards/daily_rewards_interface.h"
@@ -35,6 +37,7 @@ Button& addGarageCard(Object& column) {
     card.image->colour = surface;
     label(card.object(), "Garage", {anchor::topLeft, {24, -14}, {200, 56}}, Text::Heading, anchor::left).size = 48;
     GarageButtonUIHandler& teaser = card.object().add<GarageButtonUIHandler>();
+    constexpr Shot cardPicture{.width = 236, .height = 148};  // shown at its own size
     teaser.carImage = picture(card.object(), "Vehicle", {anchor::right, {-14, 8}, {236, 148}}, {});
     teaser.carNameText =
         label(card.object(), "", {anchor::bottomLeft, {24, 14}, {190, 34}}, Text::Caption, anchor::left);
@@ -42,7 +45,9 @@ Button& addGarageCard(Object& column) {
         label(card.object(), "", {anchor::bottomRight, {-24, 14}, {160, 34}}, Text::Caption, anchor::right);
     teaser.timeText->colour = accent;
     for (const fleet::Vehicle& vehicle : fleet::showroom().subspan(Menu::classStarts[1], 9)) {
-        teaser.carSprites.push_back({fleet::picture(vehicle)});
+        teaser.carSprites.push_back({resources::cached(fmt::format("fleet/{}/card picture", vehicle.name), [&] {
+            return photograph([vehicle](Object& root) { fleet::build(root, vehicle); }, cardPicture);
+        })});
         teaser.carNames.push_back(vehicle.name);
         teaser.carTimes.push_back(fmt::format("0-100 {} s", fixed(lerp(9.f, 2.5f, vehicle.acceleration), 1)));
     }

@@ -98,7 +98,9 @@ void addShop(Object& screen, Menu& menu) {
     Button& take = button(card.body, "Take coins", {anchor::bottom, {}, {440, 120}}, Style::Primary, "redeem");
     take.shortcut = actions::confirm;
     DailyVideoButton& limit = Object::create("DailyVideoButton").add<DailyVideoButton>();
-    take.clicked.add(limit, &DailyVideoButton::AskForCoins);
+    // The grant where one is allowed, and the message where not.
+    take.clicked.add(
+        limit, [&limit] { limit.CanShowRewardedVideoAd() ? limit.AddCoinsInVideo() : limit.AddCoinsByVideoInShop(); });
     limit.PopUpMsg = notice(card.root, "Limit", "That is all for today. Come back tomorrow!").object().parent();
     limit.PopUpMsg->get<UiRect>()->anchorMin = limit.PopUpMsg->get<UiRect>()->anchorMax = anchor::centre;
     limit.PopUpMsg->get<UiRect>()->anchoredPosition.y = -412;  // under the card

@@ -80,6 +80,7 @@ void addOffers(Object& panel, Menu& menu) {
     auto& blinker = menu.BuyVehicleOnAD->object().add<RewardedBuyButtonSpritesHandler>();
     blinker.rewardedBuyButtonImage = blinker.object().find("Icon")->get<Image>();
     blinker.rewardedBuyButtonSprites = {icon("ondemand_video"), icon("lock_open")};
+    blinker.waitTimeToChangeSprite = 0.8f;
     menu.buyVehicleButton = button(column, "Buy", {.size = {sideWidth, 130}}, Style::Primary, "shopping_cart");
     menu.buyVehicleButton->clicked.add(menu, &Menu::Buy);
     menu.selectVehicleButton = button(column, "Select", {.size = {sideWidth, 130}}, Style::Primary, "check");

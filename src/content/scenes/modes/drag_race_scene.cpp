@@ -9,8 +9,10 @@
 #include "content/templates/effects.h"
 #include "content/templates/racers/fittings.h"
 #include "content/templates/racers/racers.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/picture.h"
 #include "engine/scene/resources.h"
 #include "openworld/vehicles/bike_control.h"
@@ -62,6 +64,65 @@ class Overcast : public Component {
     }
 };
 
+/// Lights the tree on the line in step with the countdown: a row of amber more at each number, and then the green.
+class StartTree : public Component {
+public:
+    std::vector<Ref<Object>> stages;  // the amber rows from the top, then the green
+
+private:
+    void onFrame() override {
+        const std::string& shown = RaceUI::instance->racingUI.countdown->text;
+        const bool go = RaceManager::instance->raceStarted || shown == "GO!";
+        const bool number = shown.size() == 1 && std::isdigit(static_cast<unsigned char>(shown[0]));
+        const int ambers = number ? RaceManager::instance->countdownFrom - (shown[0] - '0') + 1 : 0;
+        for (int stage = 0; stage + 1 < int(stages.size()); ++stage) stages[stage]->setActive(!go && stage < ambers);
+        stages.back()->setActive(go);
+    }
+};
+
+/// A lamp for each lane in each row, as the tree's housing holds them, in `finish`.
+MeshPtr treeLamps(float row, const Finish& finish) {
+    MeshBuilder mesh;
+    mesh.paint(finish);
+    for (const float x : {-0.32f, 0.32f}) mesh.disc({x, row, -0.23f}, axis::back, 0.2f, 12);
+    return mesh.build();
+}
+
+constexpr float treeRows[] = {3.9f, 3.4f, 2.9f, 2.4f};  // metres up: the ambers, then the green
+
+/// The pole and the dark housing, with a hood over each lamp.
+MeshPtr treeBody() {
+    constexpr Colour steel = rgb(0x2f343d), black = rgb(0x121418);
+    MeshBuilder mesh;
+    mesh.paint(rgb(0xd9d5cb)).block({0, -0.3f, 0}, {0.9f, 0.6f, 0.9f});
+    mesh.paint(steel).block({0, 0.3f, 0}, {0.22f, 1.8f, 0.22f});
+    mesh.paint(black).box({0, 3.05f, 0}, {1.25f, 2.3f, 0.36f});
+    mesh.paint(steel).box({0, 4.35f, 0}, {1.35f, 0.12f, 0.5f});
+    for (const float row : treeRows) {
+        for (const float x : {-0.32f, 0.32f}) {
+            mesh.paint(rgb(0x262a30)).disc({x, row, -0.2f}, axis::back, 0.21f, 12);
+            mesh.paint(black).box({x, row + 0.2f, -0.3f}, {0.46f, 0.05f, 0.22f});
+        }
+    }
+    return mesh.build();
+}
+
+void addStartTree(Object& parent, const TrackLine& line) {
+    const Pose pose = line.at(startLine + 3);
+    Object& tree = parent.addChild("Start Tree", pose.position, pose.rotation);
+    tree.add<MeshRenderer>(resources::cached("Drag/Tree", treeBody));
+    tree.add<BoxCollider>(Vec3(0.9f, 4.6f, 0.9f), axis::up * 2.f);
+    auto& lights = tree.add<StartTree>();
+    constexpr Finish amber{.colour = rgb(0xffb020), .glow = 1}, green{.colour = rgb(0x3dff6a), .glow = 1};
+    for (int stage = 0; stage < int(std::size(treeRows)); ++stage) {
+        const bool last = stage + 1 == int(std::size(treeRows));
+        Object& lamps = tree.addChild(last ? "Green" : fmt::format("Amber {}", stage + 1));
+        lamps.add<MeshRenderer>(treeLamps(treeRows[stage], last ? green : amber)).castsShadow = false;
+        lamps.setActive(false);
+        lights.stages.push_back(lamps);
+    }
+}
+
 const fleet::Vehicle& chosenVehicle() {
     const auto showroom = fleet::showroom();
     const auto stored =
@@ -69,8 +130,13 @@ const fleet::Vehicle& chosenVehicle() {
     return stored == showroom.end() ? showroom.front() : *stored;
 }
 
+/// The player's picture is shown at its own size, so it is taken at the size of the card's frame.
 DrageRace_Manager::Car cardOf(const fleet::Vehicle& vehicle, float topSpeed) {
-    return {topSpeed / playerNitroSpeed, vehicle.braking, vehicle.handling, vehicle.name, {fleet::picture(vehicle)}};
+    constexpr Shot cardPicture{.width = 410, .height = 256};
+    const TexturePtr picture = resources::cached(fmt::format("fleet/{}/drag card picture", vehicle.name), [&] {
+        return photograph([vehicle](Object& root) { fleet::build(root, vehicle); }, cardPicture);
+    });
+    return {topSpeed / playerNitroSpeed, vehicle.braking, vehicle.handling, vehicle.name, {picture}};
 }
 
 /// In its own paint, as its card shows it, and keeping to its lane.
@@ -138,6 +204,7 @@ void layCourse(const RaceScene& scene, NitroCustom& nitro) {
     grid.addChild("Rival's Lane", line.at(startLine - setBack, rivalLane, 0.05f).position);
 
     course::addGate(root, "Start Line", line, startLine, 1).tag = tags::finishLine;
+    addStartTree(root, line);
     Object& finish = course::addGate(root, "Finish Line", line, finishLine, 2);
     finish.tag = tags::finishLine;
     finish.add<CheckCollision>();

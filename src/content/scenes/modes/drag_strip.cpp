@@ -42,6 +42,18 @@ void markLaunches(SceneryBuilder& scenery, const TrackLine& track) {
     }
 }
 
+/// Onlookers packed along the pavement behind the barrier, either side of the line.
+void onlookers(MeshBuilder& crowds, const TrackLine& track) {
+    constexpr float from = startLine - 30, to = startLine + 36, front = verge + 0.5f, depth = 1.6f;
+    for (const float side : {-1.f, 1.f}) {
+        const auto at = [&](float along, float beyond, float up) { return track.edge(along, side, beyond, up); };
+        const Vec3 lowNear = at(from, front, 0.3f), lowFar = at(to, front, 0.3f);
+        const Vec3 highNear = at(from, front + depth, 2.3f), highFar = at(to, front + depth, 2.3f);
+        side > 0 ? trackside::crowd(crowds, lowFar, lowNear, highFar, highNear)
+                 : trackside::crowd(crowds, lowNear, lowFar, highNear, highFar);
+    }
+}
+
 Strip make(Land land) {
     const TrackLine track = line();
     const Dressing& dressing = dressings[int(land)];
@@ -56,6 +68,7 @@ Strip make(Land land) {
     layLand(scenery, track, land);
 
     markLaunches(scenery, track);
+    onlookers(crowds, track);
     for (const float distance : {startLine, finishLine}) markChequers(scenery, track, distance);
     addGantry(scenery, track, startLine + 6, "DRAG RACE", dressing.livery);
     for (const int left : {600, 400, 200})

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "content/models/fleet.h"
+#include "content/scenery/props.h"
 #include "content/scenery/track/course.h"
 #include "content/scenery/track/lands.h"
 #include "content/scenes/modes/stunt_props.h"
@@ -94,7 +95,40 @@ void parkTraffic(SceneryBuilder& scenery, const StuntTrack& track) {
         MeshBuilder& mesh = scenery.mesh(pose.position);
         const auto frame = mesh.at(pose.position, pose.rotation);
         mesh.add(*fleet::solidMesh(vehicle));
+        // Cones fanned out behind it, and a striped barrier at its tail, as a breakdown crew leaves them.
+        const float tail = -vehicle.size.z / 2;
+        scenery.place(props::stripedBarrier(), pose.toWorld({0, 0, tail - 1.6f}),
+                      headingOf(pose.rotation * axis::right));
+        for (int cone = 0; cone < 4; ++cone) {
+            const Vec3 spot{(float(cone) - 1.5f) * vehicle.size.x * 0.45f, 0, tail - 4 - 2.2f * float(cone % 2)};
+            scenery.place(props::trafficCone(), pose.toWorld(spot), float(cone) * 40, 1.3f);
+        }
     }
+}
+
+/// A target painted where a car that clears the gap should come down, inside a striped frame.
+void markLanding(SceneryBuilder& scenery, const TrackLine& line, const StuntTrack::Section& gap) {
+    constexpr Colour amber = rgb(0xffb020), chalk = rgb(0xf4f2ea);
+    constexpr float from = 8, to = 70, ring = 1.1f;
+    const float width = TrackPen::landingWidth - 3, middle = gap.to + (from + to) / 2;
+    MeshBuilder& mesh = scenery.mesh(line.at(middle).position, Drawn::Trim);
+    for (float along = from; along < to; along += 2) {
+        mesh.paint(int(along / 2) % 2 == 0 ? amber : chalk);
+        for (const float side : {-1.f, 1.f}) markRoad(mesh, line, gap.to + along + 1, side * width / 2, {0.7f, 2});
+    }
+    mesh.paint(amber);
+    for (const float end : {from, to}) markRoad(mesh, line, gap.to + end, 0, {width, 0.7f});
+    for (int band = 3; band > 0; --band) {
+        const float radius = float(band) * 4.5f;
+        constexpr int patches = 40;
+        mesh.paint(band % 2 == 0 ? chalk : amber);
+        for (int i = 0; i < patches; ++i) {
+            const float turn = 2 * pi * float(i) / patches;
+            markRoad(mesh, line, middle + radius * std::sin(turn), radius * std::cos(turn), Vec2(ring));
+        }
+    }
+    mesh.paint(amber);
+    markRoad(mesh, line, middle, 0, Vec2(2.4f));
 }
 
 BuiltTrack make(int index) {
@@ -113,6 +147,7 @@ BuiltTrack make(int index) {
     span(stuntStart + 22, plan.title);
     span(nitroPoint(course.track), "NITRO NOW");
     span(line.length() - 8, "LANDED");
+    markLanding(scenery, line, gap);
     for (float along = gap.to + 6; along < line.length() - 20; along += 45) markChequers(scenery, line, along);
 
     const Vec3 takeOff = flattened(line.at(gap.from).position), touchDown = flattened(line.at(gap.to).position);

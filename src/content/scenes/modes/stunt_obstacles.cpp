@@ -1,3 +1,4 @@
+#include "content/scenery/lettering.h"
 #include "content/scenery/prop_workshop.h"
 #include "content/scenes/modes/stunt_deck.h"
 #include "content/scenes/modes/stunt_props.h"
@@ -119,12 +120,26 @@ void addGate(Object& parent, const Pose& pose, float width, Colour colour) {
 void addCrates(Object& parent, const Pose& pose) {
     constexpr float side = 1.2f, mass = 12;
     constexpr int rows = 4;
+    // Planked, banded at the edges, and stencilled front and back with which way up it goes.
     const MeshPtr crate = resources::cached("Stunts/Crate", [] {
+        constexpr float face = side / 2 - 0.04f;
         MeshBuilder mesh;
         mesh.paint(rgb(0xd9a566)).box({}, Vec3(side - 0.08f)).paint(props::timber.shaded(0.85f));
         for (const float offset : {-0.51f, 0.51f}) {
             mesh.box(axis::up * offset, {side, 0.17f, side})
                 .box(axis::right * offset, {0.17f, side - 0.02f, side - 0.02f});
+        }
+        for (const float yaw : {0.f, 180.f}) {
+            const auto front = mesh.at({}, euler(0, yaw, 0));
+            mesh.paint(rgb(0xb07c44));
+            for (const float y : {-0.17f, 0.17f}) mesh.box({0, y, -face}, {side - 0.34f, 0.025f, 0.02f});
+            mesh.paint(rgb(0x9a2a22));
+            lettering(mesh, "FRAGILE", {0, 0.02f, -face - 0.015f}, {0.7f, 0.14f});
+            mesh.paint(rgb(0x2b2d31));
+            for (const float x : {-0.12f, 0.12f}) {
+                mesh.triangle({x - 0.07f, -0.27f, -face - 0.015f}, {x, -0.17f, -face - 0.015f},
+                              {x + 0.07f, -0.27f, -face - 0.015f});
+            }
         }
         return mesh.build();
     });

@@ -1,10 +1,12 @@
 #include "content/scenes/race/circuit_race.h"
 
+#include "content/scenery/lettering.h"
 #include "content/scenery/track/course.h"
 #include "content/scenery/track/trackside.h"
 #include "content/scenes/race/race_events.h"
 #include "content/scenes/race/race_scene.h"
 #include "content/sounds/race_sounds.h"
+#include "content/templates/effects.h"
 #include "content/templates/racers/racers.h"
 #include "content/templates/vehicle_sound.h"
 #include "content/theme/theme.h"
@@ -14,6 +16,7 @@
 #include "race/framework/cameras/watching_cameras.h"
 #include "race/framework/driving/surfaces.h"
 #include "race/framework/hud/race_ui.h"
+#include "race/framework/level/game_manager.h"
 #include "race/framework/level/nitro_custom.h"
 #include "race/framework/manager/data_loader.h"
 #include "race/framework/race_tags.h"
@@ -56,7 +59,7 @@ const fleet::Vehicle& rivalOf(const RaceEvent& event, const fleet::Vehicle& entr
         if (car.kind == fleet::Kind::Car && &car != &entrant) cars.push_back(&car);
     }
     std::ranges::stable_sort(cars, {}, [&](const fleet::Vehicle* car) { return std::abs(car->price - entrant.price); });
-    return *cars.at(index);
+    return *cars.at((index + event.setting.fieldShift) % cars.size());
 }
 
 /// Cars and engines at random, so that nobody knows from the grid who will be quick at the traps.
@@ -124,19 +127,57 @@ Checkpoint& addCheckpoint(Object& parent, const TrackLine& line, float distance,
     return gate.add<Checkpoint>();
 }
 
-Object& addCheckpoints(Object& parent, const TrackLine& line, RaceType type) {
+/// Yellow boxes under a speed trap's gantry, and one on a striped post by the road, whose lenses look at who comes.
+MeshPtr speedCameras(float span) {
+    constexpr Colour housing = rgb(0xf5c518), steel = rgb(0x3a414d), ink = rgb(0x16181c);
+    constexpr Finish glass{rgb(0x0c1018), 0.9f}, flash{.colour = rgb(0xfff6d8), .glow = 0.9f};
+    MeshBuilder mesh;
+    const auto camera = [&](Vec3 place, float scale) {
+        const auto frame = mesh.at(place, euler(10, 0, 0), Vec3(scale));
+        mesh.paint(housing).bevelledBox({}, {0.7f, 0.6f, 1.2f}, 0.08f);
+        mesh.paint(steel).box({0, 0.34f, -0.1f}, {0.8f, 0.08f, 1.5f});
+        mesh.paint(ink).cylinder({-0.12f, 0, -0.6f}, {-0.12f, 0, -0.7f}, 0.24f, 10);
+        mesh.paint(glass).disc({-0.12f, 0, -0.71f}, axis::back, 0.18f, 10);
+        mesh.paint(flash).panel({0.22f, 0.08f, -0.61f}, {0.18f, 0.3f});
+    };
+    for (const float x : {-3.2f, 3.2f}) {
+        mesh.paint(steel).beam({x, 6.6f, 0}, {x, 5.4f, 0}, Vec2(0.14f));
+        camera({x, 5, -0.3f}, 1.8f);
+    }
+    const auto post = mesh.at({span / 2 - 1.4f, 0, -16});
+    for (float y = -0.5f; y < 3.4f; y += 0.6f)
+        mesh.paint(y < 0 || int((y + 0.5f) / 0.6f) % 2 == 0 ? housing : ink)
+            .cylinder({0, y, 0}, {0, y + 0.6f, 0}, 0.13f);
+    camera({0, 3.9f, 0}, 1.8f);
+    return mesh.build();
+}
+
+/// A warning board on two legs, beside the road ahead of a trap.
+MeshPtr cameraSign(float across) {
+    MeshBuilder mesh;
+    const auto frame = mesh.at({across, 0, 0});
+    for (const float x : {-1.2f, 1.2f}) mesh.paint(rgb(0x3a414d)).block({x, -0.5f, 0.05f}, {0.1f, 3.2f, 0.1f});
+    signBoard(mesh, "SPEED CAMERA", {0, 2.2f, 0}, {3.4f, 1}, rgb(0xf5c518), rgb(0x16181c));
+    return mesh.build();
+}
+
+Object& addCheckpoints(Object& parent, const TrackLine& line, RaceType type, float start) {
     Object& gates = parent.addChild("Checkpoints");
     gates.add<CheckpointContainer>();
     for (int i = 0; type == RaceType::Checkpoints && i < timeGates; ++i) {
-        Checkpoint& gate =
-            addCheckpoint(gates, line, line.length() * (float(i) + 0.8f) / timeGates, "CHECKPOINT", rgb(0x1f9e58));
+        Checkpoint& gate = addCheckpoint(gates, line, start + line.length() * (float(i) + 0.8f) / timeGates,
+                                         "CHECKPOINT", rgb(0x1f9e58));
         gate.checkpointType = CheckpointType::TimeCheckpoint;
         gate.timeToAdd = 13;
     }
     // None is near the finish, so that the sums are settled by the time anyone gets there.
     for (int i = 0; type == RaceType::SpeedTrap && i < speedTraps; ++i) {
-        Object& trap =
-            addCheckpoint(gates, line, 190 + line.length() * 0.27f * float(i), "SPEED TRAP", rgb(0xf08a14)).object();
+        const float trapAt = start + 190 + line.length() * 0.27f * float(i);
+        Object& trap = addCheckpoint(gates, line, trapAt, "SPEED TRAP", rgb(0xf08a14)).object();
+        trap.addChild("Speed Cameras").add<MeshRenderer>(speedCameras(trackside::spanAt(line, trapAt)));
+        const Pose warning = line.at(trapAt - 90);
+        parent.addChild("Speed Camera Sign", warning.position, warning.rotation)
+            .add<MeshRenderer>(cameraSign(line.widthAt(trapAt) / 2 + 3));
         trap.add<SpeedTrapbool_Script>().isSpeedTrap = true;
         trap.add<AudioSource>(raceSounds::shutter());
     }
@@ -171,17 +212,19 @@ void addWaypointArrow(Object& camera) {
 
 void layCourse(const RaceScene& scene, Object& root, const RaceEvent& event, const fleet::Vehicle& entrant) {
     const TrackLine& line = circuitAt(event.venue).line;
+    const float start = event.setting.start;
     RaceManager& race = scene.race;
-    race.pathContainer = course::addRoute(root, line);
-    race.spawnpointContainer = course::addGrid(root, line, gridSlots);
-    race.checkpointContainer = addCheckpoints(root, line, event.type);
-    race.timeTrialStartPoint = root.addChild("Run-up", line.at(-runUp).position, line.at(-runUp).rotation);
+    race.pathContainer = course::addRoute(root, line, start);
+    race.spawnpointContainer = course::addGrid(root, line, gridSlots, start);
+    race.checkpointContainer = addCheckpoints(root, line, event.type, start);
+    const Pose runUpPose = line.at(start - runUp);
+    race.timeTrialStartPoint = root.addChild("Run-up", runUpPose.position, runUpPose.rotation);
     course::addBrakeZones(root, line, lerp(13.8f, 16, entrant.handling) * boldness[int(event.difficulty)]);
     course::addNitroVolumes(root, line);
     scene.cameras.cinematicCamera->get<CinematicCamera>()->CameraPositionsParent =
         course::addCameraPositions(root, line);
 
-    Object& finish = course::addGate(root, "Finish Line", line, 0);
+    Object& finish = course::addGate(root, "Finish Line", line, start);
     finish.tag = tags::finishLine;
     addVehicleLoop(finish, raceSounds::crowd(), 0.4f, {40, event.venue == Venue::Stadium ? 900.f : 170.f});
     const auto banner = [&](std::string text, Colour colour) -> Object& {
@@ -226,6 +269,20 @@ void addPanels(const RaceScene& scene, const RaceEvent& event) {
     addPausePanel(scene);
 }
 
+/// Where the grid camera starts its turn, and the rain on every lens of a stormy night.
+void setTheScene(const RaceScene& scene, const RaceEvent& event) {
+    const Pose start = circuitAt(event.venue).line.at(event.setting.start);
+    scene.cameras.startingGridCamera->get<OrbitAroundCamera>()->x =
+        headingOf(start.rotation * axis::forward) + event.setting.gridBearing;
+    if (event.setting.sky != Sky::Storm) return;
+    const CameraManager& cameras = scene.cameras;
+    for (const Ref<Object>& lens :
+         {cameras.startingGridCamera, cameras.playerCamera, cameras.cinematicCamera, scene.level.myPCamera}) {
+        effects::rain().createUnder(lens).setLocalPosition({0, 5, 5});
+    }
+    scene.race.object().add<AudioSource>(raceSounds::rain(), 0.4f).loop = true;
+}
+
 /// Only a plain race, driven alone, earns its venue's trophy.
 void offerTrophy(RaceUI& ui, const RaceEvent& event) {
     if (event.type != RaceType::Circuit || event.entry == Entry::SchoolCar) return;
@@ -246,8 +303,10 @@ void buildCircuitRace(const RaceEvent& event) {
     const RaceScene scene = buildRaceScene();
     for (int i = 0; i < venueCount; ++i) scene.surfaces.Env.push_back(Object::create("Environment"));
     Object& place = *scene.surfaces.Env[event.envIndex()];
-    addVenue(place, event.venue);
+    addSetting(place, event);
     circuitAt(event.venue).solids.addTo(place, event.venue == Venue::Stadium ? ground::grassLayer : ground::sandLayer);
+
+    setTheScene(scene, event);
 
     const fleet::Vehicle& entrant = entrantOf(event);
     Object& course = Object::create("Course");

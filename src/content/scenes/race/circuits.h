@@ -21,10 +21,11 @@ struct Circuit {
     Scenery scenery;
     RoadSolids solids;
     MeshPtr crowds;
+    Colour livery;  // of the gantry over a start line
 };
 
 const Circuit& circuitAt(Venue venue);
-/// Adds all that is seen of a venue, its sky included, to `root`.
+/// Adds all that is seen of a venue, its sky included, to `root`. Each event lays its own start line.
 void addVenue(Object& root, Venue venue);
 
 /// What each venue's own file provides.

@@ -50,7 +50,6 @@ Circuit desert() {
     raiseMesas(scenery, line, land, random);
     for (const float share : {0.235f, 0.565f}) backdrops::arch(scenery, line.at(line.length() * share), random);
 
-    trackside::startLine(scenery, line, gridSlots, livery);
     trackside::bendBoards(scenery, line, livery);
     trackside::hoardings(scenery, line);
     trackside::pits(scenery, line, -10, 1, livery);
@@ -66,7 +65,7 @@ Circuit desert() {
     plant(240, 50, 1.4f, props::cactus);
     plant(260, 40, 2, props::boulder);
     plant(420, 35, 1.4f, [](int) { return props::scrub(); });
-    return {line, scenery.build(), solids, crowds.build()};
+    return {line, scenery.build(), solids, crowds.build(), livery};
 }
 
 void dressDesert(Object& root) {

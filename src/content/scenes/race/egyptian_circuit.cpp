@@ -166,7 +166,6 @@ Circuit egyptian() {
         for (const float side : {-1.f, 1.f}) sphinx(scenery, line.edge(z, side, 11), side * 90, 1.25f);
     }
 
-    trackside::startLine(scenery, line, gridSlots, lapis);
     trackside::bendBoards(scenery, line, lapis);
     for (const float side : {-1.f, 1.f}) trackside::grandstand(scenery, crowds, line, -36, side, turquoise);
     for (const Vec3 place : land.scatter(330, 7.5f, 38, random)) {
@@ -174,7 +173,7 @@ Circuit egyptian() {
         scenery.place(props::palm(random.integer(0, 9)), place, random.range(0, 360), random.range(1, 1.6f));
         if (random.chance(0.4f)) scenery.place(props::bush(), land.ground(place + random.direction() * 2.f), 0, 1.3f);
     }
-    return {line, scenery.build(), solids, crowds.build()};
+    return {line, scenery.build(), solids, crowds.build(), lapis};
 }
 
 void dressEgyptian(Object& root) {

@@ -7,6 +7,17 @@
 
 namespace kerb {
 
+/// The light and the weather over an event, where its venue's own will not do.
+enum class Sky { Own, Morning, Golden, Sunset, Dusk, Dawn, Sandstorm, Overcast, Storm, Daylight };
+
+/// What sets an event apart from the others at its venue.
+struct Setting {
+    float start = 0;  // metres round the lap from the venue's main straight to the event's line
+    Sky sky = Sky::Own;
+    float gridBearing = -28;  // whence the grid's camera first looks: degrees round from behind the line's heading
+    int fieldShift = 0;       // how many of the cars nearest the player's in price sit this one out
+};
+
 /// One race that the phone offers. Each has a scene of its own.
 struct RaceEvent {
     /// What the player races.
@@ -29,6 +40,7 @@ struct RaceEvent {
     Entry entry = Entry::OwnVehicle;
     Pelto::AiDifficulty difficulty = Pelto::AiDifficulty::Meduim;
     int level = 0;
+    Setting setting;
 
     int envIndex() const { return int(venue); }
     bool formula() const { return entry == Entry::Formula; }
@@ -40,6 +52,8 @@ struct RaceEvent {
 std::span<const RaceEvent> raceEvents();
 /// Something of its venue under its sky, with the kind of vehicle that races there. It is 16:10.
 TexturePtr pictureOf(const RaceEvent& event);
+/// Its venue under its sky, with its own start line and whatever else the event brings.
+void addSetting(Object& root, const RaceEvent& event);
 
 /// Registers every event's scene.
 void addRaceScenes();

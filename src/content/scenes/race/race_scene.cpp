@@ -118,6 +118,7 @@ RaceScene buildRaceScene(sounds::Music music) {
     scene.race.racerName = racers::nameTag();
     scene.level._MissionDataHandler = MissionDataHandler::shared();
     scene.ui.gameManager = scene.level;
+    scene.ui.menuScene = "MainMenu_Scene";
     scene.ui.racePanel = theme::group(hud, "Race Panel");
     scene.ui.racePanel->setActive(false);
 

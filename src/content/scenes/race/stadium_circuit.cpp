@@ -151,7 +151,6 @@ Circuit stadium() {
     for (int bay = 0; bay < bays; ++bay) buildBay(scenery, crowds, bay);
     for (const float bay : {0.f, bays / 2.f}) bigScreen(scenery.backdrop(), bay);
 
-    trackside::startLine(scenery, line, gridSlots, livery);
     trackside::bendBoards(scenery, line, rgb(0xe0392d));
     trackside::hoardings(scenery, line);
     trackside::pits(scenery, line, -10, 1, livery);
@@ -167,7 +166,7 @@ Circuit stadium() {
             scenery.place(props::tyreStack(), withY(line.edge(distance, sign(bend), 6.5f), middle.y),
                           random.range(0, 360), 1.4f);
     }
-    return {line, scenery.build(), solids, crowds.build()};
+    return {line, scenery.build(), solids, crowds.build(), livery};
 }
 
 void dressStadium(Object& root) {

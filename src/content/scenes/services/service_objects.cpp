@@ -18,6 +18,9 @@ using namespace theme;
 void applySettings(MaxAdsManager& ads, AdmobAdsManager& displayAds, SolarEngineIntergration& attribution) {
     ads.maxAdIds = {"app-open",     "right-banner", "left-banner", "rectangle",
                     "interstitial", "backfill",     "forced",      "rewarded"};
+    ads.max_RightBanner_AdPosition = AdPosition::BottomRight;
+    ads.max_LeftBannerAd_Position = AdPosition::BottomLeft;
+    ads.max_MrecBannerAd_Position = AdPosition::CentreLeft;
     ads.storeUrl = "https://store.example.com";
     ads.moreGamesPlaystoreUrl = "https://example.com/games";
     ads.privacyUrl = "https://example.com/privacy";
@@ -26,6 +29,8 @@ void applySettings(MaxAdsManager& ads, AdmobAdsManager& displayAds, SolarEngineI
     displayAds.appOpen_AdUnitId = "display-app-open";
     displayAds.topBanner_AdUnitId = "display-banner";
     displayAds.mediumBanner_AdUnitId = "display-rectangle";
+    displayAds.topBannerAdPostion = AdPosition::BottomCentre;
+    displayAds.mediumBannerAdPostion = AdPosition::CentreLeft;
 
     attribution.appKey_Android = "kerbside";
     attribution.userCode = "0000000000000000";
@@ -42,6 +47,7 @@ void addAdNotices(MaxAdsManager& ads) {
     ads.adLoadingScreen = panel(root, "Ad Loading", fill(), surface).object();
     label(*ads.adLoadingScreen, "Loading ad", {.size = {600, 100}}, Text::Heading);
     ads.adLoadingScreen->setActive(false);
+    ads.adLoadingScreen->add<DisablePanel>();  // in case the ad never comes up
 
     ads.rewardedVideoNotAvailableScreen = notice(root, "No Video", "No video is available right now").object().parent();
     ads.rewardedVideoNotAvailableScreen->add<DisablePanel>();

@@ -29,8 +29,8 @@ public:
         button(rail, title, row).clicked.add(menu, [&menu, root] { menu.OpenMenu(*root); });
     }
 
-    Slider& slider(const std::string& name, Range range, void (Menu::*handler)(const Slider&), int decimals = 1) {
-        Slider& slider = bareSlider(name, range, decimals);
+    Slider& slider(const std::string& name, Range range, void (Menu::*handler)(const Slider&)) {
+        Slider& slider = bareSlider(name, range);
         wire(slider.changed, slider, handler);
         return slider;
     }
@@ -58,7 +58,7 @@ public:
     void colour(const std::string& name, void (Menu::*handler)(const ColorPickerBySliders&)) {
         auto& picker = rows_->add<ColorPickerBySliders>();
         const auto channel = [&](const std::string& hue, Colour tint) -> Slider& {
-            Slider& slider = bareSlider(name + " " + hue, {0, 1, 1}, 1);
+            Slider& slider = bareSlider(name + " " + hue, {0, 1, 1});
             slider.fill->colour = tint;
             wire(slider.changed, picker, handler);
             return slider;
@@ -81,7 +81,7 @@ private:
         return line;
     }
 
-    Slider& bareSlider(const std::string& name, Range range, int decimals) {
+    Slider& bareSlider(const std::string& name, Range range) {
         Object& line = captioned(name);
         Slider& slider =
             theme::slider(line, name, {anchor::right, {-110, 0}, {290, touchTarget}}, range.least, range.most);
@@ -90,7 +90,6 @@ private:
         value.wraps = false;
         auto& reader = value.object().add<Zavik_UISliderTextReader_Mivo>();
         reader.slider = slider;
-        reader.decimals = decimals;
         return slider;
     }
 
@@ -102,19 +101,17 @@ void addWheelsPage(Menu& menu, Object& rail) {
     constexpr Range camber{-12, 12}, travel{0.05f, 0.4f}, height{0.1f, 0.9f, 0.55f};
     constexpr Range spring{10000, 100000}, damper{1000, 10000};
     Page page(menu, rail, "Wheels", menu.wheelsMenu);
-    page.slider("Rims", {0, fleet::rimCount - 1}, &Menu::ChangeWheelsBySlider, 0).wholeNumbers = true;
+    page.slider("Rims", {0, fleet::rimCount - 1}, &Menu::ChangeWheelsBySlider).wholeNumbers = true;
     menu.frontCamber = page.slider("Front camber", camber, &Menu::SetFrontCambersBySlider);
     menu.rearCamber = page.slider("Rear camber", camber, &Menu::SetRearCambersBySlider);
     page.slider("Front height", height, &Menu::SetFrontSuspensionTargetsBySlider);
     page.slider("Rear height", height, &Menu::SetRearSuspensionTargetsBySlider);
-    menu.frontSuspensionDistances = page.slider("Front travel", travel, &Menu::SetFrontSuspensionDistancesBySlider, 2);
-    menu.rearSuspensionDistances = page.slider("Rear travel", travel, &Menu::SetRearSuspensionDistancesBySlider, 2);
-    menu.frontSuspensionSprings =
-        page.slider("Front springs", spring, &Menu::SetFrontSuspensionsSpringForceBySlider, 0);
-    menu.rearSuspensionSprings = page.slider("Rear springs", spring, &Menu::SetRearSuspensionsSpringForceBySlider, 0);
-    menu.frontSuspensionDampers =
-        page.slider("Front dampers", damper, &Menu::SetFrontSuspensionsSpringDamperBySlider, 0);
-    menu.rearSuspensionDampers = page.slider("Rear dampers", damper, &Menu::SetRearSuspensionsSpringDamperBySlider, 0);
+    menu.frontSuspensionDistances = page.slider("Front travel", travel, &Menu::SetFrontSuspensionDistancesBySlider);
+    menu.rearSuspensionDistances = page.slider("Rear travel", travel, &Menu::SetRearSuspensionDistancesBySlider);
+    menu.frontSuspensionSprings = page.slider("Front springs", spring, &Menu::SetFrontSuspensionsSpringForceBySlider);
+    menu.rearSuspensionSprings = page.slider("Rear springs", spring, &Menu::SetRearSuspensionsSpringForceBySlider);
+    menu.frontSuspensionDampers = page.slider("Front dampers", damper, &Menu::SetFrontSuspensionsSpringDamperBySlider);
+    menu.rearSuspensionDampers = page.slider("Rear dampers", damper, &Menu::SetRearSuspensionsSpringDamperBySlider);
 }
 
 void addEnginePage(Menu& menu, Object& rail) {
@@ -124,8 +121,8 @@ void addEnginePage(Menu& menu, Object& rail) {
     menu.maxBrake = page.number("Brakes", &Menu::SetMaximumBrakeByInputField);
     menu.drivetrainMode =
         page.choice("Drivetrain", {"FWD", "RWD", "AWD", "BIASED"}, &Menu::SetDriveTrainModeByDropdown);
-    menu.gearShiftingThreshold = page.slider("Shift point", {0.5f, 0.95f}, &Menu::SetGearShiftingThresholdBySlider, 2);
-    menu.clutchThreshold = page.slider("Clutch", {0.1f, 0.9f}, &Menu::SetClutchThresholdBySlider, 2);
+    menu.gearShiftingThreshold = page.slider("Shift point", {0.5f, 0.95f}, &Menu::SetGearShiftingThresholdBySlider);
+    menu.clutchThreshold = page.slider("Clutch", {0.1f, 0.9f}, &Menu::SetClutchThresholdBySlider);
     menu.transmission = page.toggle("Automatic gears", &Menu::SetTransmission);
     menu.NOS = page.toggle("Nitrous", &Menu::SetNOSByToggle);
     menu.turbo = page.toggle("Turbocharger", &Menu::SetTurboByToggle);

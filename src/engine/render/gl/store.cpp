@@ -38,10 +38,9 @@ GLuint Store::bind(Unit unit, const TexturePtr& texture) {
     return entry.copy;
 }
 
-void Store::freeOrphans() {
+int Store::freeOrphans() {
     const auto orphaned = [](const auto& pair) { return pair.second.original.expired(); };
-    std::erase_if(meshes_, orphaned);
-    std::erase_if(textures_, orphaned);
+    return int(std::erase_if(meshes_, orphaned) + std::erase_if(textures_, orphaned));
 }
 
 }  // namespace kerb::gl

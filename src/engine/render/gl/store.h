@@ -23,7 +23,8 @@ public:
     const MeshCopy& copyOf(const MeshPtr& mesh);
     /// Leaves the texture bound to `unit`.
     GLuint bind(Unit unit, const TexturePtr& texture);
-    void freeOrphans();
+    /// How many copies it freed.
+    int freeOrphans();
     int size() const { return int(meshes_.size() + textures_.size()); }
 
 private:

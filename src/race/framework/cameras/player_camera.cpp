@@ -1,6 +1,7 @@
 #include "race/framework/cameras/player_camera.h"
 
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "race/framework/cameras/camera_manager.h"
 #include "race/framework/replay/replay_manager.h"
 
@@ -10,6 +11,11 @@ namespace {
 constexpr float snapDelay = 1, snapRate = 2.5f;  // seconds, and per second
 
 }  // namespace
+
+void PlayerCamera::onStart() {
+    index = -1;
+    get<Camera>()->depth = -1;  // under any other that is on
+}
 
 void PlayerCamera::GetFixedCameraPositions() {
     for (const auto& viewpoint : target->getAllInChildren<ChildCameraPosition>())

@@ -41,6 +41,7 @@ public:
 
 private:
     void onEnable() override { placed_ = false; }
+    void onStart() override;
     void follow(Object& vehicle) override;
     void GetFixedCameraPositions();
     void CycleCameraPositions();

@@ -32,7 +32,7 @@ void CinematicCamera::follow(Object& vehicle) {
 }
 
 void MinimapFollowTarget::follow(Object& vehicle) {
-    if (followRotation) object().setAngles({object().angles().x, vehicle.angles().y, 0});
+    if (followRotation) object().setAngles({object().angles().x, vehicle.angles().y, object().angles().z});
     if (followPosition) object().setPosition(withY(vehicle.position(), height));
 }
 

@@ -65,7 +65,7 @@ void OpponentControl::onFrame() {
 
 void OpponentControl::checkStuck() {
     stuckTimer = vehicle_->currentSpeed <= stuckSpeed ? stuckTimer + time::delta() : 0;
-    if (stuckTimer >= patience && !reversing() && somethingFront()) reverseTimer = reverseSeconds;
+    if (stuckTimer >= patience && !reversing() && somethingFront) reverseTimer = reverseSeconds;
     if (stuckTimer < respawnTime) return;
     stuckTimer = 0;
     stats->respawn();
@@ -128,7 +128,7 @@ void OpponentControl::onTriggerStay(Collider& other) {
 
 Routine OpponentControl::burstOfNitro() {
     if (stats->knockedOut || vehicle_->usingNitro) co_return;
-    vehicle_->usingNitro = vehicle_->isMotorbike() || !somethingFront();
+    vehicle_->usingNitro = vehicle_->isMotorbike() || !somethingFront;
     co_await seconds(nitroSeconds);
     vehicle_->usingNitro = false;
 }

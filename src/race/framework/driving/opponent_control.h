@@ -5,6 +5,7 @@
 
 namespace kerb {
 class RigidBody;
+struct Hit;
 }  // namespace kerb
 
 namespace kerb::Pelto {
@@ -67,8 +68,8 @@ private:
     // opponent_senses.cpp
     void onContactEnter(const Contact& contact) override;
     void sense();
-    Ref<Collider> probe(float sideways, float angle, float reach, LayerMask among) const;
-    bool somethingFront() const;
+    std::optional<Hit> probe(float sideways, float angle, float reach) const;
+    static Ref<Statistics> rivalIn(const std::optional<Hit>& hit);
     void overtake(Object& rival);
     void continueOvertake();
 
@@ -79,7 +80,8 @@ private:
     float randomValue = 0;  // its own row of the noise
     float avoidanceSteer = 0, avoidOffset = 0;
     float stuckTimer = 0, overtakeCounter = 0;
-    float reverseTimer = 0;  // seconds left of backing away
+    float reverseTimer = 0;       // seconds left of backing away
+    bool somethingFront = false;  // anything at all, even a racer that others drive through
     bool brakezone = false;
 };
 

@@ -10,31 +10,25 @@ namespace {
 constexpr float flankAngle = 30;
 constexpr float clearedDistance = 5, escapedDistance = 20;  // metres behind, and anywhere, that end an overtake
 
-/// Racers that can be bumped into. Asking for these alone spares the rays every triangle of the track.
-constexpr LayerMask rivals{layers::vehicle, layers::stuntAi};
-
 }  // namespace
 
-Ref<Collider> OpponentControl::probe(float sideways, float angle, float reach, LayerMask among) const {
+std::optional<Hit> OpponentControl::probe(float sideways, float angle, float reach) const {
     const Vec3 origin = position() + axis::up * sensorHeight + object().right() * sideways;
     const Vec3 direction = rotation() * angleAxis(angle, axis::up) * axis::forward;
-    const std::optional<Hit> hit = physics::raycast(origin, direction, reach, {.layers = among, .ignore = object()});
-    return hit ? hit->collider : nullptr;
+    return physics::raycast(origin, direction, reach, {.ignore = object()});
 }
 
-bool OpponentControl::somethingFront() const {
-    const auto blocked = [&](float side) {
-        return bool(probe(side * forwardLateralDistance, 0, forwardDistance, LayerMask::all()));
-    };
-    return blocked(0) || blocked(1) || blocked(-1);
+/// What a ray met first, if that is a racer that can be bumped into. A wall hides whoever is behind it.
+Ref<Statistics> OpponentControl::rivalIn(const std::optional<Hit>& hit) {
+    if (!hit || hit->collider->object().layer() == layers::ignoreCollision) return nullptr;
+    return Statistics::of(*hit->collider);
 }
 
 void OpponentControl::sense() {
-    const auto rivalAt = [&](float angle, float reach) {
-        const Ref<Collider> part = probe(0, angle, reach, rivals);
-        return part ? Statistics::of(*part) : nullptr;
-    };
-    if (const auto ahead = rivalAt(0, forwardDistance)) overtake(ahead->object());
+    const std::optional<Hit> ahead = probe(0, 0, forwardDistance);
+    somethingFront = ahead || probe(forwardLateralDistance, 0, forwardDistance) ||
+                     probe(-forwardLateralDistance, 0, forwardDistance);
+    if (const auto rival = rivalIn(ahead)) overtake(rival->object());
 
     // A later ray overrules an earlier one.
     avoidanceSteer = 0;
@@ -42,7 +36,7 @@ void OpponentControl::sense() {
                                       {-flankAngle, angleDistance},
                                       {90.f, sidewayDistance},
                                       {-90.f, sidewayDistance}}) {
-        if (rivalAt(angle, reach)) avoidanceSteer = -sign(angle) * avoidanceSensitivity / 2;
+        if (rivalIn(probe(0, angle, reach))) avoidanceSteer = -sign(angle) * avoidanceSensitivity / 2;
     }
 }
 
@@ -58,9 +52,10 @@ void OpponentControl::overtake(Object& rival) {
 
 void OpponentControl::continueOvertake() {
     overtakeCounter += time::delta();
-    if (overtakeCounter > maxOvertakeTime || !overtakeTarget) return EndOvertake();
+    if (overtakeCounter > maxOvertakeTime) return EndOvertake();
+    if (!overtakeTarget) return;
     const Vec3 rival = object().pointToLocal(overtakeTarget->position());
-    avoidOffset = -sign(rival.x) * overtakeStrength;
+    avoidOffset = rival.x >= 0 ? -overtakeStrength : overtakeStrength;
     if (length(rival) > (rival.z < 0 ? clearedDistance : escapedDistance)) EndOvertake();
 }
 

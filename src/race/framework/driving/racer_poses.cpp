@@ -28,7 +28,7 @@ void IKRacer::onFrame() {
     if (object().localPosition() != seatPosition) object().setLocalPosition(seatPosition);
     if (driverLookTarget) {
         Vec3 look = driverLookTarget->localPosition();
-        look.x = lerp(look.x, initialDriverLookX + vehicle_->steerInput, glanceRate * time::delta());
+        look.x = lerp(look.x, initialDriverLookX + vehicle_->steerInput, clamp01(glanceRate * time::delta()));
         driverLookTarget->setLocalPosition(look);
     }
     if (animator) holdControls();

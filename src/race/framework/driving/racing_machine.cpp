@@ -46,11 +46,7 @@ void RacingMachine::onFrame() {
 }
 
 void RacingMachine::onPhysicsStep() {
-    if (controllable) {
-        drive();
-    } else {
-        for (const Wheel& wheel : wheels) wheel.collider->brakeTorque = brakeTorque;  // a grid may slope
-    }
+    if (controllable) drive();
     limitSpeed();
     rigid->addLocalForce(axis::down * downforce * rigid->speed());
     stabilise();

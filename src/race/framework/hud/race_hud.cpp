@@ -55,8 +55,10 @@ void RaceUI::showRace(const RaceManager& race) {
     write(racingUI.lap, lapText(race, racer));
     write(racingUI.currentLapTime, clockText(race, racer));
     write(racingUI.totalTime, againstClock ? "" : "Total " + racer.totalRaceTime);
-    write(racingUI.previousLapTime, againstClock ? "" : "Last " + orNoTime(racer.prevLapTime));
-    write(racingUI.bestLapTime, "Best " + prefs::getString(Statistics::bestTimeKey(), noTime));
+    const std::string lastLap = racer.prevLapTime.empty() ? "Last --:--:--" : "Last " + racer.prevLapTime;
+    write(racingUI.previousLapTime, againstClock ? "" : lastLap);
+    const std::string bestKey = Statistics::bestTimeKey();
+    write(racingUI.bestLapTime, prefs::has(bestKey) ? "Best " + prefs::getString(bestKey) : "Best --:--:--");
     if (drifting && driftpointcontroller) showDrift();
 }
 
@@ -93,14 +95,18 @@ void RaceUI::RefreshInRaceStandings() {
     showFirstRows(raceResults, racers);
 }
 
-void RaceUI::fillRows(const std::vector<RacerInfoUI>& rows, Colour playerColour, Colour otherColour, bool withSpeeds) {
+void RaceUI::fillRows(Table table, Colour playerColour, Colour otherColour) {
+    const std::vector<RacerInfoUI>& rows = table == Table::Grid        ? startingGrid
+                                           : table == Table::Standings ? racingUI.inRaceStandings
+                                                                       : raceResults;
     const std::vector<Ranker>& ranking = RankManager::instance->racerRanks;
-    withSpeeds = withSpeeds && RaceManager::instance->_raceType == RaceType::SpeedTrap;
+    const bool withSpeeds = table != Table::Grid && RaceManager::instance->_raceType == RaceType::SpeedTrap;
     for (std::size_t i = 0; i < std::min(rows.size(), ranking.size()); ++i) {
         const RacerInfoUI& row = rows[i];
         const Statistics& racer = *ranking[i].racer;
         const std::string& name = racer.racerDetails.racerName;
-        write(row.position, std::to_string(i + 1));
+        // The standings keep the numbers of their rows; the grid and the results give each racer's rank.
+        write(row.position, std::to_string(table == Table::Standings ? int(i) + 1 : racer.rank));
         write(row.name, withSpeeds ? fmt::format("{} [{} mph]", name, racer.speedRecord) : name);
         write(row.vehicleName, racer.racerDetails.vehicleName);
         write(row.bestLapTime, orNoTime(racer.bestLapTime));

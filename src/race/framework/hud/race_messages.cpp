@@ -62,9 +62,9 @@ void RaceUI::ShowDriftRaceInfo(std::string info, Colour colour) {
 }
 
 void RaceUI::ScreenFadeOut(float speed) {
-    if (!screenFade || screenFade->colour.a > 0 || leaving_) return;
+    if (!screenFade || screenFade->colour.a > 0) return;
     screenFade->colour.a = 1;
-    fading_ = run(ScreenFade(0, speed));
+    run(ScreenFade(0, speed));
 }
 
 Routine RaceUI::ScreenFadeIn(float speed, std::string scene) {
@@ -76,9 +76,7 @@ Routine RaceUI::ScreenFadeIn(float speed, std::string scene) {
 Routine RaceUI::ScreenFade(float opacity, float speed) {
     while (screenFade->colour.a != opacity) {
         co_await nextFrame();
-        // Leaving goes by real time, or a pause during the fade would keep the player here.
-        const float elapsed = leaving_ ? time::realDelta() : time::delta();
-        screenFade->colour.a = moveTowards(screenFade->colour.a, opacity, speed * elapsed);
+        screenFade->colour.a = moveTowards(screenFade->colour.a, opacity, speed * time::delta());
     }
 }
 

@@ -23,7 +23,7 @@ const char* ordinalSuffix(int position) {
 }
 
 void RaceUI::showRaceResults(const RaceManager& race) {
-    fillRows(raceResults, colours::green, colours::white, true);
+    fillRows(Table::Results, colours::green, colours::white);
     showPlacing(race);
     const Ref<ReplayManager> replay = ReplayManager::instance;
     if (!replay || replay->replayState != ReplayManager::ReplayState::Playing) hide({race.player});
@@ -36,9 +36,8 @@ void RaceUI::showPlacing(const RaceManager& race) {
     write(postfixe_text, ordinalSuffix(rank));
     const int factor = gameManager && gameManager->RewardDoubled ? 2 : 1;
     if (rank <= podium) write(winrewardtext, std::to_string(race.coinsFor(rank) * factor));
-    if (rank == 2 && !std::exchange(runnerUpLogged_, true)) {
-        log::info("{}", DragRaceMode ? "DrageRaceMode.................True" : "NoDrageRaceMode.................False");
-    }
+    if (rank == 2 && DragRaceMode) log::error("DrageRaceMode.................True");
+    if (rank == 2 && !DragRaceMode) log::info("NoDrageRaceMode.................False");
     show(raceon_inner, won);
     show(upgrade_inner, !won);
 

@@ -31,8 +31,7 @@ Ref<Label> labelBelow(const Object& vehicle, std::string_view name) {
 
 void RaceUI::onStart() {
     if (fadeOnStart) ScreenFadeOut(fadeSpeed);
-    // Not at once: the manager may yet have to read its preferences and fill the grid.
-    if (RaceManager::instance) callAfter(0, [this] { layOutForRace(); });
+    if (RaceManager::instance) layOutForRace();
 }
 
 void RaceUI::layOutForRace() {
@@ -41,9 +40,11 @@ void RaceUI::layOutForRace() {
     show(driftUI.driftPanel, drifting);
     show(driftResultsPanel, drifting);
     show(raceResultsPanel, !drifting);
-    write(driftUI.goldPoints, grouped(race.goldDriftPoints));
-    write(driftUI.silverPoints, grouped(race.silverDriftPoints));
-    write(driftUI.bronzePoints, grouped(race.bronzeDriftPoints));
+    if (drifting) {
+        write(driftUI.goldPoints, grouped(race.goldDriftPoints));
+        write(driftUI.silverPoints, grouped(race.silverDriftPoints));
+        write(driftUI.bronzePoints, grouped(race.bronzeDriftPoints));
+    }
     UpdateUIPanels();
 }
 
@@ -64,14 +65,13 @@ void RaceUI::UpdateUIPanels() {
         log::info("stuntdrag...007");
         show(racePanel);
     }
+    if (state == Complete) onFrame();  // or the results would stand blank for their first frame
     if (state == KnockedOut) hide({PlayerControlPanel, PlayerControlPanel_bike});
     if (state == Replay) hide({racePanel});
-    if (state == Complete) onFrame();  // or the results would stand blank for their first frame
 }
 
 void RaceUI::StartCountDown(float delay) {
     RaceManager& race = *RaceManager::instance;
-    if (race._raceState != RaceState::StartingGrid) return;
     if (StuntModeDrag) {
         if (const auto cameras = StuntMode_Manager::instance->startCameras()) show(cameras->cam1);
     } else {
@@ -89,9 +89,9 @@ void RaceUI::onFrame() {
     showRace(race);
     if (const auto vehicle = player->get<RaceVehicle>()) showVehicle(*vehicle);
     switch (race._raceState) {
-        case RaceState::StartingGrid: fillRows(startingGrid, colours::green, colours::white, false); break;
+        case RaceState::StartingGrid: fillRows(Table::Grid, colours::green, colours::white); break;
         case RaceState::Racing:
-            fillRows(racingUI.inRaceStandings, racingUI.playerColor, racingUI.normalColor, true);
+            fillRows(Table::Standings, racingUI.playerColor, racingUI.normalColor);
             showWrongWay();
             break;
         case RaceState::Complete: race._raceType == RaceType::Drift ? showDriftResults() : showRaceResults(race); break;
@@ -135,18 +135,15 @@ void RaceUI::Restart() {
 
 void RaceUI::SceneLoading() {
     time::setScale(1);
-    SoundManager::SetVolume();
     run(leaveBehind(gameManager ? gameManager->loading : nullptr, seconds(menuLoadingSeconds), "MainMenu_Scene"));
 }
 
 void RaceUI::Exit() { leaveFor(menuScene); }
 
 void RaceUI::leaveFor(std::string scene) {
-    if (std::exchange(leaving_, true)) return;
     if (RaceManager::instance->_raceState == RaceState::Paused) PauseResume();
     if (!fadeOnExit || !screenFade) return scenes::load(scene);
-    fading_.stop();
-    fading_ = run(ScreenFadeIn(fadeSpeed * 2, std::move(scene)));
+    run(ScreenFadeIn(fadeSpeed * 2, std::move(scene)));
 }
 
 }  // namespace kerb::Pelto

@@ -62,7 +62,7 @@ public:
     bool DragRaceMode = false, StuntMode = false, StuntModeDrag = false;
     bool WonInDesert = false, WonInEgyptian = false, WonInStadium = false;  // the map that a win here counts for
     bool isRace = false;                                                    // `Restart` leaves for the main menu
-    std::string menuScene = "MainMenu_Scene";
+    std::string menuScene = "Menu";
     std::vector<int> LevelArray;  // the drag or stunt level for each saved level
     Ref<GameManager> gameManager;
     playertype _playertype = playertype::car;
@@ -154,7 +154,8 @@ private:
     void showDrift();
     void showVehicle(const RaceVehicle& vehicle);
     void showWrongWay();
-    void fillRows(const std::vector<RacerInfoUI>& rows, Colour playerColour, Colour otherColour, bool withSpeeds);
+    enum class Table { Grid, Standings, Results };
+    void fillRows(Table table, Colour playerColour, Colour otherColour);
 
     // race_results.cpp
     void showRaceResults(const RaceManager& race);
@@ -165,8 +166,6 @@ private:
     Ref<Statistics> player;
     Ref<DriftPointController> driftpointcontroller;
     std::vector<std::string> raceInfos;
-    Job fading_;
-    bool leaving_ = false, runnerUpLogged_ = false;
     bool IsComplete = false;  // the drag win is booked
 };
 

@@ -29,7 +29,7 @@ bool RacerName::IsPlayerAhead() const { return player->object().pointToLocal(tar
 
 bool RacerName::isDue() const {
     const RaceManager& race = *RaceManager::instance;
-    if (race._raceState != RaceState::Racing || !race.raceStarted || race.raceCompleted) return false;
+    if (race._raceState != RaceState::Racing) return false;
     if (GetDistanceFromPlayer() > visibleDistance || IsPlayerAhead()) return false;
     return displayMode == DisplayMode::AlwaysDisplay || player->rank == target_stats->rank + 1;
 }

@@ -129,7 +129,7 @@ void GameManager::shakecam() {
 void GameManager::delaysetback() { lens()->filters.shake = 0; }
 
 void GameManager::NitroBoosterDown() {
-    log::info("nitroboosdown");
+    log::error("nitroboosdown");
     nitroTimer_.stop();
     nitroTimer_ = run(watchNitro());
     zoom_.stop();
@@ -137,7 +137,7 @@ void GameManager::NitroBoosterDown() {
 }
 
 void GameManager::NitroBoosterUp() {
-    log::info("nitroboosUp");
+    log::error("nitroboosUp");
     zoom_.stop();
     if (myPCamera->active()) zoom_ = run(stepFieldOfView(lens(), &Camera::fieldOfView, normalView, -zoomStep));
     nitroTimer_.stop();

@@ -66,8 +66,7 @@ void Player_Script::takeMagnet() {
     *magneticPower = true;
     show(magneticon3d);
     shakeStuntCamera();
-    magnetTimer_.stop();
-    magnetTimer_ = callAfter(magnetSeconds, [this] {
+    callAfter(magnetSeconds, [this] {
         *magneticPower = false;
         hide({magneticon3d});
     });

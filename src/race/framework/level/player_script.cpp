@@ -63,7 +63,8 @@ void Player_Script::onContactEnter(const Contact& contact) {
 
 void Player_Script::onPhysicsStep() {
     if (!shouldAutoAdjustRotation || !RaceUI::instance->StuntModeDrag) return;
-    if (physics::raycast(position(), axis::down, groundReach, {.ignore = object()})) {
+    if (const auto ground = physics::raycast(position(), axis::down, groundReach, {.ignore = object()})) {
+        log::info("{}", ground->collider->object().name);
         isGrounded = true;
         airTime_ = 2;
     } else if (isGrounded) {
@@ -109,9 +110,11 @@ void Player_Script::SetCam() {
     if (parachuteopen) {
         if (camera.TPSDistance <= parachuteView.x) camera.TPSDistance += pullBackSpeed * time::delta();
         if (camera.TPSHeight <= parachuteView.y) camera.TPSHeight += pullBackSpeed * time::delta();
+        log::info("parachute cam.....");
     } else if (parachuteclose) {
         camera.TPSDistance = normalView.x;
         camera.TPSHeight = normalView.y;
+        log::info("parachuteclose cam.....");
     }
 }
 

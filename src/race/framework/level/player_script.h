@@ -66,7 +66,6 @@ private:
     bool isGrounded = false;
     float airTime_ = 0;
     bool parachuteopen = false, parachuteclose = false;
-    Job magnetTimer_;
 };
 
 /// Slows time for a moment as `driver` hits an opponent, and then not again for a few seconds.

@@ -36,7 +36,7 @@ std::string unlockOnce(const std::string& name) {
 }  // namespace
 
 void RaceManager::onFrame() {
-    if (_raceType != RaceType::Elimination || !raceStarted || raceCompleted) return;
+    if (_raceType != RaceType::Elimination || !raceStarted || _raceState == RaceState::Complete) return;
     eliminationCounter -= time::delta();
     if (eliminationCounter > 0) return;
 
@@ -100,6 +100,7 @@ void RaceManager::AutoStartReplay() {
     const Ref<ReplayManager> replay = ReplayManager::instance;
     if (!replay || replay->TotalFrames <= 0) return;
     RaceUI::instance->ScreenFadeOut(0.5f);
+    _raceState = RaceState::Replay;  // the end routine switches to the results at once, so no panel need follow
     replay->startPlaying();
 }
 

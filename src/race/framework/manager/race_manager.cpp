@@ -109,6 +109,13 @@ void RaceManager::DisableRacerInput(Object& racer) {
     if (const auto stats = racer.get<Statistics>()) stats->finishedRace = true;
 }
 
+std::string RaceManager::ReplaceString(std::string stringValue, std::string_view toRemove) {
+    if (toRemove.empty()) return stringValue;
+    for (auto at = stringValue.find(toRemove); at != std::string::npos; at = stringValue.find(toRemove, at))
+        stringValue.erase(at, toRemove.size());
+    return stringValue;
+}
+
 std::string RaceManager::FormatTime(float time) {
     const auto part = [](int value) { return fmt::format("{}{:02}", value < 0 ? "-" : "", std::abs(value)); };
     return part(int(std::floor(time / 60))) + ":" + part(int(time) % 60) + ":" + part(int(time * 100) % 100);

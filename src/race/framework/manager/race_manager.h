@@ -82,7 +82,10 @@ public:
     bool raceStarted = false;
     bool raceCompleted = false;  // for the player
     float eliminationCounter = 0;
-    float raceDistance = 0;  // of one lap
+    bool startCountdown = false;   // its numbers are running
+    int currentCountdownTime = 0;  // the number showing
+    float countdownTimer = 1;      // seconds left of that number
+    float raceDistance = 0;        // of one lap
     Ref<Object> player, RivalEnmeyObject, activeGhostCar;
     // Where the player shares the vehicle with an AI driver, these say who has the wheel and who the throttle.
     bool isPlayerControlActive = false, isActive_AiForward = false;
@@ -106,6 +109,8 @@ public:
 
     /// Minutes, seconds and hundredths: 01:15:50.
     static std::string FormatTime(float time);
+    /// Without any of `toRemove`.
+    static std::string ReplaceString(std::string stringValue, std::string_view toRemove);
 
 private:
     void onCreate() override;
@@ -151,6 +156,7 @@ private:
 
     RaceState stateBeforePause_ = RaceState::Racing;
     std::vector<std::string> opponentNamesList;
+    std::shared_ptr<const std::string> opponentNames;  // one a line
     std::vector<Ref<Statistics>> eliminationList;
 };
 

@@ -8,7 +8,6 @@
 #include "race/framework/optional_parts.h"
 #include "race/framework/standings/waypoint_circuit.h"
 #include "race/modes/drag_tables.h"
-#include "race/modes/stunt_effects.h"
 #include "race/modes/stunt_manager.h"
 #include "shell/data_handler.h"
 #include "shell/menu/main_menu_controller.h"
@@ -48,7 +47,6 @@ void RaceManager::setUpMode() {
     const int lastCar = int(stunts.Player.size()) - 1;
     playerCar = stunts.Player.at(std::min(std::max(DataHandler::Instance->PlayerVehicleInt(), 0), lastCar));
     if (const auto cameras = stunts.startCameras(); cameras && cameras->Ai_path) pathContainer = cameras->Ai_path;
-    totalRacers = 2;
 }
 
 Object& RaceManager::placeDragPlayer(const Object& spawnpoint) {
@@ -77,10 +75,7 @@ void RaceManager::placeDragRival(const Object& spawnpoint) {
 
     const DragLevel& setting = dragLevels[level];
     ui.dragEnvironment = setting.environment;
-    if (const auto weather = ui.PlayerCamera->get<WeatherControl_byCam>()) {
-        if (setting.rainSeen || setting.rainHeard) bringWeather(*weather->RainParticle, *player);
-        if (setting.environment == Snowie) bringWeather(*weather->Snowparticle, *player);
-    }
+    if (setting.rainSeen && ui.PlayerCamera->childCount() > 1) bringWeather(ui.PlayerCamera->child(1), *player);
     if (setting.rainHeard) ui.get<AudioSource>()->play();
 
     // The first rival rides a motorbike and the rest drive cars.

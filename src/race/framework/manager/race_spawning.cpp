@@ -32,9 +32,8 @@ constexpr int drawnSpecRows = 3;
 // Without duplicates, cars are taken from these places in the list; those before them are other modes' rivals.
 constexpr int firstRoadCar = 2, firstFormulaCar = 4;
 
-/// Removes the entry at `index`, or the last one of a shorter list.
+/// Removes the entry at `index`.
 template <class T> T take(std::vector<T>& list, int index) {
-    index = std::min(index, int(list.size()) - 1);
     T taken = list.at(index);
     list.erase(list.begin() + index);
     return taken;
@@ -126,7 +125,7 @@ void RaceManager::equipPlayer() {
 
 void RaceManager::placeOpponent(const Object& spawnpoint) {
     const DataHandler& data = *DataHandler::Instance;
-    const bool onBikes = data.RivalType() == 0 && !opponentBikes.empty();
+    const bool onBikes = data.RivalType() == 0;
     std::vector<Template>& field = onBikes ? opponentBikes : opponentCars;
     Template chosen;
     if (_aiSpawnType == AISpawnType::Order) {
@@ -153,7 +152,7 @@ void RaceManager::SetRacerPreferences() {
     if (opponentNamesList.empty()) LoadRacerNames();
     for (const Ref<Statistics>& racer : findAll<Statistics>()) {
         Object& vehicle = racer->object();
-        vehicle.name = vehicle.name.substr(0, vehicle.name.find("(Clone)"));
+        vehicle.name = ReplaceString(vehicle.name, "(Clone)");
         const Template& pointer = racer->isPlayer() ? playerPointer : opponentPointer;
         if (showRacerPointers && pointer) follow(pointer, vehicle);
 
@@ -173,10 +172,13 @@ void RaceManager::SetRacerPreferences() {
 }
 
 void RaceManager::LoadRacerNames() {
-    const auto names = resources::load<std::string>(racerNamesPath);
-    if (!names) return;
-    std::istringstream lines(*names);
-    for (std::string line; std::getline(lines, line);) opponentNamesList.push_back(line);
+    opponentNames = resources::load<std::string>(racerNamesPath);
+    if (!opponentNames) return;
+    std::istringstream nameReader(*opponentNames);
+    int k = 0;
+    for (std::string line; std::getline(nameReader, line);) {
+        if (++k > int(opponentNamesList.size())) opponentNamesList.push_back(line);
+    }
 }
 
 }  // namespace kerb::Pelto

@@ -25,16 +25,28 @@ Routine RaceManager::Countdown(float delay) {
     SoundManager::instance->startMusicAt(SoundManager::MusicStart::BeforeCountdown);
     co_await seconds(delay);
 
-    for (int number = countdownFrom; number >= 0; --number) {
-        co_await seconds(1);
-        cutCameraOnLeaving(number + 1);
-        if (number == 0) break;
-        RaceUI::instance->SetCountDownText(std::to_string(number));
-        SoundManager::instance->PlayDefaultSound(SoundManager::instance->defaultSounds.countdownSound);
+    startCountdown = true;
+    currentCountdownTime = countdownFrom + 1;
+    while (startCountdown) {
+        countdownTimer -= time::delta();
+        if (currentCountdownTime <= 0) {
+            giveGoSignal();
+            break;
+        }
+        if (countdownTimer < 0.01f) {
+            --currentCountdownTime;
+            countdownTimer = 1;
+            cutCameraOnLeaving(currentCountdownTime + 1);
+            if (currentCountdownTime > 0) {
+                RaceUI::instance->SetCountDownText(std::to_string(currentCountdownTime));
+                SoundManager::instance->PlayDefaultSound(SoundManager::instance->defaultSounds.countdownSound);
+            }
+        }
+        co_await nextFrame();
     }
-    giveGoSignal();
     co_await seconds(1);
     RaceUI::instance->SetCountDownText("");
+    co_await nextFrame();
 }
 
 void RaceManager::cutCameraOnLeaving(int number) {
@@ -58,8 +70,9 @@ void RaceManager::cutCameraOnLeaving(int number) {
 
 void RaceManager::giveGoSignal() {
     RaceUI& ui = *RaceUI::instance;
+    startCountdown = false;
     ui.SetCountDownText("GO!");
-    hide({ui.Camera1, ui.Camera2, ui.Camera3});
+    hide({ui.Camera1});
     log::info("game..startinggrid issue");
     if (ui.StuntModeDrag) {
         if (const auto cameras = StuntMode_Manager::instance->startCameras()) hide({cameras->cam2});

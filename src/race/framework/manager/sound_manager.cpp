@@ -23,7 +23,7 @@ void SoundManager::startMusicAt(MusicStart moment) {
 }
 
 void SoundManager::StartMusic() {
-    if (backgroundMusic.empty() || bgmAudio) return;
+    if (backgroundMusic.empty()) return;
     bgmAudio = Object::create("Background Music").add<AudioSource>(nullptr, musicVolume);
     bgmAudio->loop = backgroundMusic.size() == 1;
     PlayMusicTrack(playMode == PlayMode::Random ? dice().integer(0, int(backgroundMusic.size())) : 0);
@@ -65,6 +65,7 @@ void SoundManager::PlaySound(std::string_view name, bool sound2D) {
 }
 
 void SoundManager::PlaySoundAtLocation(std::string_view name, Vec3 position) {
+    audioSource->positional = true;
     for (const AdditionalGameSounds& extra : additionalGameSounds) {
         if (extra.soundName == name) audio::playAt(extra.sound, position);
     }

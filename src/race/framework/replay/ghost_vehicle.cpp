@@ -62,7 +62,7 @@ void GhostVehicle::StartGhost() {
 void RaceManager::CreateGhostVehicle(Object& racer) {
     if (activeGhostCar) activeGhostCar->destroy();
     const Construction dressing;
-    Object& ghost = racer.origin().create(racer.position(), racer.rotation());
+    Object& ghost = racer.origin().create(Vec3());
     activeGhostCar = ghost;
     ghost.name = "Ghost";
     ghost.tag = tags::untagged;

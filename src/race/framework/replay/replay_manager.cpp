@@ -24,7 +24,6 @@ void ReplayManager::GetRacersAndStartRecording(const std::vector<Ref<Statistics>
 }
 
 void ReplayManager::StopRecording() {
-    if (replayState != ReplayState::Recording) return;
     replayState = ReplayState::NONE;
     TotalFrames = GetTotalFrames();
 }
@@ -41,7 +40,7 @@ void ReplayManager::onPhysicsStep() {
 
 void ReplayManager::play() {
     CurrentFrame = std::max(CurrentFrame + PlaybackSpeed, 0);
-    if (CurrentFrame <= openingFrames && PlaybackSpeed != 0) PlaybackSpeed = 1;
+    if (CurrentFrame <= openingFrames) AdjustPlaybackSpeed(1);
     if (CurrentFrame >= TotalFrames - 1) RestartReplay();
     for (const Racer& racer : racers) {
         if (!racer.vehicle || CurrentFrame >= int(racer.vehicleState.size())) continue;
@@ -55,7 +54,6 @@ void ReplayManager::startPlaying() {
     RaceManager::instance->player->setActive(true);  // the results screen hides it
     DisableInputs();
     replayState = ReplayState::Playing;
-    if (CurrentFrame <= openingFrames) ResetRaceValues();
 }
 
 void ReplayManager::DisableInputs() {
@@ -68,10 +66,12 @@ void ReplayManager::ViewReplay() {
     if (TotalFrames <= 0) return;
     startPlaying();
     RaceManager::instance->SwitchRaceState(RaceState::Replay);
+    if (CurrentFrame <= openingFrames) ResetRaceValues();
 }
 
 void ReplayManager::RestartReplay() {
-    if (PlaybackSpeed == 0) PauseReplay();  // with time standing still, the fade would never lift
+    // Under a paused replay time stands still, and the fade would hold the screen black until the player resumed.
+    if (PlaybackSpeed == 0) PauseReplay();
     RaceUI::instance->ScreenFadeOut(0.3f);
     ResetRaceValues();
     CurrentFrame = 0;

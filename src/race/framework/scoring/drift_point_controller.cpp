@@ -27,19 +27,27 @@ void DriftPointController::onFrame() {
 
     if (drifting && get<RigidBody>()->speed() * mphPerMps > minDriftSpeed && !stats.goingWrongway) {
         if (const auto vehicle = get<RaceVehicle>(); vehicle && vehicle->onPenaltySurface) return;
+        countedLastDrift = false;
         currentDriftPoints += pointsPerSecond * time::delta();
         currentDriftTime += time::delta();
         driftSuccessCounter = 0;
         CountDriftMultiplier();
     } else if (driftSuccessCounter < driftSuccessTime) {
         driftSuccessCounter += time::delta();
-    } else {
+    } else if (!std::exchange(countedLastDrift, true)) {
         SuccessfulDrift();
     }
 }
 
 void DriftPointController::CountDriftMultiplier() {
-    if (driftMultiplier < maxMultiply && currentDriftTime > multiplyRate * float(driftMultiplier)) ++driftMultiplier;
+    if (driftMultiplier >= maxMultiply || currentDriftTime <= lastMultiply) return;
+    ++driftMultiplier;
+    lastMultiply += multiplyRate;
+}
+
+void DriftPointController::bankFinalDrift() {
+    if (currentDriftPoints <= 0 || std::exchange(countedFinalDrift, true)) return;
+    SuccessfulDrift();
 }
 
 void DriftPointController::onContactEnter(const Contact& contact) {
@@ -66,6 +74,7 @@ void DriftPointController::FailedDrift() {
 void DriftPointController::closeDrift() {
     currentDriftPoints = currentDriftTime = 0;
     driftMultiplier = 1;
+    lastMultiply = multiplyRate;
 }
 
 }  // namespace kerb::Pelto

@@ -22,16 +22,21 @@ public:
 
     void SuccessfulDrift();
     void FailedDrift();
+    /// The drift that is open at the finish, once.
+    void bankFinalDrift();
 
 private:
     void onEnable() override;
+    void onStart() override { lastMultiply = multiplyRate; }
     void onFrame() override;
     void onContactEnter(const Contact& contact) override;
     void CountDriftMultiplier();
     void closeDrift();
 
     float currentDriftTime = 0;
+    float lastMultiply = 0;  // the drift time at which the multiplier steps up next
     float driftSuccessCounter = 0;
+    bool countedLastDrift = true, countedFinalDrift = false;
     float lastcrash = 0;  // collisions before this time are the same crash
 };
 

@@ -44,8 +44,8 @@ void ProgressTracker::onFrame() {
 }
 
 void ProgressTracker::aimTarget() {
-    // The stunt track loops and leaps, so there the player's point only turns.
-    if (!RaceUI::instance->StuntModeDrag || !_statistics->isPlayer()) {
+    // The stunt track loops and leaps, so there the point only turns.
+    if (!RaceUI::instance->StuntModeDrag) {
         const float ahead = lookAheadForTargetOffset + lookAheadForTargetFactor * speed;
         target->setPosition(circuit->GetRoutePosition(progressDistance + ahead));
     }

@@ -49,7 +49,7 @@ void RankManager::RefreshRacerCount() {
 
 void RankManager::noteFinish(Statistics& racer) {
     // The drift that is open at the finish counts towards the medal that is about to be paid.
-    if (const auto scorer = racer.get<DriftPointController>()) scorer->SuccessfulDrift();
+    if (const auto scorer = racer.get<DriftPointController>()) scorer->bankFinalDrift();
     for (Ranker& entry : racerRanks) {
         if (entry.racer.get() == &racer) entry.finishOrder = ++finishers_;
     }

@@ -117,7 +117,8 @@ void Statistics::respawn() {
 }
 
 void Statistics::onTriggerEnter(Collider& other) {
-    if (!live() || lap == 0) return;
+    // Volumes reach a switched-off component too, such as the ghost's copy of these on its way out.
+    if (!live()) return;
     if (tags::isFinishLine(other)) return crossFinishLine();
 
     const Ref<Checkpoint> point = other.get<Checkpoint>();

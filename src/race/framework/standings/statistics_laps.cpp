@@ -60,19 +60,20 @@ void Statistics::NewLap() {
     }
     if (!infiniteLaps && lap > race.totalLaps) FinishRace();
 
-    if (race._raceType != RaceType::LapKnockout) return;
-    RankManager::instance->rankNow();
-    if (RankManager::instance->currentRacers == rank + 1) race.KnockoutRacer(race.GetLastPlace());
+    if (race._raceType == RaceType::LapKnockout && RankManager::instance->currentRacers == rank + 1) {
+        race.KnockoutRacer(race.GetLastPlace());
+    }
 }
 
 void Statistics::CheckForBestTime(float lapTime) {
     const bool firstLap = bestLapCounter == 0;
-    const bool beaten = lapTime < bestLapCounter;
+    const bool beaten = lapTime < bestLapCounter, equalled = !firstLap && lapTime == bestLapCounter;
     if (firstLap || beaten) {
         bestLapCounter = lapTime;
         bestLapTime = RaceManager::FormatTime(lapTime);
     }
-    GhostVehicleLogic(firstLap, beaten);
+    // A lap as fast as the best leaves the ghost as it is, and its recording runs on into the next lap.
+    if (!equalled) GhostVehicleLogic(firstLap, beaten);
     if (isPlayer()) storeBestTime(lapTime);
 }
 

@@ -152,6 +152,7 @@ void addFuelGauge(const Context& city, std::span<const Ref<CountdownScript>> mis
     label(warning.object(), "Low fuel!", fill(4), Text::Readout).size = 34;
     auto& filler = warning.object().add<ImageFill>();
     filler.fillImage = pulse;
+    filler.fillValue = 1;
     filler.fillSpeed = 3;
 
     const Template refuelled = noticeTemplate("Fuel +10%", "local_gas_station", good);

@@ -84,8 +84,6 @@ void addCrowds(const Context& city) {
     addSquareZone(zones, "Park Zone", sites::parkLawn, random);
     addSquareZone(zones, "Plaza Zone", sites::plazaSouth, random);
 
-    for (const Ref<Gun>& gun : city.player.arsenal.guns) gun->fired.add([gun] { alarmBystanders(gun->position()); });
-
     // An agent that goes nowhere, so that those who walk step aside for the player too.
     auto& presence = city.player.object.add<NavAgent>();
     presence.movesObject = presence.turnsObject = false;
@@ -93,7 +91,7 @@ void addCrowds(const Context& city) {
 
     auto& scare = city.player.camera.object().add<RaytoScareDriver>();
     scare.rayLength = aimReach;
-    scare.SelectEnemyLayer = {layers::people};
+    scare.SelectEnemyLayer = {layers::people, layers::standard, layers::ground};  // no one is threatened through a wall
 }
 
 }  // namespace kerb::city

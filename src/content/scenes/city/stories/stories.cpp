@@ -69,8 +69,11 @@ void addCinema(MissionHandler& handler, Object& screen) {
 
 void addPassedPanel(MissionHandler& handler, Object& screen, GoalCard& card) {
     Object& banner = verdictBanner(screen, "Mission passed", fmt::format("+{} coins", reward), true);
-    banner.add<MyEvents>().whenEnabled.add(card, [&card] { card.object().setActive(false); });
-    handler.reward = reward;
+    banner.add<MyEvents>().whenEnabled.add(card, [&handler, &card] {
+        card.object().setActive(false);
+        handler.SetNullTargetNavmeshPathDrawer();
+        CashManager::instance->AddCash(reward, true);
+    });
     handler.MissionPassedPanel = banner;
 }
 
