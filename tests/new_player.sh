@@ -14,9 +14,21 @@ shoot city
 hold w 1.5
 eventually moving
 
-# A mission from the phone: its scene plays, then the goal shows.
+# A mission from the phone: its scene plays, then the goal shows. Every picture of the list is there on the first
+# frame that shows it, each mission's and each caller's face.
+detailed() { [ "$(convert "$1" -crop "$2" -colorspace Gray -format '%[fx:standard_deviation > 0.08]' info:)" = 1 ]; }
+whole_from_the_first() {
+    for _ in $(seq 100); do
+        import -window root "$data/list.png"
+        # The home screen's Events tile is gone where the first row ends.
+        [ "$(convert "$data/list.png" -format '%[fx:p{1212,255}.r < 0.25 && p{1212,255}.b < 0.4]' info:)" = 1 ] && break
+    done
+    for y in 215 316 417 518; do detailed "$data/list.png" "100x60+925+$y" || fail "a mission shown without its picture"; done
+    for y in 262 363 464 565; do detailed "$data/list.png" "26x26+1052+$y" || fail "a mission shown without its face"; done
+}
 press Tab
-click 1068 260  # Missions
+xdotool mousemove --window "$window" 1068 260 click 1  # Missions
+whole_from_the_first
 click 1068 250  # the first
 eventually letterboxed
 sleep 3

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs a command under a virtual screen of its own, 1280 by 720. The server picks a free display itself, so that any
-# number of such commands may start at the same moment.
+# number of such commands may start at the same moment. It never resets: a server resets whenever its last client
+# leaves, as a script's polling does many times a second, and a game that connects just then finds no display.
 set -euo pipefail
 number=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$number" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>"$number" 2>/dev/null &
 server=$!
 trap 'kill $server 2>/dev/null || true; rm -f "$number"' EXIT
 for _ in $(seq 100); do [ -s "$number" ] && break; sleep 0.1; done

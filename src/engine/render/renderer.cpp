@@ -73,11 +73,12 @@ struct Renderer::State {
 
     bool steady() const { return priority == Priority::SteadyFrames; }
 
-    /// Brings a texture that is about to be shown up to date: takes its photograph, or lets its cameras draw.
-    void prepare(const TexturePtr& texture) {
+    /// Brings a texture that is about to be shown up to date: takes its photograph, or lets its cameras draw. A panel
+    /// shows every picture from its first frame, while the world may wait a frame or two for its next photograph.
+    void prepare(const TexturePtr& texture, bool onPanel = false) {
         if (!texture || !texture->pixels.empty() || !prepared.insert(texture.get()).second) return;
         if (texture->sitting) {
-            if (std::exchange(tookPhotograph, true) && steady()) return;
+            if (std::exchange(tookPhotograph, true) && steady() && !onPanel) return;
             texture->pixels = gl::takePhotograph(*std::exchange(texture->sitting, nullptr), views);
             ++texture->revision;
         } else if (const Cameras cameras = camerasOf(texture); !cameras.empty()) {
@@ -139,7 +140,7 @@ DrawStats Renderer::draw(const Overlay& overlay, int width, int height) {
     const bool opening = state.steady() && !std::exchange(state.drewAFrame, true);
     if (state.steady() && !opening) state.rehearsal.advance(state.views);
 
-    for (const Overlay::Batch& batch : overlay.batches) state.prepare(batch.texture);
+    for (const Overlay::Batch& batch : overlay.batches) state.prepare(batch.texture, true);
     if (const Cameras cameras = camerasOf(nullptr); !cameras.empty() && !overlay.opaque && !opening) {
         state.drawCameras(cameras, state.screen, 0, state.screenSize);
     } else {
