@@ -1,5 +1,7 @@
 #include "engine/physics/geometry.h"
 
+#include <numeric>
+
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
@@ -90,6 +92,15 @@ std::optional<Impact> advance(const Piece& mover, Vec3 direction, float reach, c
     return {};
 }
 
+/// Whether a point of one solid lies well inside another that has faces. The mean of a solid's points is in it.
+bool holdsCentreOf(const Placed& holder, const Placed& held) {
+    constexpr float depth = 0.01f;  // metres, far more than the rounding of the exact answer
+    if (holder.shape.faces.empty() || held.shape.points.empty()) return false;
+    const Vec3 mean = std::reduce(held.shape.points.begin(), held.shape.points.end()) / float(held.shape.points.size());
+    const Vec3 centre = holder.pose.toLocal(held.pose.toWorld(mean));
+    return std::ranges::all_of(holder.shape.faces, [&](const Plane& face) { return face.heightOf(centre) < -depth; });
+}
+
 }  // namespace
 
 void forEachPiece(const Placed& placed, const Bounds& region, const PieceVisitor& visit) {
@@ -134,6 +145,8 @@ Plane planeFacing(const Triangle& triangle, Vec3 viewpoint) {
 
 bool overlap(const Placed& first, const Placed& second) {
     if (!first.shape.convex()) return second.shape.convex() && overlap(second, first);
+    // Most overlaps last, one solid well inside the other: that settles them without measuring how deep.
+    if (second.shape.convex() && (holdsCentreOf(first, second) || holdsCentreOf(second, first))) return true;
     bool found = false;
     forEachPiece(second, first.bounds(),
                  [&](const Piece& piece) { found = found || gapBetween({*first.shape.solid, first.pose}, piece, 0); });
