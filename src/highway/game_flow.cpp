@@ -35,12 +35,18 @@ bool soundIsOn() { return DataHandler::Instance->MasterVolume() == 1; }
 
 void storeIfHigher(const char* key, int value) { prefs::setInt(key, std::max(prefs::getInt(key), value)); }
 
-/// Opens the next level when this was the furthest, and says so: only that win counts towards the achievement.
+int levelBit(int level) { return level >= 0 && level <= Race_EnvSelection::lastLevel ? 1 << level : 0; }
+
+/// Opens the next level when this was the furthest, and says whether the win counts towards the achievement: the
+/// furthest level's first win does, and so does the first win of one that was skipped, or skipping would cost it.
 bool recordWin(int level) {
     const int completed = prefs::getInt(levelsCompletedKey);
     const bool furthest = completed < Race_EnvSelection::lastLevel && completed == level;
     if (furthest) prefs::setInt(levelsCompletedKey, completed + 1);
-    return furthest;
+    const int skipped = prefs::getInt(levelsSkippedKey);
+    const bool wasSkipped = level < Race_EnvSelection::lastLevel && (skipped & levelBit(level));
+    if (wasSkipped) prefs::setInt(levelsSkippedKey, skipped & ~levelBit(level));
+    return furthest || wasSkipped;
 }
 
 }  // namespace
@@ -217,7 +223,10 @@ void Mivo_GamePlayHandler::Mivo_NextLevel() {
 }
 
 void Mivo_GamePlayHandler::Skip_level_onsuccess() {
-    storeIfHigher(levelsCompletedKey, *Menu::Mivo_levelindex + 1);
+    const int level = *Menu::Mivo_levelindex;
+    if (level >= prefs::getInt(levelsCompletedKey))
+        prefs::setInt(levelsSkippedKey, prefs::getInt(levelsSkippedKey) | levelBit(level));
+    storeIfHigher(levelsCompletedKey, level + 1);
     Mivo_NextLevel();
 }
 

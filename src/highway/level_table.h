@@ -31,6 +31,7 @@ inline constexpr std::array<const char*, 3> highwayScenes{"HighwaySunny", "Highw
 /// The number of levels completed, which is also the index of the next one.
 inline constexpr char levelsCompletedKey[] = "Mivo_LevelCompleted";
 /// A bit for each level skipped past after a defeat: its first win still counts towards the achievement.
+inline constexpr char levelsSkippedKey[] = "Mivo_LevelsSkipped";
 
 /// The levels, in order. It lives for the rest of the run.
 class Race_EnvSelection : public Component {

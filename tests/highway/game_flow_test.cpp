@@ -25,7 +25,7 @@ TEST_F(HighwayFlowTest, PaysTheRewardOnceAndOpensOnlyTheNextLevel) {
     EXPECT_EQ(DataHandler::Instance->Win10TimesHighwayRaceMode(), 2);
 }
 
-TEST_F(HighwayFlowTest, ASkippedLevelOpensTheNextAndItsLaterWinCountsForNothingMore) {
+TEST_F(HighwayFlowTest, ALevelSkippedAfterADefeatStillCountsOnceWhenWon) {
     prefs::setInt(levelsCompletedKey, 3);
     start({.Drive_mint = 2}, 3);
     flow().LevelFAilecustom(0);
@@ -34,9 +34,11 @@ TEST_F(HighwayFlowTest, ASkippedLevelOpensTheNextAndItsLaterWinCountsForNothingM
     EXPECT_EQ(prefs::getInt(levelsCompletedKey), 4);
 
     const int before = DataHandler::Instance->Win10TimesHighwayRaceMode();
-    start({.Drive_mint = 1}, 3);
-    wait(2);
-    EXPECT_EQ(DataHandler::Instance->Win10TimesHighwayRaceMode(), before);
+    for (const char* win : {"first", "second"}) {
+        start({.Drive_mint = 1}, 3);
+        wait(2);
+        EXPECT_EQ(DataHandler::Instance->Win10TimesHighwayRaceMode() - before, 1) << "after the " << win << " win";
+    }
     EXPECT_EQ(prefs::getInt(levelsCompletedKey), 4);
 }
 
