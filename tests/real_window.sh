@@ -40,13 +40,18 @@ wait $running
 [ "$(grep -c font "$data/log")" = 1 ] || { cat "$data/log" && exit 1; }
 
 # A data folder that takes nothing is told once, as what the player loses: progress. Root may write anywhere, so the
-# game plays as nobody there.
+# game plays as nobody there, from a copy that nobody may read.
 locked=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$data" "$locked"' EXIT
+copy=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$data" "$locked" "$copy"' EXIT
 chmod 555 "$locked"
-player=()
-[ "$(id -u)" != 0 ] || player=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-"${player[@]}" "$game" --data "$locked" --size 960x540 2>"$data/log" &
+chmod 755 "$copy"
+mkdir "$copy/share"
+cp -r "$shared" "$copy/share/"
+cp "$game" "$copy/"
+player=("$copy/kerbside")
+[ "$(id -u)" != 0 ] || player=(setpriv --reuid=nobody --regid=nogroup --clear-groups "$copy/kerbside")
+"${player[@]}" --data "$locked" --size 960x540 2>"$data/log" &
 running=$!
 eventually grep -q "Interstitial loaded" "$data/log"
 window=$(xdotool search --name Kerbside)

@@ -239,15 +239,18 @@ TEST_F(RendererTest, APhotographIsTakenOnceWhenFirstShownAndFitsItsModel) {
     EXPECT_TRUE(std::ranges::none_of(photo->pixels, [&](Pixel pixel) { return onTheRim(pixel) && pixel.r < 250; }));
 }
 
-TEST_F(RendererTest, ForSteadyFramesPhotographsComeOneAFrameAndTheWorldAfterTheFirst) {
+TEST_F(RendererTest, ForSteadyFramesAPanelsPhotographsComeAtOnceAndTheWorldsOneAFrameAfterTheFirst) {
     Renderer steady(Renderer::Priority::SteadyFrames);
     camera.background = blue;
-    int sittings = 0;
-    for (int i = 0; i < 3; ++i) overlay.batches.push_back({photograph([&](Object&) { ++sittings; })});
+    int onPanel = 0, inWorld = 0;
+    for (int i = 0; i < 3; ++i) overlay.batches.push_back({photograph([&](Object&) { ++onPanel; })});
+    for (int i = 0; i < 3; ++i)
+        card({float(i) - 1, 0, 10}, white, {.texture = photograph([&](Object&) { ++inWorld; }), .lit = false}, 1);
     for (int frame = 1; frame <= 30; ++frame) {
         steady.draw(overlay, side, side);
         picture = steady.readBack();
-        EXPECT_EQ(sittings, std::min(frame, 3));
+        EXPECT_EQ(onPanel, 3);
+        EXPECT_EQ(inWorld, std::clamp(frame - 1, 0, 3)) << frame;
         EXPECT_TRUE(shows(at(0.02f, 0.02f), frame == 1 ? black : blue)) << frame;
     }
 }

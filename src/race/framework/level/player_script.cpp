@@ -26,13 +26,18 @@ constexpr float groundReach = 50;  // metres; with nothing that far below, the v
 constexpr Vec2 parachuteView{12, 5.5f}, normalView{6.48f, 1.78f};
 constexpr float pullBackSpeed = 10;
 
+/// A scene that loads meanwhile, such as the city from a race's loading panel, starts at full speed.
+Routine slowBriefly() {
+    const time::BorrowedScale slowly(slowMotion);
+    co_await seconds(slowSeconds);
+}
+
 }  // namespace
 
 void slowForOpponent(Component& driver, const Contact& contact, bool& armed) {
     if (!armed || !contact.otherObject().hasTag(tags::opponent)) return;
     armed = false;
-    time::setScale(slowMotion);
-    driver.callAfter(slowSeconds, [] { time::setScale(1); });
+    driver.run(slowBriefly());
     driver.callAfter(slowRestSeconds, [&armed] { armed = true; });
 }
 
