@@ -44,7 +44,7 @@ Routine NitroTank::drain() {
         showLevel();
     }
     draining_ = {};
-    Nitro_value < 0 ? onEmpty() : onButtonUp();
+    Nitro_value < 0 ? onEmpty() : release();
 }
 
 bool CarNitro::engage(CarController& car, float topSpeed, Ref<Zavik_Camera> camera) {

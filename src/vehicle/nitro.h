@@ -45,7 +45,9 @@ protected:
 private:
     /// Asked before every step; false releases the nitro.
     virtual bool canBurn() const { return true; }
-    virtual void onEmpty() { onButtonUp(); }
+    /// Ends the burn however the car stands, as the drain does when it stops.
+    virtual void release() { onButtonUp(); }
+    virtual void onEmpty() { release(); }
     Routine drain();
 
     Job draining_;

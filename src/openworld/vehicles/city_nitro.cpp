@@ -32,13 +32,18 @@ void OpenWorldCustomNitro::onButtonDown() {
     flames_->setActive(true);
 }
 
+/// Out of a forward gear the button lets go of nothing: the drain ends the burn at its next step.
 void OpenWorldCustomNitro::onButtonUp() {
+    if (Zavik_SceneManager::Instance()->activePlayerVehicle && canBurn()) release();
+}
+
+void OpenWorldCustomNitro::release() {
     if (disengage(brakesAfterBoost) && flames_) flames_->setActive(false);
 }
 
 void OpenWorldCustomNitro::onEmpty() {
     showButtons(false);
-    onButtonUp();
+    release();
     run(refill());
 }
 

@@ -28,8 +28,9 @@ private:
     void onCreate() override;
     void onEnable() override { NitroTank::resetNitro(); }
     void onStart() override { showShots(""); }
-    void onDisable() override { onButtonUp(); }
+    void onDisable() override { release(); }
     bool canBurn() const override;
+    void release() override;
     void onEmpty() override;
     Routine refill();
     Routine ResetNos();

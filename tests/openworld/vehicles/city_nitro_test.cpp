@@ -38,6 +38,8 @@ TEST_F(CityNitroTest, ATankLastsSixSecondsHoweverOftenItIsFiredAndGivesTheCarIts
 TEST_F(CityNitroTest, ReverseGearAndGettingOutBothEndABoost) {
     play("tap \"Super NOS\"");
     car().direction = -1;
+    nitro().onButtonUp();  // out of a forward gear the button lets go of nothing; the drain does
+    EXPECT_TRUE(nitro().isNitro);
     wait(0.15f);
     EXPECT_FALSE(nitro().isNitro);
     car().direction = -1;
