@@ -26,6 +26,8 @@ void hide(std::initializer_list<Ref<Object>> parts) {
 
 void AIVehicle::onStart() {
     if (AIContoller::manager) player = AIContoller::manager->player;
+    // The character is in whatever the player drives, and is still the one to stop for once that has been left.
+    if (MyGameManager::instance) player = MyGameManager::instance->Player;
     currentFwdSpeed = forwardSpeed;
     AIActive = vehicleStatus == VehicleStatus::AI;
     oneWay = AIActive && currentNode && currentNode->get<Node>()->mode == oneWayRoad;

@@ -3,7 +3,9 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/render/particles.h"
 #include "kits/tags.h"
+#include "openworld/managers/game_manager.h"
 #include "openworld/population/ai_vehicle.h"
 #include "openworld/population/population_spawner.h"
 #include "openworld/population/traffic_manager.h"
@@ -107,6 +109,21 @@ TEST_F(Traffic, ACarStopsForThePlayer) {
     wait(12);
     EXPECT_LT(car.raycastPoint->position().z, 49.5f);
     EXPECT_TRUE(car.AIBrake);
+}
+
+TEST_F(Traffic, ACarThePlayerHasLeftAtTheKerbHoldsNoTrafficBack) {
+    // The traffic car appears while the player drives, and the player then gets out and walks away.
+    Object& walker = Object::create("Walker", {8, 0, 50});
+    MyGameManager& hub = Object::create("Hub").add<MyGameManager>();
+    hub.Player = walker;
+    hub.SmokeParticle = Template("Smoke", [](Object& smoke) { smoke.add<ParticleSystem>(); });
+    manager->player = Object::create("Parked Car", walker.position());
+    const AIVehicle& car = driveNorthFrom(0);
+    frame();
+    manager->player = walker;
+    walker.setPosition({200, 0, 50});
+    wait(15);
+    EXPECT_GT(car.raycastPoint->position().z, 70);
 }
 
 TEST_F(Traffic, ACarBrakesIntoASharpTurnWithoutLiftingOffTheGas) {
