@@ -13,8 +13,11 @@ using Menu = Zavik_CustomizerExample_Mivo;
 float springOf(const Slider& slider) { return clamp(slider.value(), 10000, 100000); }
 float damperOf(const Slider& slider) { return clamp(slider.value(), 1000, 10000); }
 
-/// Text that is no number counts as 0.
-float StringToFloat(const InputField& field) { return parseFloat(field.label->text).value_or(0); }
+/// Text that is no number leaves the value as it was: an emptied field or a slip of the finger would otherwise take
+/// the car down to 10 km/h, or leave it without brakes.
+float StringToFloat(const InputField& field, float unchanged) {
+    return parseFloat(field.label->text).value_or(unchanged);
+}
 void showNumber(InputField& field, float value) { field.label->text = fmt::format("{}", value); }
 
 }  // namespace
@@ -127,17 +130,17 @@ void Menu::SetRearSuspensionsSpringDamperBySlider(const Slider& slider) {
 }
 
 void Menu::SetMaximumSpeedByInputField(InputField& field) {
-    tuning::SetMaximumSpeed(*car, StringToFloat(field));
+    tuning::SetMaximumSpeed(*car, StringToFloat(field, car->maxspeed));
     showNumber(field, car->maxspeed);
 }
 
 void Menu::SetMaximumTorqueByInputField(InputField& field) {
-    tuning::SetMaximumTorque(*car, StringToFloat(field));
+    tuning::SetMaximumTorque(*car, StringToFloat(field, car->engineTorque));
     showNumber(field, car->engineTorque);
 }
 
 void Menu::SetMaximumBrakeByInputField(InputField& field) {
-    tuning::SetMaximumBrake(*car, StringToFloat(field));
+    tuning::SetMaximumBrake(*car, StringToFloat(field, car->brakeTorque));
     showNumber(field, car->brakeTorque);
 }
 

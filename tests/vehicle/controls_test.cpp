@@ -115,7 +115,8 @@ TEST_F(TuningTest, WhatTheMenuSavesComesBackOnTheNextCar) {
     const float camber = car->RearRightWheelCollider->camber;
     EXPECT_GT(camber, 1);
 
-    for (const auto& [typed, shown] : {std::pair{"999", "300"}, {"fast", "10"}, {"212.5", "212.5"}, {"150", "150"}}) {
+    for (const auto& [typed, shown] :
+         {std::pair{"999", "300"}, {"fast", "300"}, {"", "300"}, {"212.5", "212.5"}, {"150", "150"}}) {
         menu->maxSpeed->label->text = typed;
         menu->maxSpeed->submitted(typed);
         EXPECT_EQ(menu->maxSpeed->label->text, shown);

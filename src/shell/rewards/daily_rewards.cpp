@@ -11,6 +11,7 @@ using std::chrono::duration_cast;
 using std::chrono::hours;
 
 constexpr hours oneDay{24};
+constexpr int mostDebugHours = 24 * 365 * 1000;  // keeps a damaged store from overflowing the clock
 
 }  // namespace
 
@@ -26,7 +27,9 @@ void DailyRewards::InitializeTimer() {
     onInitialize();
 }
 
-void DailyRewards::LoadDebugTime() { debugTime = hours(prefs::getInt(GetDebugTimeKey())); }
+void DailyRewards::LoadDebugTime() {
+    debugTime = hours(std::clamp(prefs::getInt(GetDebugTimeKey()), -mostDebugHours, mostDebugHours));
+}
 
 void DailyRewards::onApplicationPause(bool paused) {
     if (paused) return;

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "content/theme/theme.h"
 #include "engine/scene/scenes.h"
 #include "shell/cash_manager.h"
@@ -79,6 +81,19 @@ TEST_F(Rewards, TheCalendarOffersTheDayThatIsDue) {
         prefs::setString("LastRewardTime", claimedAt);
         calendar.CheckRewards();
         EXPECT_EQ(calendar.availableReward, due) << "day " << lastDay << " at " << claimedAt;
+    }
+}
+
+TEST_F(Rewards, AClockMovedOutOfAllReasonStillHoldsTheDayClaimed) {
+    DailyRewards& calendar = DailyRewards::instance();
+    calendar.rewards.resize(7);
+    for (const int debugHours : {INT_MAX, INT_MIN}) {
+        prefs::remove("LastRewardTime");
+        prefs::setInt("DebugTime", debugHours);
+        calendar.InitializeTimer();
+        ASSERT_EQ(calendar.availableReward, 1) << debugHours;
+        calendar.ClaimPrize();
+        EXPECT_EQ(calendar.availableReward, 0) << debugHours;
     }
 }
 
