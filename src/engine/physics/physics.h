@@ -18,6 +18,8 @@ struct Filter {
     LayerMask layers = LayerMask::all();
     bool triggers = false;
     Ref<Object> ignore;  // along with everything below it
+    /// Asked before the shapes are compared, which is far quicker than sifting what was found.
+    std::function<bool(const Collider&)> accepts;
 };
 
 /// Queries see objects where they are now, even when moved since the last step.

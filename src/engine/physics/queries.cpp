@@ -7,7 +7,8 @@ constexpr float longestCast = 20000;  // metres
 
 bool passes(const Proxy& proxy, const Filter& filter) {
     return filter.layers.has(proxy.layer) && (filter.triggers || !proxy.trigger()) &&
-           !(filter.ignore && proxy.collider->object().isWithin(*filter.ignore));
+           !(filter.ignore && proxy.collider->object().isWithin(*filter.ignore)) &&
+           (!filter.accepts || filter.accepts(*proxy.collider));
 }
 
 /// Readies the space for a cast; there is none without a direction.

@@ -21,9 +21,10 @@ constexpr float carDrop = 1 / 0.9f, busDrop = 1.f / 3;
 constexpr float openingMoment = 0.1f;  // seconds in which all is new to the eye, so the streets in view may fill
 
 bool anyTagged(Vec3 centre, float radius, std::initializer_list<std::string_view> tagList) {
-    return std::ranges::any_of(physics::overlapSphere(centre, radius), [&](const Ref<Collider>& collider) {
-        return std::ranges::find(tagList, collider->object().tag) != tagList.end();
-    });
+    const auto tagged = [&](const Collider& collider) {
+        return std::ranges::find(tagList, collider.object().tag) != tagList.end();
+    };
+    return !physics::overlapSphere(centre, radius, {.accepts = tagged}).empty();
 }
 
 bool inViewport(Vec3 point) { return Rect{{0, 0}, {1, 1}}.contains(point); }

@@ -129,6 +129,8 @@ TEST_F(PhysicsQueries, CastsAreExactAndFiltered) {
     EXPECT_FALSE(physics::raycast(post.position(), axis::forward)) << "it starts inside";
     EXPECT_EQ(physics::overlapSphere({0, 1, 9}, 0.6f).size(), 1u);
     EXPECT_EQ(physics::overlapBox({{0, 1, 9}}, Vec3(2.2f)).size(), 2u);
+    const auto onlyPosts = [](const Collider& collider) { return collider.object().name == "Post"; };
+    EXPECT_EQ(physics::overlapBox({{0, 1, 9}}, Vec3(2.2f), {.accepts = onlyPosts}).size(), 1u);
 
     post.move({0, 0, 5});
     EXPECT_NEAR(physics::linecast(axis::up, {0, 1, 20})->distance, 14.5f, 1e-3f) << "no step has passed";
