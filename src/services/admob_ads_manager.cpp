@@ -64,6 +64,7 @@ void AdmobAdsManager::LoadAdmobAppOpenAd() {
     ad.opened.add(say("App open ad full screen content opened."));
     ad.openFailed.add([](const std::string& error) {
         log::error("App open ad failed to open full screen content with error : {}", error);
+        if (MaxAdsManager::Instance) MaxAdsManager::Instance->abandonFullScreenAd();
     });
     ad.closed.add(*this, [this] {
         if (const auto ads = MaxAdsManager::Instance; ads && ads->adLoadingScreen)

@@ -52,6 +52,8 @@ public:
     void ShowMaxRewardedAd(Referent& owner, std::function<void()> reward);
     /// Marks the coming pause as our own ad's, and raises the cover.
     void beginFullScreenAd();
+    /// Undoes that for an ad that did not come up after all.
+    void abandonFullScreenAd();
 
     void ShowMaxLeftBanner();
     void HideMaxLeftBanner();

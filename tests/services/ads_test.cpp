@@ -147,15 +147,17 @@ TEST_F(AdsTest, ThreeInterstitialUnitsThatFailRetryTogether) {
     EXPECT_LE(failures, 3 * 9) << failures;
 }
 
-TEST_F(AdsTest, AnAdThatFailsToDisplayLeavesItsCoverForNoMoreThanTwoSeconds) {
+TEST_F(AdsTest, AnAdThatFailsToDisplayLeavesNoCoverAndNoMark) {
     for (const std::string flag : {"false", "true"}) {
         launch(R"({"Min_Ads_Interval": 1, "show_open_ad_admob": )" + flag + "}",
                {.displays = {"app-open", "display-app-open"}});
         ads().ShowAppOpenAd(true);
         play(R"(
-            wait 0.5
-            expect text "Loading ad"
-            until 1.6 no text "Loading ad")");
+            wait 0.1
+            expect no text "Loading ad"
+            background
+            foreground
+            until 1 text Advertisement)");
     }
 }
 

@@ -51,8 +51,10 @@ void MaxAdsManager::listenToFullScreen(AdFormat format, Reload reload) {
         if (GameplayForcedAdScript::instance) GameplayForcedAdScript::instance->ResetTimer();
         (this->*reload)();
     });
-    // The cover stays: it goes by itself, or when the next ad closes.
-    events.displayFailed.add(*this, [=, this](const std::string&) { (this->*reload)(); });
+    events.displayFailed.add(*this, [=, this](const std::string&) {
+        abandonFullScreenAd();
+        (this->*reload)();
+    });
     recordRevenue(format);
     (this->*reload)();
 }
@@ -82,6 +84,11 @@ void MaxAdsManager::LoadMaxInterstitial() {
 void MaxAdsManager::beginFullScreenAd() {
     appOpenAdCounter = 1;
     if (adLoadingScreen) adLoadingScreen->setActive(true);
+}
+
+void MaxAdsManager::abandonFullScreenAd() {
+    appOpenAdCounter = 0;
+    if (adLoadingScreen) adLoadingScreen->setActive(false);
 }
 
 bool MaxAdsManager::showIfReady(AdFormat format, const std::string& unit, std::string_view complaint,

@@ -47,7 +47,6 @@ void addAdNotices(MaxAdsManager& ads) {
     ads.adLoadingScreen = panel(root, "Ad Loading", fill(), surface).object();
     label(*ads.adLoadingScreen, "Loading ad", {.size = {600, 100}}, Text::Heading);
     ads.adLoadingScreen->setActive(false);
-    ads.adLoadingScreen->add<DisablePanel>();  // in case the ad never comes up
 
     ads.rewardedVideoNotAvailableScreen = notice(root, "No Video", "No video is available right now").object().parent();
     ads.rewardedVideoNotAvailableScreen->add<DisablePanel>();
