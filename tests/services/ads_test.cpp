@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 
 #include "engine/platform/files.h"
@@ -351,6 +352,17 @@ TEST_F(AdBreakTest, WithEveryCarOwnedTheCoinsStandInForTheCar) {
         until 6 text "Coin bonus"
         expect no text "A free car"
         expect timescale 0)");
+}
+
+TEST_F(AdBreakTest, WithEveryCarOwnedTheCarOfferHandsOverWhereverItStands) {
+    const auto cars = findFirst<ForcedAdCarsPanelHandler>(Search::All);
+    for (const std::string& name : cars->carNames) DataHandler::Instance->SetUnlockedVehicles(name);
+    auto& panels = GameplayForcedAdScript::instance->adBreakPanels;
+    const auto car = std::ranges::find(panels, Ref<Object>(cars->object()));
+    std::rotate(panels.begin(), car, car + 1);  // the car offer first, the rest in their order
+    play(R"(
+        until 6 text "Coin bonus"
+        expect no text "A free car")");
 }
 
 TEST_F(AdBreakTest, ASpinThatStopsBetweenPrizesStillPaysTheOneDrawn) {

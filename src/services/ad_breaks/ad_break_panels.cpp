@@ -69,8 +69,9 @@ void ForcedAdCarsPanelHandler::makeOffer() {
 
 void ForcedAdCarsPanelHandler::handOver() {
     close();  // first, so that it lets the time go before the next offer holds it
-    const Ref<Object> first = GameplayForcedAdScript::instance->adBreakPanels.front();
-    if (first != object()) first->setActive(true);
+    for (const auto& panel : GameplayForcedAdScript::instance->adBreakPanels) {
+        if (panel != object()) return panel->setActive(true);
+    }
 }
 
 void ForcedAdCarsPanelHandler::showButtons(bool shown) {

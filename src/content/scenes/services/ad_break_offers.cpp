@@ -92,7 +92,6 @@ void addSpinOffer(Object& parent, GameplayForcedAdScript& timer) {
 void addAdBreaks() {
     Object& root = canvas("Ad Breaks", order::panels + 5);
     auto& timer = root.add<GameplayForcedAdScript>();
-    // The coins come first: the car offer hands over to the first offer once every car is owned.
     addCashOffer(root, timer);
     addCarOffer(root, timer);
     addSpinOffer(root, timer);
