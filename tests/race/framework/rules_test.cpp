@@ -1,7 +1,10 @@
+#include "content/scenes/race/circuit_race.h"
+#include "content/scenes/race/race_events.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
+#include "engine/scene/scenes.h"
 #include "kits/layers.h"
 #include "race/framework/driving/race_vehicle.h"
 #include "race/framework/level/game_manager.h"
@@ -57,6 +60,22 @@ TEST_F(RaceTest, StoredSettingsAreHeldToWhatTheSceneHas) {
     EXPECT_EQ(RankManager::instance->totalRacers, 8);
     EXPECT_EQ(race().totalLaps, 1);
     EXPECT_EQ(race().aiDifficulty, AiDifficulty::Easy);
+}
+
+TEST_F(RaceTest, RivalsDrawnWithoutRepeatsFillTheGridFromAListThatRunsShort) {
+    // Road cars are drawn from the third place on, so a list just long enough for the grid runs out before it.
+    scenes::add("Race_Drawn", [] {
+        buildCircuitRace(raceEvents()[0]);
+        RaceManager& race = *findFirst<RaceManager>();
+        race._aiSpawnType = RaceManager::AISpawnType::Randomized;
+        race.allowDuplicateRacers = false;
+    });
+    prefs::setInt("RivalType", 1);
+    prefs::setInt("Opponents", 7);
+    load("Race_Drawn");
+
+    ASSERT_EQ(race().opponentCars.size(), 0u);
+    EXPECT_EQ(findAll<Statistics>().size(), 8u);
 }
 
 TEST_F(RaceTest, TheKnockedOutRankLastInTheOrderTheyWent) {

@@ -32,8 +32,9 @@ constexpr int drawnSpecRows = 3;
 // Without duplicates, cars are taken from these places in the list; those before them are other modes' rivals.
 constexpr int firstRoadCar = 2, firstFormulaCar = 4;
 
-/// Removes the entry at `index`.
+/// Removes the entry at `index`, or the last one of a shorter list.
 template <class T> T take(std::vector<T>& list, int index) {
+    index = std::min(index, int(list.size()) - 1);
     T taken = list.at(index);
     list.erase(list.begin() + index);
     return taken;
