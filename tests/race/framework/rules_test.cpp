@@ -120,15 +120,14 @@ TEST_F(RaceTest, APauseReturnsAKnockedOutPlayerToTheFailPanel) {
     EXPECT_EQ(ui().racingUI.rank->text, "Pos 4/4");
 }
 
-TEST_F(RaceTest, UnderACountdownALapIsTheTimeDrivenAndEliminationsEndWithTheResults) {
+TEST_F(RaceTest, UnderACountdownALapIsTheTimeDrivenAndEliminationsEndWithThePlayersRace) {
     start("Race_Elimination");
     wait(5);
     player().NewLap();
     EXPECT_NEAR(prefs::getFloat("BestTimeFloatRace_Elimination"), 5, 0.05f);
 
-    player().FinishRace();
-    ASSERT_TRUE(game.waitUntil(4, [] { return race()._raceState == RaceState::Complete; }));
     race().eliminationCounter = 1;
+    player().FinishRace();
     wait(2);
     EXPECT_EQ(RankManager::instance->currentRacers, 6);
 }

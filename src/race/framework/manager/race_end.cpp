@@ -36,7 +36,8 @@ std::string unlockOnce(const std::string& name) {
 }  // namespace
 
 void RaceManager::onFrame() {
-    if (_raceType != RaceType::Elimination || !raceStarted || _raceState == RaceState::Complete) return;
+    if (_raceType != RaceType::Elimination || !raceStarted || raceCompleted)
+        return;  // none after the player has finished
     eliminationCounter -= time::delta();
     if (eliminationCounter > 0) return;
 
