@@ -67,9 +67,8 @@ void HelicopterController::onDisable() {
 }
 
 void HelicopterController::lift() {
-    // Below the ground plane it lifts in full, and under a ceiling of 0 nowhere else.
-    const float height = HelicopterModel->position().y;
-    const float share = height < 0 ? 1 : EffectiveHeight > 0 ? 1 - clamp01(height / EffectiveHeight) : 0;
+    if (EffectiveHeight <= 0) return;  // a ceiling of 0 lifts nowhere, not even below the ground plane
+    const float share = 1 - clamp01(HelicopterModel->position().y / EffectiveHeight);
     HelicopterModel->addLocalForce(axis::up * (_engineForce * share), ForceMode::Acceleration);
 }
 

@@ -78,6 +78,12 @@ TEST_F(Helicopter, TheButtonsStopAtTheirLimitsAndACeilingOfZeroGivesNoLift) {
     heli.isDriving = heli.StartCheck = true;
     wait(7);
     EXPECT_NEAR(height(), 0, 0.05f);
+
+    // Nor below the ground plane, where a ceiling above would lift it in full.
+    heli.object().setPosition({0, -50, 0});
+    heli.setEngineForce(12);
+    wait(0.5f);
+    EXPECT_LT(heli.HelicopterModel->velocity().y, 0);
 }
 
 TEST_F(Helicopter, ItsCameraTrailsItAndKeepsOutOfWalls) {
