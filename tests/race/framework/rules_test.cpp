@@ -186,6 +186,14 @@ TEST_F(RaceTest, TheGhostDrivesTheBestLapAndOnlyItPassesThroughOthers) {
     EXPECT_EQ(ghostSteps[1], ghostSteps[0]);
     EXPECT_NEAR(ghostSteps[2], 50, 2);
 
+    // A lap that only equals the best counts as a slower one: the best is raced again, and a fresh lap recorded.
+    const float lapStart = player().totalTimeCounter;
+    wait(1);
+    player().bestLapCounter = player().totalTimeCounter - lapStart;
+    player().NewLap();
+    EXPECT_TRUE(player().get<GhostVehicle>()->vehicleState.empty());
+    EXPECT_NEAR(int(race().activeGhostCar->get<GhostVehicle>()->vehicleState.size()), 50, 2);
+
     // Made at the origin, it is put where its lap begins rather than shown gliding there across the map.
     frame();
     frame();

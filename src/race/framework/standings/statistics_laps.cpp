@@ -67,13 +67,12 @@ void Statistics::NewLap() {
 
 void Statistics::CheckForBestTime(float lapTime) {
     const bool firstLap = bestLapCounter == 0;
-    const bool beaten = lapTime < bestLapCounter, equalled = !firstLap && lapTime == bestLapCounter;
+    const bool beaten = lapTime < bestLapCounter;  // a lap that only equals the best goes as a slower one
     if (firstLap || beaten) {
         bestLapCounter = lapTime;
         bestLapTime = RaceManager::FormatTime(lapTime);
     }
-    // A lap as fast as the best leaves the ghost as it is, and its recording runs on into the next lap.
-    if (!equalled) GhostVehicleLogic(firstLap, beaten);
+    GhostVehicleLogic(firstLap, beaten);
     if (isPlayer()) storeBestTime(lapTime);
 }
 
