@@ -42,9 +42,19 @@ TEST_F(PhoneTest, ADialledCarBeingDrivenIsNotHeldByALaterCall) {
     Object& dialled = *phone().Car;
     player().setPose(dialled.get<CarComponents>()->handleTrigger->pose());
     play("wait 0.1\ntap \"Get In\"\nuntil 4 control Gas");
-    phone().SPawnRandomCar(10);  // no such car, but the last one is settled again
+    phone().SPawnRandomCar(10);  // no such car
     wait(8);
     EXPECT_FALSE(dialled.get<RigidBody>()->kinematic());
+}
+
+TEST_F(PhoneTest, ACallThatBringsNothingLeavesTheLastCarAsItStands) {
+    phone().SPawnRandomCar(0);
+    wait(6);
+    const Ref<Object> dialled = phone().Car;
+    ASSERT_TRUE(dialled->get<RigidBody>()->kinematic());
+    phone().SPawnRandomCar(10);
+    EXPECT_FALSE(game.waitUntil(6, [&] { return !dialled->get<RigidBody>()->kinematic(); }));
+    EXPECT_EQ(phone().Car, dialled);
 }
 
 TEST_F(PhoneTest, TheRideHomeIsRefusedInAVehicle) {

@@ -36,7 +36,7 @@ Routine PlayerMobileHanlder::call() {
     const bool spawned = index < std::ssize(codes) && SpawnCar(index);
     showResult(spawned);
     co_await showCall();
-    if (Car) run(settle(Car));
+    if (spawned && Car) run(settle(Car));  // a failed call leaves the last car alone
 }
 
 Routine PlayerMobileHanlder::showCall() {
