@@ -12,14 +12,16 @@ namespace {
 struct Recipe {
     const char* key;
     Circuit (*build)();
+    const char* lineKey;
+    TrackLine (*line)();
     void (*dress)(Object&);
     bool floodlit = false;
 };
 
 constexpr Recipe recipes[venueCount] = {
-    {"Circuits/Desert", venues::desert, venues::dressDesert},
-    {"Circuits/Egyptian", venues::egyptian, venues::dressEgyptian},
-    {"Circuits/Stadium", venues::stadium, venues::dressStadium, true},
+    {"Circuits/Desert", venues::desert, "Circuits/Desert/Line", venues::desertLine, venues::dressDesert},
+    {"Circuits/Egyptian", venues::egyptian, "Circuits/Egyptian/Line", venues::egyptianLine, venues::dressEgyptian},
+    {"Circuits/Stadium", venues::stadium, "Circuits/Stadium/Line", venues::stadiumLine, venues::dressStadium, true},
 };
 
 }  // namespace
@@ -38,6 +40,11 @@ SceneryBuilder venues::newScenery() { return SceneryBuilder(130, 150, {-65, -65}
 const Circuit& circuitAt(Venue venue) {
     const Recipe& recipe = recipes[int(venue)];
     return resources::cached(recipe.key, recipe.build);
+}
+
+const TrackLine& lineAt(Venue venue) {
+    const Recipe& recipe = recipes[int(venue)];
+    return resources::cached(recipe.lineKey, recipe.line);
 }
 
 void addVenue(Object& root, Venue venue) {

@@ -25,6 +25,8 @@ struct Circuit {
 };
 
 const Circuit& circuitAt(Venue venue);
+/// The venue's line alone, for what needs no more of it than where a place on the track is.
+const TrackLine& lineAt(Venue venue);
 /// Adds all that is seen of a venue, its sky included, to `root`. Each event lays its own start line.
 void addVenue(Object& root, Venue venue);
 
@@ -33,6 +35,9 @@ namespace venues {
 Circuit desert();
 Circuit egyptian();
 Circuit stadium();
+TrackLine desertLine();
+TrackLine egyptianLine();
+TrackLine stadiumLine();
 // The sky, and whatever else cannot be kept as a mesh.
 void dressDesert(Object& root);
 void dressEgyptian(Object& root);

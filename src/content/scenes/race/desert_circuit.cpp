@@ -38,8 +38,10 @@ void raiseMesas(SceneryBuilder& scenery, const TrackLine& line, const Landscape&
 
 }  // namespace
 
+TrackLine desertLine() { return TrackLine(layout); }
+
 Circuit desert() {
-    const TrackLine line(layout);
+    const TrackLine line = desertLine();
     Random random(11);
     SceneryBuilder scenery = newScenery();
     MeshBuilder crowds;

@@ -126,8 +126,10 @@ void buildPool(SceneryBuilder& scenery) {
 
 }  // namespace
 
+TrackLine egyptianLine() { return TrackLine(layout); }
+
 Circuit egyptian() {
-    const TrackLine line(layout);
+    const TrackLine line = egyptianLine();
     Random random(23);
     SceneryBuilder scenery = newScenery();
     MeshBuilder crowds;

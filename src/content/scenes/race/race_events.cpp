@@ -49,7 +49,7 @@ std::span<const RaceEvent> raceEvents() { return events; }
 
 TexturePtr pictureOf(const RaceEvent& event) {
     return resources::cached(fmt::format("Race/Picture/{}", event.sceneName), [&] {
-        const Pose spot = circuitAt(event.venue).line.at(event.setting.start + 28);
+        const Pose spot = lineAt(event.venue).at(event.setting.start + 28);
         const Shot shot{.fieldOfView = 42, .sky = true, .from = spot * Pose{{-4.4f, 1.2f, -3.9f}, euler(-3, 32, 0)}};
         return photograph(
             [&event, spot](Object& root) {

@@ -136,8 +136,10 @@ void lightTunnel(SceneryBuilder& scenery, const TrackLine& line, float from, int
 
 }  // namespace
 
+TrackLine stadiumLine() { return TrackLine(layout); }
+
 Circuit stadium() {
-    const TrackLine line(layout);
+    const TrackLine line = stadiumLine();
     Random random(37);
     SceneryBuilder scenery = newScenery();
     MeshBuilder crowds;
