@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "kits/layers.h"
 #include "openworld/vehicles/open_world_car.h"
+#include "race/framework/driving/mobile_controls.h"
 #include "race/framework/driving/player_control.h"
 #include "race/framework/driving/race_vehicle.h"
 #include "race/framework/driving/surfaces.h"
@@ -91,6 +92,13 @@ TEST_F(RaceTest, ASharedControlIsThePlayersOnlyWhileItIsHeld) {
     play("release Right\nwait 0.1");
     EXPECT_LT(car.steerInput, 0);  // the instructor makes for the route again
 
+    // Arrows put away under the thumb let go of the wheel.
+    play("hold Right\nwait 0.1");
+    MobileControlManager::instance->SwitchSteering();
+    wait(0.1f);
+    EXPECT_FALSE(race().isPlayerControlActive);
+    MobileControlManager::instance->SwitchSteering();
+
     // With the throttle taken from it and no player to take it, the instructor stops the car.
     player().AIMode();
     race().isActive_AiForward = false;
@@ -116,6 +124,12 @@ TEST_F(RaceTest, AMachinesNitroWidensTheViewUntilItIsLetGoOrRunsOut) {
     GameManager::instance->Nitro_value = -1;
     play("hold NOS\nwait 0.5");
     EXPECT_EQ(view.fieldOfView, resting);
+
+    const RaceVehicle& car = *race().player->get<RaceVehicle>();
+    ASSERT_TRUE(car.usingNitro);
+    race().DisableRacerInput(*race().player);
+    wait(0.1f);
+    EXPECT_FALSE(car.usingNitro) << "the race has taken the car from the player";
 }
 
 TEST_F(RaceTest, ABlockedOpponentBacksAwayAndIsPutBackIfThatDoesNotHelp) {
