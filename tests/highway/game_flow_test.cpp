@@ -117,13 +117,16 @@ TEST_F(HighwayFlowTest, APlayLeftOrLostStopsAtOnce) {
     EXPECT_EQ(coins(), before) << "nothing is won behind the loading panel";
 
     start({.shootCars = 1});
-    const Gun& gun = *findFirst<Gun>();
+    int shots = 0;
+    findFirst<Gun>()->fired.add([&] { ++shots; });
     flow().fire(true);
+    wait(0.5f);
+    ASSERT_GT(shots, 0);
     flow().LevelFAilecustom(0);
     wait(0.1f);
-    const int rounds = gun.rounds();
+    shots = 0;
     wait(1);
-    EXPECT_EQ(gun.rounds(), rounds) << "the guns stop with the play";
+    EXPECT_EQ(shots, 0) << "the guns stop with the play";
 }
 
 TEST_F(HighwayFlowTest, RunningOutOfTimeEndsThePlay) {

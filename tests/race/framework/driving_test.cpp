@@ -65,6 +65,16 @@ TEST_F(RaceTest, AMachineAnswersToTiltKeyboardAndGamepad) {
     EXPECT_FLOAT_EQ(car.brakeInput, 0.4f);
 }
 
+TEST_F(RaceTest, AnArrowPutAwayUnderTheThumbComesBackLetGo) {
+    start("Race_Formula");
+    const RaceVehicle& car = *race().player->get<RaceVehicle>();
+    play("hold Right\nwait 0.5");
+    ASSERT_EQ(car.steerInput, 1);
+    for (int i = 0; i < 2; ++i) MobileControlManager::instance->SwitchSteering();  // to tilting and back
+    frame();
+    EXPECT_LT(car.steerInput, 0.1f);
+}
+
 TEST_F(RaceTest, OpponentsSteerWhileThePlayerHasTheWheel) {
     start("Race_Formula");
     ASSERT_TRUE(race().isPlayerControlActive);
@@ -91,13 +101,6 @@ TEST_F(RaceTest, ASharedControlIsThePlayersOnlyWhileItIsHeld) {
     EXPECT_GT(car.motorInput, 0);
     play("release Right\nwait 0.1");
     EXPECT_LT(car.steerInput, 0);  // the instructor makes for the route again
-
-    // Arrows put away under the thumb let go of the wheel.
-    play("hold Right\nwait 0.1");
-    MobileControlManager::instance->SwitchSteering();
-    wait(0.1f);
-    EXPECT_FALSE(race().isPlayerControlActive);
-    MobileControlManager::instance->SwitchSteering();
 
     // With the throttle taken from it and no player to take it, the instructor stops the car.
     player().AIMode();
