@@ -1,6 +1,9 @@
 #include "engine/audio/audio_source.h"
 #include "highway/assets.h"
 #include "highway/on_the_highway.h"
+#include "highway/results.h"
+#include "highway/threats.h"
+#include "kits/projectiles/gun.h"
 #include "shell/data_handler.h"
 
 namespace kerb {
@@ -78,6 +81,54 @@ TEST_F(HighwayFlowTest, TheFirstResultStands) {
     play("expect text \"Level Complete\"\nexpect no text \"Level Failed\"");
 }
 
+TEST_F(HighwayFlowTest, ABombRunningOutAfterTheWinLeavesTheWin) {
+    start({.racetype = RaceType::bombmode, .Drive_mint = 1});
+    cruise(100, 1.2f);
+    ASSERT_TRUE(flow().isComplete);
+    player().bombHealth = 1;
+    cruise(40, 0.3f);
+    EXPECT_FALSE(player().gameOver);
+    EXPECT_FALSE(flow().skiplevelbtn->activeSelf());
+}
+
+TEST_F(HighwayFlowTest, TheCarStopsSteeringAtGameOver) {
+    start({.Drive_Km = 9});
+    cruise(100, 0.5f);
+    play("key D down\nwait 0.3");
+    player().OnGameOver();
+    wait(0.5f);
+    EXPECT_EQ(player().carController->steerInput, 0);
+    play("key D up");
+}
+
+TEST_F(HighwayFlowTest, TheCarCarriesABombOnlyInBombMode) {
+    for (const RaceType type : {RaceType::oneway, RaceType::bombmode}) {
+        start({.racetype = type, .Drive_Km = 9});
+        EXPECT_EQ(player().object().getInChildren<Mivo_Bomb>(Search::All)->object().active(),
+                  type == RaceType::bombmode);
+    }
+}
+
+TEST_F(HighwayFlowTest, APlayLeftOrLostStopsAtOnce) {
+    const int before = coins();
+    start({.levelReward = 700, .Drive_mint = 1});
+    flow().MainMenu();
+    wait(2);
+    EXPECT_EQ(coins(), before) << "nothing is won behind the loading panel";
+
+    start({.shootCars = 1});
+    int shots = 0;
+    findFirst<Gun>()->fired.add([&] { ++shots; });
+    flow().fire(true);
+    wait(0.5f);
+    ASSERT_GT(shots, 0);
+    flow().LevelFAilecustom(0);
+    wait(0.1f);
+    shots = 0;
+    wait(1);
+    EXPECT_EQ(shots, 0) << "the guns stop with the play";
+}
+
 TEST_F(HighwayFlowTest, RunningOutOfTimeEndsThePlay) {
     start({.Drive_Km = 5, .timeWithKm = 2});
     play("wait 1.9\nexpect no text \"Level Failed\"\nuntil 1 text \"Level Failed\"");
@@ -96,10 +147,17 @@ TEST_F(HighwayFlowTest, TheResultsPayOnceAndKeepTheBestScore) {
     player().distance = 1.234f;
     player().nearMisses = 3;
     player().opposideDirectionTotal = 2.6f;
+    player().trafficDestroyed = 2;
     player().OnGameOver();
     wait(6);
-    EXPECT_EQ(coins() - before, 98 + 30 + 15);
-    play("expect text 143");
+    EXPECT_EQ(coins() - before, 98 + 30 + 20 + 15);
+    const Mivo_GameOverPanel& panel = *findFirst<Mivo_GameOverPanel>();
+    int rows = 0;
+    for (const Ref<Label>& row : {panel.totalDistanceMoney, panel.totalNearMissMoney, panel.totalDestroyedMoney,
+                                  panel.totalOverspeedMoney, panel.totalOppositeDirectionMoney})
+        rows += std::stoi(row->text);
+    EXPECT_EQ(rows, 163) << "the rows add up to the total";
+    play("expect text 163");
     const int bonus = DataHandler::Instance->DiamondsEarned() - gems;
     EXPECT_TRUE(bonus >= 1 && bonus <= 4);
     EXPECT_EQ(prefs::getInt("bestScoreOneWay"), 5000);

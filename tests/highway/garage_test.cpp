@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/quality.h"
 #include "engine/scene/find.h"
 #include "highway/mod_applier.h"
 #include "highway/on_the_highway.h"
@@ -48,6 +49,14 @@ TEST_F(HighwayGarageTest, OptionsAreStoredAndTiltReachesTheNextPlay) {
     EXPECT_GT(findFirst<Mivo_ImageEffects>()->get<Camera>()->filters.bloom, 0) << "the stored bloom is shown";
     play("expect no control Left\ntilt 0.3\nwait 0.5");
     EXPECT_GT(player().position().x, 2.2f);
+}
+
+TEST_F(HighwayGarageTest, LampsPutOutForTheHighwayComeBackInTheCity) {
+    prefs::setInt(Mivo_ImageEffects::lightsKey, 0);
+    start({.Drive_Km = 1});
+    EXPECT_EQ(quality::settings().lamps, 0);
+    game.loadScene("MainMenu_Scene");
+    EXPECT_GT(quality::settings().lamps, 0);
 }
 
 TEST_F(EngineTest, TheHighwaysSmallComponents) {

@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "kits/layers.h"
 #include "openworld/vehicles/open_world_car.h"
+#include "race/framework/driving/mobile_controls.h"
 #include "race/framework/driving/player_control.h"
 #include "race/framework/driving/race_vehicle.h"
 #include "race/framework/driving/surfaces.h"
@@ -64,6 +65,16 @@ TEST_F(RaceTest, AMachineAnswersToTiltKeyboardAndGamepad) {
     EXPECT_FLOAT_EQ(car.brakeInput, 0.4f);
 }
 
+TEST_F(RaceTest, AnArrowPutAwayUnderTheThumbComesBackLetGo) {
+    start("Race_Formula");
+    const RaceVehicle& car = *race().player->get<RaceVehicle>();
+    play("hold Right\nwait 0.5");
+    ASSERT_EQ(car.steerInput, 1);
+    for (int i = 0; i < 2; ++i) MobileControlManager::instance->SwitchSteering();  // to tilting and back
+    frame();
+    EXPECT_LT(car.steerInput, 0.1f);
+}
+
 TEST_F(RaceTest, OpponentsSteerWhileThePlayerHasTheWheel) {
     start("Race_Formula");
     ASSERT_TRUE(race().isPlayerControlActive);
@@ -116,6 +127,12 @@ TEST_F(RaceTest, AMachinesNitroWidensTheViewUntilItIsLetGoOrRunsOut) {
     GameManager::instance->Nitro_value = -1;
     play("hold NOS\nwait 0.5");
     EXPECT_EQ(view.fieldOfView, resting);
+
+    const RaceVehicle& car = *race().player->get<RaceVehicle>();
+    ASSERT_TRUE(car.usingNitro);
+    race().DisableRacerInput(*race().player);
+    wait(0.1f);
+    EXPECT_FALSE(car.usingNitro) << "the race has taken the car from the player";
 }
 
 TEST_F(RaceTest, ABlockedOpponentBacksAwayAndIsPutBackIfThatDoesNotHelp) {

@@ -6,6 +6,7 @@
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
 #include "kits/layers.h"
+#include "openworld/vehicles/open_world_car_settings.h"
 #include "race/framework/driving/race_vehicle.h"
 #include "race/framework/level/game_manager.h"
 #include "race/framework/level/player_script.h"
@@ -144,12 +145,27 @@ TEST_F(RaceTest, TheFirstOverTheLineIsPaidAsTheWinnerAndDoublesOnlyOnce) {
     EXPECT_EQ(DataHandler::Instance->Currency(), 500 + 3000);
 }
 
-TEST_F(RaceTest, TheNextLevelStaysInsideTheTable) {
-    load("Race_Desert");
-    ui().LevelArray = {0, 1, 2};
-    DataHandler::Instance->CurrentLevel.set(2);
-    GameManager::instance->Nextbtn();
-    EXPECT_EQ(DataHandler::Instance->CurrentLevel(), 2);
+TEST_F(RaceTest, TheNextLevelStaysInsideTheTableAndIsTakenOnceHoweverOftenItIsTapped) {
+    struct Case {
+        int level, taps, next;
+    };
+    for (const auto [level, taps, next] : {Case{2, 1, 2}, {0, 3, 1}}) {
+        load("Race_Desert");
+        ui().LevelArray = {0, 1, 2};
+        DataHandler::Instance->CurrentLevel.set(level);
+        for (int i = 0; i < taps; ++i) GameManager::instance->Nextbtn();
+        EXPECT_EQ(DataHandler::Instance->CurrentLevel(), next) << "from " << level;
+    }
+}
+
+TEST_F(RaceTest, TheFirstTapOfTheSteeringSwitchChangesTheSteering) {
+    using enum Zavik_Settings_Original::MobileController;
+    for (const auto [chosen, next] : {std::pair{SteeringWheel, TouchScreen}, {TouchScreen, SteeringWheel}}) {
+        Zavik_Settings_Original::Instance()->mobileController = chosen;
+        load("Race_Desert");
+        GameManager::instance->ControlChanger();
+        EXPECT_EQ(Zavik_Settings_Original::Instance()->mobileController, next);
+    }
 }
 
 TEST_F(RaceTest, TheLevelsPauseMutesOnlyAPlayerWhoHasTheSoundFullyOn) {

@@ -123,6 +123,7 @@ TEST_F(ModesTest, TheFinishShotStaysInColourWhileTheCarSlewsRoundTheWrongWay) {
 }
 
 TEST_F(ModesTest, TheMagnetDrawsInOnlyTheCoinsWithinReach) {
+    *Player_Script::magneticPower = true;  // the last race was left with its magnet on
     visit("StuntRace_Scene", {});
     const Ref<Object> close = findAll<coin_Script>().at(0)->object(), distant = findAll<coin_Script>().at(1)->object();
     const Vec3 car = findTagged(tags::player)->position(), outOfReach = car + axis::forward * 82.f;
@@ -182,6 +183,24 @@ TEST_F(ModesTest, TheDialChangesGearAsTheCarSpeedsUpOnNitro) {
     const RaceVehicle& car = *RaceManager::instance->player->get<RaceVehicle>();
     ASSERT_TRUE(NitroCustom::instance->isNitro);
     EXPECT_GE(car.currentGear, 4) << "at " << car.currentSpeed << " km/h";
+}
+
+TEST_F(ModesTest, HittingARivalSlowsTimeOnlyWhileThePlayerIsRacing) {
+    for (const std::string_view when : {"racing", "finished", "leaving"}) {
+        visit("DragRace_Scene", {});
+        play("tap Start\nuntil 5 text GO!");
+        Object& car = *RaceManager::instance->player;
+        if (when == "finished") car.get<Statistics>()->FinishRace();
+        if (when == "leaving") GameManager::instance->Home();
+        const Contact bump{*car.getInChildren<Collider>(), *findTagged(tags::opponent)->getInChildren<Collider>()};
+        static_cast<Component&>(*car.get<Player_Script>()).onContactEnter(bump);
+        bool slowed = false;
+        game.waitUntil(0.5f, [&] {
+            slowed = slowed || time::scale() < 1;
+            return false;
+        });
+        EXPECT_EQ(slowed, when == "racing") << when;
+    }
 }
 
 TEST_F(ModesTest, AVehicleOnASplineGetsAnEventForEveryPointAndKeepsThoseItHad) {
