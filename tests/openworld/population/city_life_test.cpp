@@ -137,6 +137,28 @@ TEST_F(CityLife, AFastBikeKnocksAWandererDownWhosePlaceIsThenFree) {
     EXPECT_EQ(AIContoller::manager->currentHumans, 0);
 }
 
+TEST_F(CityLife, SomeoneShotDownFallsLeavesCashAndIsClearedAway) {
+    const auto cashLying = [] {
+        int bundles = 0;
+        walkScene(Search::Active, [&](Object& one) { bundles += one.name == "Cash(Clone)"; });
+        return bundles;
+    };
+    ++AIContoller::manager->currentHumans;
+    const Ref wanderer = townsfolk::wanderer(0).create(player().position() + axis::right * 6.f);
+    const Ref stray = townsfolk::pedestrian(0).create(player().position() + axis::left * 6.f);  // of no zone
+    wait(0.1f);
+    for (const Ref<Object>& victim : {wanderer, stray}) {
+        const int before = cashLying();
+        victim->get<Health>()->takeDamage({.amount = 1000});
+        wait(0.1f);
+        EXPECT_EQ(cashLying(), before + 1) << victim->name;
+    }
+    EXPECT_FALSE(wanderer->get<Collider>()->enabled()) << "the wanderer lies where it fell";
+    wait(10.1f);
+    EXPECT_FALSE(wanderer);
+    EXPECT_FALSE(stray);
+}
+
 TEST_F(CityLife, ACarRunsSomeoneOverWhenItMovesUnlessItIsParked) {
     const auto strike = [&](float speed, bool parked) {
         Object& someone = townsfolk::pedestrian(0).create(player().position() + axis::forward * 8.f);
@@ -172,6 +194,10 @@ TEST_F(CityLife, AnAttackLungesAtTheNearestOfTheLivingWithinReach) {
     EXPECT_TRUE(near(player().position(), start)) << "no one is within reach";
 
     standAt(lunge.detectionRadius * 0.5f, -40).get<Health>()->set(0);
+    const Object& behindAWall = standAt(lunge.detectionRadius * 0.6f, 0);
+    Object& wall = Object::create("Wall", lerp(start, behindAWall.position(), 0.8f) + axis::up, player().rotation());
+    wall.setLayer(layers::standard);
+    wall.add<BoxCollider>(Vec3(1, 3, 0.2f));
     const Object& target = standAt(lunge.detectionRadius * 0.8f, 40);
     lunge.MoveToClosestEnemy();
     wait(0.3f);
@@ -270,6 +296,30 @@ TEST_F(CityLife, TheDogRunsRoundACar) {
     dog.get<NavAgent>()->warp(player().position() + axis::left * 14.f);
     EXPECT_FALSE(game.waitUntil(5, [&] { return car.contains(dog.position()); }));
     EXPECT_LT(distance(dog.position(), player().position()), 2);
+}
+
+TEST_F(CityLife, TheDogGivesUpABallItCannotReachSoAnotherCanBeThrown) {
+    play("tap \"Throw Ball\"\nuntil 2 object Ball(Clone)");
+    const Ref ball = findObject("Ball(Clone)");
+    ASSERT_TRUE(ball);
+    ball->get<RigidBody>()->setKinematic(true);
+    ball->setPosition(player().position() + axis::up * 30.f);  // as if on a roof
+    const Button& button = *hub().dogbtn;
+    wait(11);
+    EXPECT_FALSE(button.interactable) << "the dog is still after it";
+    wait(2.5f);
+    EXPECT_TRUE(button.interactable);
+}
+
+TEST_F(CityLife, ADeadCompanionIsNotTakenAboard) {
+    play("place Player \"Meridian Door\"");
+    const Ref tommy = townsfolk::companion().create(player().position() + axis::left * 80.f);
+    play("until 4 control \"Get In\"\ntap \"Get In\"\nuntil 4 control Gas\nwait 2");
+    ASSERT_TRUE(tommy->active()) << "he is still too far away to get in";
+    tommy->get<Health>()->set(0);
+    const Object& car = *tommy->get<CompanionAiHandler>()->CurrentPlayerCar;
+    tommy->setPosition(car.position() + car.right() * 3.f);  // the player drives up to his body
+    play("wait 1\nexpect no object Passenger");
 }
 
 TEST_F(CityLife, TheHelicopterKeepsItsRotorOffABuildingAndStillDropsItsOfficers) {
