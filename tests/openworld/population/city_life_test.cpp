@@ -3,6 +3,8 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_scenes.h"
+#include "engine/platform/preferences.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
 #include "kits/layers.h"
 #include "kits/tags.h"
@@ -20,6 +22,7 @@
 #include "openworld/vehicles/chase_camera.h"
 #include "openworld/vehicles/open_world_car.h"
 #include "openworld/weapons/combat.h"
+#include "openworld/weapons/weapon_skins.h"
 #include "shell/data_handler.h"
 #include "vehicle/car_wheel.h"
 
@@ -109,6 +112,14 @@ TEST_F(CityLife, TheFirstGunChosenIsAlreadyInHandAndTheFistsPutItAway) {
     EXPECT_EQ(DataHandler::Instance->IsArmed(), 1);
     play("tap Weapons\ntap Fists\nwait 0.1\nexpect control Punch\nexpect no control Shoot");
     EXPECT_EQ(DataHandler::Instance->IsArmed(), 0);
+}
+
+TEST_F(CityLife, AGunWhoseStoredSkinItLacksWearsItsFirst) {
+    prefs::setInt("selectedrifleskin", 99);
+    play("tap Weapons\ntap Rifle\nwait 0.1");
+    const WeaponSkinChanger& rifle = *WeaponSkinChanger::instance;
+    EXPECT_EQ(rifle.weaponindex, 0);
+    EXPECT_EQ(rifle.meshes.at(0)->material, rifle.materials.at(0));
 }
 
 TEST_F(CityLife, AFastBikeKnocksAWandererDownWhosePlaceIsThenFree) {
@@ -333,6 +344,26 @@ TEST_F(CityLife, TheHelicopterKeepsItsRotorOffABuildingAndStillDropsItsOfficers)
         EXPECT_TRUE(place.y > tower.max.y || distance(tower.closestPoint(place), place) > 4.5f);
         return HasFailure() || !living("Officer").empty();
     }));
+}
+
+TEST_F(CityLife, AHelicopterThatCouldNotComeCloseLeavesAfterItsWaveAndBringsNoOtherOnItsWayOut) {
+    const auto officers = [] {
+        int count = 0;
+        walkScene(Search::Active, [&](Object& one) { count += one.name == "Officer(Clone)"; });
+        return count;
+    };
+    // A yard among tall buildings: the helicopter hovers above their roofs, too high to see the player.
+    const Vec3 yard = player().position();
+    for (const auto [side, size] : {std::pair{axis::right, Vec3(20, 60, 46)},
+                                    {axis::left, Vec3(20, 60, 46)},
+                                    {axis::forward, Vec3(6, 60, 20)},
+                                    {axis::back, Vec3(6, 60, 20)}})
+        Object::create("Block", yard + side * 13.f).add<BoxCollider>(size);
+    hub().mobileAiSpawner->SpawnHeli();
+    const Ref helicopter = findFirst<DroneFollow>();
+    ASSERT_TRUE(game.waitUntil(40, [&] { return !helicopter; }));
+    wait(3);
+    EXPECT_EQ(officers(), 6);
 }
 
 TEST_F(CityLife, NoShotGoesOverTheCarsFarRearCorner) {
