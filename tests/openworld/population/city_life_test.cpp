@@ -1,5 +1,6 @@
 #include "content/scenes/city/city_sites.h"
 #include "content/templates/townsfolk.h"
+#include "engine/anim/animator.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_scenes.h"
@@ -105,6 +106,26 @@ TEST_F(CityLife, OnlyThoseWhoFaceTheGunAnswerIt) {
     play("wait 0.1\ntap Aim\nwait 0.5");
     EXPECT_TRUE(handler->isDetected);
     EXPECT_NE(handler->isScared, bool(someone.get<PersonAi>()->target())) << "it gives in or fights, never both";
+}
+
+TEST_F(CityLife, TheDeadNeitherTakeFrightNorRunOn) {
+    const auto someone = [&](float across) -> PedistrianAiHandler& {
+        return *townsfolk::pedestrian(0).create(player().position() + axis::left * across).get<PedistrianAiHandler>();
+    };
+    PedistrianAiHandler& frightened = someone(4);
+    frightened.HandsUp();
+    wait(0.5f);
+    frightened.get<Health>()->set(0);
+    PedistrianAiHandler& dead = someone(-4);
+    dead.get<Health>()->set(0);
+    dead.HandsUp();
+    wait(2.5f);
+    for (const PedistrianAiHandler* one : {&frightened, &dead}) {
+        const char* who = one == &frightened ? "killed in a fright" : "killed first";
+        EXPECT_FALSE(one->get<Animator>()->getBool("Run")) << who;
+        EXPECT_NE(one->get<PersonAi>()->walkSpeed, 10) << who;
+    }
+    EXPECT_FALSE(dead.isScared);
 }
 
 TEST_F(CityLife, TheFirstGunChosenIsAlreadyInHandAndTheFistsPutItAway) {
