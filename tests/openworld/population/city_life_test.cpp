@@ -354,6 +354,19 @@ TEST_F(CityLife, ADeadCompanionIsNotTakenAboard) {
     play("wait 1\nexpect no object Passenger");
 }
 
+TEST_F(CityLife, TheDogLeftFarBehindIsAtHeelAtOnceOnTheSideACarLeavesFree) {
+    Object& dog = *hub().DogObject;
+    wait(1);
+    player().move(player().forward() * 50.f);
+    Object::create("Car", player().position() + player().right() * 1.5f + axis::up, player().rotation())
+        .add<BoxCollider>(Vec3(1, 1.5f, 4))
+        .object()
+        .setLayer(layers::vehicle);
+    wait(0.2f);
+    EXPECT_LT(distance(dog.position(), player().position()), 2);
+    EXPECT_LT(dot(dog.position() - player().position(), player().right()), 0) << "on the left";
+}
+
 TEST_F(CityLife, TheHelicopterKeepsItsRotorOffABuildingAndStillDropsItsOfficers) {
     const Bounds tower = Bounds::around(player().position() + axis::right * 22.f, {40, 70, 14});
     Object::create("Tower", tower.centre()).add<BoxCollider>(tower.size());

@@ -74,6 +74,20 @@ protected:
     Ref<Node> stub;
 };
 
+TEST_F(Traffic, LifeIsMadeAheadOfAPlayerWhoDrives) {
+    const Ref centre = Object::create("Centre").add<PopulationCentre>();
+    Object& player = *manager->player;
+    wait(0.5f);
+    EXPECT_TRUE(near(centre->position(), player.position(), 0.01f)) << "on foot";
+    auto& body = player.add<RigidBody>();
+    body.useGravity = false;
+    for (const auto [speed, lead] : {std::pair{10.f, 30.f}, {30.f, 65.f}}) {
+        body.setVelocity(axis::right * speed);
+        wait(8);
+        EXPECT_NEAR(distance(centre->position(), flattened(player.position())), lead, 1) << speed << " m/s";
+    }
+}
+
 TEST_F(Traffic, LightsCycleWhileThePlayerIsNear) {
     using enum TrafficMode;
     const auto modes = [&] { return std::pair(nodes.back()->trafficMode, stub->trafficMode); };
