@@ -86,6 +86,22 @@ TEST_F(CityLife, ZonesShareOneBudgetAndGiveItBack) {
     EXPECT_TRUE(living("Pedestrian").empty());
 }
 
+TEST_F(CityLife, SomeoneNewAppearsWhereThePlayerDoesNotSeeIt) {
+    PedistrianSpawnerHandler::instance->maxAiCount = 1;
+    Ref<Object> hidden;
+    {
+        const Construction construction;
+        Object& zone = Object::create("Test Zone", player().position());
+        for (int i = 0; i < 7; ++i) zone.addChild("Point", player().forward() * (6 + 2.f * float(i)));
+        hidden = zone.addChild("Behind The Camera", player().forward() * -12.f);
+        zone.add<PedestrianAiSpawner>().spawnDelay = 0.05f;
+    }
+    wait(0.5f);
+    const auto people = living("Pedestrian");
+    ASSERT_EQ(people.size(), 1);
+    EXPECT_LT(distance(flattened(people[0]->position()), flattened(hidden->position())), 1);
+}
+
 TEST_F(CityLife, OnlyThoseWhoFaceTheGunAnswerIt) {
     play("tap Weapons\ntap Rifle\nwait 0.5\ntap Aim\nwait 0.5");
     const Vec3 inSights = withY(hub().PlayerCamera->get<OrbitCamera>()->aimRay().at(5), player().position().y);
