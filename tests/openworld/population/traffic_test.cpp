@@ -149,6 +149,13 @@ TEST_F(Traffic, ACarBrakesIntoASharpTurnWithoutLiftingOffTheGas) {
     EXPECT_GT(car.AIAccel, 0);
     wait(1);
     EXPECT_FALSE(car.AIBrake);
+
+    car.nextNode = Object::create("Straight On", car.position() + Vec3(0, 0, 80));
+    car.get<RigidBody>()->setVelocity(car.object().forward() * 12.f);
+    wait(0.3f);
+    car.nextNode = Object::create("Another Side Street", car.position() + Vec3(20, 0, 20));
+    wait(0.3f);
+    EXPECT_TRUE(car.AIBrake) << "the next turn at speed";
 }
 
 TEST_F(Traffic, ABlockedCarWaitsAndThenBacksAway) {
