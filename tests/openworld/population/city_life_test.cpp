@@ -14,6 +14,7 @@
 #include "openworld/population/ai_vehicle.h"
 #include "openworld/population/companion.h"
 #include "openworld/population/drivers.h"
+#include "openworld/population/drone.h"
 #include "openworld/population/pedestrians.h"
 #include "openworld/population/police_chase.h"
 #include "openworld/population/population_spawner.h"
@@ -381,6 +382,18 @@ TEST_F(CityLife, TheDogLeftFarBehindIsAtHeelAtOnceOnTheSideACarLeavesFree) {
     wait(0.2f);
     EXPECT_LT(distance(dog.position(), player().position()), 2);
     EXPECT_LT(dot(dog.position() - player().position(), player().right()), 0) << "on the left";
+}
+
+TEST_F(CityLife, TheDroneSlidesAlongAWallInsteadOfPassingThrough) {
+    play("tap Drone\nwait 1.6");
+    const Object& lens = findFirst<DroneCameraController>()->object();
+    const Vec3 ahead = flattened(lens.forward()), start = lens.position();
+    Object& wall = Object::create("Wall", start + ahead * 3.f, lookRotation(ahead) * euler(0, 45, 0));
+    wall.setLayer(layers::standard);
+    wall.add<BoxCollider>(Vec3(30, 60, 0.5f));
+    play("key W down\nwait 2\nkey W up");
+    EXPECT_LT(dot(lens.position() - wall.position(), wall.forward()), 0) << "still on its own side";
+    EXPECT_GT(distance(lens.position(), start), 3) << "along the wall";
 }
 
 TEST_F(CityLife, TheHelicopterKeepsItsRotorOffABuildingAndStillDropsItsOfficers) {
