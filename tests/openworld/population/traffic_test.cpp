@@ -156,6 +156,14 @@ TEST_F(Traffic, ACarBrakesIntoASharpTurnWithoutLiftingOffTheGas) {
     car.nextNode = Object::create("Another Side Street", car.position() + Vec3(20, 0, 20));
     wait(0.3f);
     EXPECT_TRUE(car.AIBrake) << "the next turn at speed";
+
+    wait(1);
+    car.nextNode = Object::create("Straight Again", car.position() + car.object().forward() * 80.f);
+    car.get<RigidBody>()->setVelocity(car.object().forward() * 3.f);
+    wait(0.3f);
+    car.nextNode = Object::create("A Third Side Street", car.object().pointToWorld({20, 0, 20}));
+    wait(0.3f);
+    EXPECT_FALSE(car.AIBrake) << "a turn taken slowly";
 }
 
 TEST_F(Traffic, ABlockedCarWaitsAndThenBacksAway) {
