@@ -177,6 +177,21 @@ TEST_F(TuningTest, TheFlamePreviewShowsOnACarWithItsEngineOff) {
     EXPECT_FALSE(exhausts[0]->flame->emitting);
 }
 
+TEST_F(TuningTest, AChangeShowsAtOnceOnTheWheelsOfACarAtRestAndANewRimIsTheWheelsSize) {
+    spawn();
+    car->KillEngine();
+    ASSERT_TRUE(game.waitUntil(10, [&] { return car->sleepingRigid; }));
+    const CarWheel& wheel = *car->RearRightWheelCollider;
+    const Vec3 axle = wheel.wheelModel->right();
+    tuning::SetRearCambers(*car, 8);
+    frame();
+    EXPECT_NEAR(angleBetween(wheel.wheelModel->right(), axle), 8, 1);
+
+    tuning::ChangeWheels(*car, Template("Rim", [](Object&) {}));
+    const Object& rim = *wheel.wheelModel->children().back();
+    EXPECT_NEAR(rim.localScale().x * Zavik_ChangableWheels_Mivo::modelRadius, wheel.wheelCollider().radius, 0.001f);
+}
+
 TEST_F(TuningTest, DamagedNumbersLeaveACarThatDrives) {
     spawn();
     for (const char* key : {"Car_FrontSuspensionsSpring", "Car_RearSuspensionsSpring"}) prefs::setFloat(key, -40000);

@@ -1,8 +1,11 @@
 #include "content/scenes/city/city_sites.h"
 #include "content/templates/townsfolk.h"
+#include "engine/anim/animator.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_scenes.h"
+#include "engine/platform/preferences.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/find.h"
 #include "kits/layers.h"
 #include "kits/tags.h"
@@ -11,6 +14,7 @@
 #include "openworld/population/ai_vehicle.h"
 #include "openworld/population/companion.h"
 #include "openworld/population/drivers.h"
+#include "openworld/population/drone.h"
 #include "openworld/population/pedestrians.h"
 #include "openworld/population/police_chase.h"
 #include "openworld/population/population_spawner.h"
@@ -20,6 +24,7 @@
 #include "openworld/vehicles/chase_camera.h"
 #include "openworld/vehicles/open_world_car.h"
 #include "openworld/weapons/combat.h"
+#include "openworld/weapons/weapon_skins.h"
 #include "shell/data_handler.h"
 #include "vehicle/car_wheel.h"
 
@@ -82,6 +87,22 @@ TEST_F(CityLife, ZonesShareOneBudgetAndGiveItBack) {
     EXPECT_TRUE(living("Pedestrian").empty());
 }
 
+TEST_F(CityLife, SomeoneNewAppearsWhereThePlayerDoesNotSeeIt) {
+    PedistrianSpawnerHandler::instance->maxAiCount = 1;
+    Ref<Object> hidden;
+    {
+        const Construction construction;
+        Object& zone = Object::create("Test Zone", player().position());
+        for (int i = 0; i < 7; ++i) zone.addChild("Point", player().forward() * (6 + 2.f * float(i)));
+        hidden = zone.addChild("Behind The Camera", player().forward() * -12.f);
+        zone.add<PedestrianAiSpawner>().spawnDelay = 0.05f;
+    }
+    wait(0.5f);
+    const auto people = living("Pedestrian");
+    ASSERT_EQ(people.size(), 1);
+    EXPECT_LT(distance(flattened(people[0]->position()), flattened(hidden->position())), 1);
+}
+
 TEST_F(CityLife, OnlyThoseWhoFaceTheGunAnswerIt) {
     play("tap Weapons\ntap Rifle\nwait 0.5\ntap Aim\nwait 0.5");
     const Vec3 inSights = withY(hub().PlayerCamera->get<OrbitCamera>()->aimRay().at(5), player().position().y);
@@ -104,11 +125,39 @@ TEST_F(CityLife, OnlyThoseWhoFaceTheGunAnswerIt) {
     EXPECT_NE(handler->isScared, bool(someone.get<PersonAi>()->target())) << "it gives in or fights, never both";
 }
 
+TEST_F(CityLife, TheDeadNeitherTakeFrightNorRunOn) {
+    const auto someone = [&](float across) -> PedistrianAiHandler& {
+        return *townsfolk::pedestrian(0).create(player().position() + axis::left * across).get<PedistrianAiHandler>();
+    };
+    PedistrianAiHandler& frightened = someone(4);
+    frightened.HandsUp();
+    wait(0.5f);
+    frightened.get<Health>()->set(0);
+    PedistrianAiHandler& dead = someone(-4);
+    dead.get<Health>()->set(0);
+    dead.HandsUp();
+    wait(2.5f);
+    for (const PedistrianAiHandler* one : {&frightened, &dead}) {
+        const char* who = one == &frightened ? "killed in a fright" : "killed first";
+        EXPECT_FALSE(one->get<Animator>()->getBool("Run")) << who;
+        EXPECT_NE(one->get<PersonAi>()->walkSpeed, 10) << who;
+    }
+    EXPECT_FALSE(dead.isScared);
+}
+
 TEST_F(CityLife, TheFirstGunChosenIsAlreadyInHandAndTheFistsPutItAway) {
     play("tap Weapons\ntap Rifle\nwait 0.1\nexpect control Shoot\nexpect no control Punch");
     EXPECT_EQ(DataHandler::Instance->IsArmed(), 1);
     play("tap Weapons\ntap Fists\nwait 0.1\nexpect control Punch\nexpect no control Shoot");
     EXPECT_EQ(DataHandler::Instance->IsArmed(), 0);
+}
+
+TEST_F(CityLife, AGunWhoseStoredSkinItLacksWearsItsFirst) {
+    prefs::setInt("selectedrifleskin", 99);
+    play("tap Weapons\ntap Rifle\nwait 0.1");
+    const WeaponSkinChanger& rifle = *WeaponSkinChanger::instance;
+    EXPECT_EQ(rifle.weaponindex, 0);
+    EXPECT_EQ(rifle.meshes.at(0)->material, rifle.materials.at(0));
 }
 
 TEST_F(CityLife, AFastBikeKnocksAWandererDownWhosePlaceIsThenFree) {
@@ -135,6 +184,28 @@ TEST_F(CityLife, AFastBikeKnocksAWandererDownWhosePlaceIsThenFree) {
     wait(10.1f);
     EXPECT_FALSE(wanderer);
     EXPECT_EQ(AIContoller::manager->currentHumans, 0);
+}
+
+TEST_F(CityLife, SomeoneShotDownFallsLeavesCashAndIsClearedAway) {
+    const auto cashLying = [] {
+        int bundles = 0;
+        walkScene(Search::Active, [&](Object& one) { bundles += one.name == "Cash(Clone)"; });
+        return bundles;
+    };
+    ++AIContoller::manager->currentHumans;
+    const Ref wanderer = townsfolk::wanderer(0).create(player().position() + axis::right * 6.f);
+    const Ref stray = townsfolk::pedestrian(0).create(player().position() + axis::left * 6.f);  // of no zone
+    wait(0.1f);
+    for (const Ref<Object>& victim : {wanderer, stray}) {
+        const int before = cashLying();
+        victim->get<Health>()->takeDamage({.amount = 1000});
+        wait(0.1f);
+        EXPECT_EQ(cashLying(), before + 1) << victim->name;
+    }
+    EXPECT_FALSE(wanderer->get<Collider>()->enabled()) << "the wanderer lies where it fell";
+    wait(10.1f);
+    EXPECT_FALSE(wanderer);
+    EXPECT_FALSE(stray);
 }
 
 TEST_F(CityLife, ACarRunsSomeoneOverWhenItMovesUnlessItIsParked) {
@@ -172,6 +243,10 @@ TEST_F(CityLife, AnAttackLungesAtTheNearestOfTheLivingWithinReach) {
     EXPECT_TRUE(near(player().position(), start)) << "no one is within reach";
 
     standAt(lunge.detectionRadius * 0.5f, -40).get<Health>()->set(0);
+    const Object& behindAWall = standAt(lunge.detectionRadius * 0.6f, 0);
+    Object& wall = Object::create("Wall", lerp(start, behindAWall.position(), 0.8f) + axis::up, player().rotation());
+    wall.setLayer(layers::standard);
+    wall.add<BoxCollider>(Vec3(1, 3, 0.2f));
     const Object& target = standAt(lunge.detectionRadius * 0.8f, 40);
     lunge.MoveToClosestEnemy();
     wait(0.3f);
@@ -272,6 +347,55 @@ TEST_F(CityLife, TheDogRunsRoundACar) {
     EXPECT_LT(distance(dog.position(), player().position()), 2);
 }
 
+TEST_F(CityLife, TheDogGivesUpABallItCannotReachSoAnotherCanBeThrown) {
+    play("tap \"Throw Ball\"\nuntil 2 object Ball(Clone)");
+    const Ref ball = findObject("Ball(Clone)");
+    ASSERT_TRUE(ball);
+    ball->get<RigidBody>()->setKinematic(true);
+    ball->setPosition(player().position() + axis::up * 30.f);  // as if on a roof
+    const Button& button = *hub().dogbtn;
+    wait(11);
+    EXPECT_FALSE(button.interactable) << "the dog is still after it";
+    wait(2.5f);
+    EXPECT_TRUE(button.interactable);
+}
+
+TEST_F(CityLife, ADeadCompanionIsNotTakenAboard) {
+    play("place Player \"Meridian Door\"");
+    const Ref tommy = townsfolk::companion().create(player().position() + axis::left * 80.f);
+    play("until 4 control \"Get In\"\ntap \"Get In\"\nuntil 4 control Gas\nwait 2");
+    ASSERT_TRUE(tommy->active()) << "he is still too far away to get in";
+    tommy->get<Health>()->set(0);
+    const Object& car = *tommy->get<CompanionAiHandler>()->CurrentPlayerCar;
+    tommy->setPosition(car.position() + car.right() * 3.f);  // the player drives up to his body
+    play("wait 1\nexpect no object Passenger");
+}
+
+TEST_F(CityLife, TheDogLeftFarBehindIsAtHeelAtOnceOnTheSideACarLeavesFree) {
+    Object& dog = *hub().DogObject;
+    wait(1);
+    player().move(player().forward() * 50.f);
+    Object::create("Car", player().position() + player().right() * 1.5f + axis::up, player().rotation())
+        .add<BoxCollider>(Vec3(1, 1.5f, 4))
+        .object()
+        .setLayer(layers::vehicle);
+    wait(0.2f);
+    EXPECT_LT(distance(dog.position(), player().position()), 2);
+    EXPECT_LT(dot(dog.position() - player().position(), player().right()), 0) << "on the left";
+}
+
+TEST_F(CityLife, TheDroneSlidesAlongAWallInsteadOfPassingThrough) {
+    play("tap Drone\nwait 1.6");
+    const Object& lens = findFirst<DroneCameraController>()->object();
+    const Vec3 ahead = flattened(lens.forward()), start = lens.position();
+    Object& wall = Object::create("Wall", start + ahead * 3.f, lookRotation(ahead) * euler(0, 45, 0));
+    wall.setLayer(layers::standard);
+    wall.add<BoxCollider>(Vec3(30, 60, 0.5f));
+    play("key W down\nwait 2\nkey W up");
+    EXPECT_LT(dot(lens.position() - wall.position(), wall.forward()), 0) << "still on its own side";
+    EXPECT_GT(distance(lens.position(), start), 3) << "along the wall";
+}
+
 TEST_F(CityLife, TheHelicopterKeepsItsRotorOffABuildingAndStillDropsItsOfficers) {
     const Bounds tower = Bounds::around(player().position() + axis::right * 22.f, {40, 70, 14});
     Object::create("Tower", tower.centre()).add<BoxCollider>(tower.size());
@@ -283,6 +407,26 @@ TEST_F(CityLife, TheHelicopterKeepsItsRotorOffABuildingAndStillDropsItsOfficers)
         EXPECT_TRUE(place.y > tower.max.y || distance(tower.closestPoint(place), place) > 4.5f);
         return HasFailure() || !living("Officer").empty();
     }));
+}
+
+TEST_F(CityLife, AHelicopterThatCouldNotComeCloseLeavesAfterItsWaveAndBringsNoOtherOnItsWayOut) {
+    const auto officers = [] {
+        int count = 0;
+        walkScene(Search::Active, [&](Object& one) { count += one.name == "Officer(Clone)"; });
+        return count;
+    };
+    // A yard among tall buildings: the helicopter hovers above their roofs, too high to see the player.
+    const Vec3 yard = player().position();
+    for (const auto [side, size] : {std::pair{axis::right, Vec3(20, 60, 46)},
+                                    {axis::left, Vec3(20, 60, 46)},
+                                    {axis::forward, Vec3(6, 60, 20)},
+                                    {axis::back, Vec3(6, 60, 20)}})
+        Object::create("Block", yard + side * 13.f).add<BoxCollider>(size);
+    hub().mobileAiSpawner->SpawnHeli();
+    const Ref helicopter = findFirst<DroneFollow>();
+    ASSERT_TRUE(game.waitUntil(40, [&] { return !helicopter; }));
+    wait(3);
+    EXPECT_EQ(officers(), 6);
 }
 
 TEST_F(CityLife, NoShotGoesOverTheCarsFarRearCorner) {

@@ -74,6 +74,20 @@ protected:
     Ref<Node> stub;
 };
 
+TEST_F(Traffic, LifeIsMadeAheadOfAPlayerWhoDrives) {
+    const Ref centre = Object::create("Centre").add<PopulationCentre>();
+    Object& player = *manager->player;
+    wait(0.5f);
+    EXPECT_TRUE(near(centre->position(), player.position(), 0.01f)) << "on foot";
+    auto& body = player.add<RigidBody>();
+    body.useGravity = false;
+    for (const auto [speed, lead] : {std::pair{10.f, 30.f}, {30.f, 65.f}}) {
+        body.setVelocity(axis::right * speed);
+        wait(8);
+        EXPECT_NEAR(distance(centre->position(), flattened(player.position())), lead, 1) << speed << " m/s";
+    }
+}
+
 TEST_F(Traffic, LightsCycleWhileThePlayerIsNear) {
     using enum TrafficMode;
     const auto modes = [&] { return std::pair(nodes.back()->trafficMode, stub->trafficMode); };
@@ -135,6 +149,21 @@ TEST_F(Traffic, ACarBrakesIntoASharpTurnWithoutLiftingOffTheGas) {
     EXPECT_GT(car.AIAccel, 0);
     wait(1);
     EXPECT_FALSE(car.AIBrake);
+
+    car.nextNode = Object::create("Straight On", car.position() + Vec3(0, 0, 80));
+    car.get<RigidBody>()->setVelocity(car.object().forward() * 12.f);
+    wait(0.3f);
+    car.nextNode = Object::create("Another Side Street", car.position() + Vec3(20, 0, 20));
+    wait(0.3f);
+    EXPECT_TRUE(car.AIBrake) << "the next turn at speed";
+
+    wait(1);
+    car.nextNode = Object::create("Straight Again", car.position() + car.object().forward() * 80.f);
+    car.get<RigidBody>()->setVelocity(car.object().forward() * 3.f);
+    wait(0.3f);
+    car.nextNode = Object::create("A Third Side Street", car.object().pointToWorld({20, 0, 20}));
+    wait(0.3f);
+    EXPECT_FALSE(car.AIBrake) << "a turn taken slowly";
 }
 
 TEST_F(Traffic, ABlockedCarWaitsAndThenBacksAway) {

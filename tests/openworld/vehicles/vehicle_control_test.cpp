@@ -62,6 +62,21 @@ TEST_F(TrafficPhysics, ACarOrABusCruisesTurnsStopsAndBacksAsItsBrainSays) {
     }
 }
 
+TEST_F(TrafficPhysics, ACarTakenOverPutsOutItsLampsAndItsEngineNote) {
+    vastGround();
+    VehicleControl& car = trafficCar(fleet::showroom()[0], {});
+    car.AIVScript->AIAccel = -0.03f;
+    wait(2);
+    ASSERT_EQ(car.carLights.reverseLights.at(0)->glow, 1);
+    ASSERT_GT(car.carSounds.IdleEngine->volume, 0);
+
+    car.setEnabled(false);  // the player's own controller takes over
+    wait(0.5f);
+    EXPECT_EQ(car.carLights.reverseLights.at(0)->glow, 0);
+    EXPECT_EQ(car.carLights.brakeLights.at(0)->glow, 0);
+    EXPECT_EQ(car.carSounds.IdleEngine->volume, 0);
+}
+
 TEST_F(TrafficPhysics, CarsThatCollideLoseGripButStayOnTheirWheels) {
     vastGround();
     VehicleControl &struck = trafficCar(fleet::showroom()[0], {0, 0, 40}, 90),
