@@ -11,6 +11,11 @@ constexpr float longestSolid = 40;  // metres; rays against much longer boxes go
 
 MeshPtr merged(std::initializer_list<MeshPtr> parts) {
     auto whole = std::make_shared<Mesh>();
+    // Sized at once: grown by doubling, a city's chunks would hold nearly as much again unused.
+    std::size_t vertices = 0, indices = 0;
+    for (const MeshPtr& part : parts) vertices += part->vertices.size(), indices += part->indices.size();
+    whole->vertices.reserve(vertices);
+    whole->indices.reserve(indices);
     for (const MeshPtr& part : parts) {
         const auto first = std::uint32_t(whole->vertices.size());
         whole->vertices.insert(whole->vertices.end(), part->vertices.begin(), part->vertices.end());

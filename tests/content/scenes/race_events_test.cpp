@@ -1,4 +1,5 @@
 #include "content/scenes/race/race_events.h"
+#include "engine/scene/resources.h"
 #include "support/fixtures.h"
 
 namespace kerb {
@@ -20,6 +21,20 @@ TEST_F(EngineTest, EveryEventLinesUpWhereItsGridFitsAndNoTwoOpenAlike) {
             if (std::min(gap, line.length() - gap) < apart)
                 EXPECT_NE(other.setting.sky, event.setting.sky) << other.sceneName;
         }
+    }
+}
+
+// The city's phone lists every event with its picture. Until the picture is taken, the event asks for no more of its
+// circuit than the line, which costs nothing beside the circuit's scenery; and it frames the same spot on it.
+TEST_F(EngineTest, AnEventsPictureBuildsNoCircuitUntilItIsTaken) {
+    for (const RaceEvent& event : raceEvents()) EXPECT_TRUE(pictureOf(event)->sitting) << event.sceneName;
+    for (const char* circuit : {"Circuits/Desert", "Circuits/Egyptian", "Circuits/Stadium"})
+        EXPECT_FALSE(resources::load<Circuit>(circuit)) << circuit;
+
+    for (const RaceEvent& event : raceEvents()) {
+        const float spot = event.setting.start + 28;
+        EXPECT_EQ(lineAt(event.venue).at(spot).position, circuitAt(event.venue).line.at(spot).position)
+            << event.sceneName;
     }
 }
 

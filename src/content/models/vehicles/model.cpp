@@ -32,6 +32,7 @@ MeshPtr welded(MeshPtr mesh) {
         if (isNew) mesh->vertices.push_back(loose[index]);
         index = place->second;
     }
+    mesh->vertices.shrink_to_fit();
     mesh->changed();
     return mesh;
 }

@@ -47,9 +47,10 @@ const TrackLine& lineAt(Venue venue) {
     return resources::cached(recipe.lineKey, recipe.line);
 }
 
-void addVenue(Object& root, Venue venue) {
+Circuit buildCircuit(Venue venue) { return recipes[int(venue)].build(); }
+
+void addVenue(Object& root, Venue venue, const Circuit& circuit) {
     const Recipe& recipe = recipes[int(venue)];
-    const Circuit& circuit = circuitAt(venue);
     circuit.scenery.addTo(root, makeMaterial({.glow = recipe.floodlit ? 1.f : 0}));
     root.addChild("Crowds").add<MeshRenderer>(circuit.crowds, trackside::crowdMaterial()).castsShadow = false;
     recipe.dress(root);

@@ -25,10 +25,12 @@ struct Circuit {
 };
 
 const Circuit& circuitAt(Venue venue);
+/// Made afresh and kept by nothing else, for a model that lasts a moment, such as a photograph's.
+Circuit buildCircuit(Venue venue);
 /// The venue's line alone, for what needs no more of it than where a place on the track is.
 const TrackLine& lineAt(Venue venue);
 /// Adds all that is seen of a venue, its sky included, to `root`. Each event lays its own start line.
-void addVenue(Object& root, Venue venue);
+void addVenue(Object& root, Venue venue, const Circuit& circuit);
 
 /// What each venue's own file provides.
 namespace venues {

@@ -225,8 +225,7 @@ void warningBoards(SceneryBuilder& scenery, const TrackLine& line, float start) 
     }
 }
 
-Scenery layStart(const RaceEvent& event) {
-    const Circuit& circuit = circuitAt(event.venue);
+Scenery layStart(const RaceEvent& event, const Circuit& circuit) {
     const TrackLine& line = circuit.line;
     SceneryBuilder scenery = venues::newScenery();
     trackside::startLine(scenery, line, std::max(event.racers, 1), circuit.livery, event.setting.start,
@@ -250,14 +249,24 @@ Scenery layStart(const RaceEvent& event) {
     return scenery.build();
 }
 
+void addSetting(Object& root, const RaceEvent& event, const Circuit& circuit, const Scenery& start) {
+    addVenue(root, event.venue, circuit);
+    start.addTo(root, makeMaterial({.glow = lampsLit(event) ? 1.f : 0}));
+    light(*root.getInChildren<Atmosphere>(Search::All), event.setting.sky);
+}
+
 }  // namespace
 
 void addSetting(Object& root, const RaceEvent& event) {
-    addVenue(root, event.venue);
-    const Scenery& start =
-        resources::cached(fmt::format("Race/Start/{}", event.sceneName), [&event] { return layStart(event); });
-    start.addTo(root, makeMaterial({.glow = lampsLit(event) ? 1.f : 0}));
-    light(*root.getInChildren<Atmosphere>(Search::All), event.setting.sky);
+    const Circuit& circuit = circuitAt(event.venue);
+    addSetting(root, event, circuit,
+               resources::cached(fmt::format("Race/Start/{}", event.sceneName),
+                                 [&event, &circuit] { return layStart(event, circuit); }));
+}
+
+void addSettingAfresh(Object& root, const RaceEvent& event) {
+    const Circuit circuit = buildCircuit(event.venue);
+    addSetting(root, event, circuit, layStart(event, circuit));
 }
 
 }  // namespace kerb

@@ -53,7 +53,7 @@ TexturePtr pictureOf(const RaceEvent& event) {
         const Shot shot{.fieldOfView = 42, .sky = true, .from = spot * Pose{{-4.4f, 1.2f, -3.9f}, euler(-3, 32, 0)}};
         return photograph(
             [&event, spot](Object& root) {
-                addSetting(root, event);
+                addSettingAfresh(root, event);
                 fleet::build(root.addChild("Mascot", spot.toWorld({-0.6f, 0, 1.4f}), spot.rotation * euler(0, 170, 0)),
                              mascotOf(event));
             },

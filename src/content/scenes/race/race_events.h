@@ -54,6 +54,8 @@ std::span<const RaceEvent> raceEvents();
 TexturePtr pictureOf(const RaceEvent& event);
 /// Its venue under its sky, with its own start line and whatever else the event brings.
 void addSetting(Object& root, const RaceEvent& event);
+/// The same, made for this once and held only by what it adds: for a photograph, whose model goes once it is taken.
+void addSettingAfresh(Object& root, const RaceEvent& event);
 
 /// Registers every event's scene.
 void addRaceScenes();
