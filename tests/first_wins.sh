@@ -49,6 +49,13 @@ sleep 1
 press Return  # start
 sleep 4
 xdotool keydown w keydown shift
+# A key held down before its button shows does not press it, so the nitro is pressed afresh until the race is run:
+# on a slow machine the countdown may still be on when the keys go down.
+for _ in $(seq 40); do
+    logged "finishline triggered" && break
+    sleep 1
+    xdotool keyup shift keydown shift
+done
 eventually logged "finishline triggered"
 xdotool keyup w keyup shift
 eventually pref UnlockLevel 1
