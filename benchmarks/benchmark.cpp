@@ -5,7 +5,12 @@
 
 namespace kerb {
 
-QuietRun::QuietRun(Options options) : HeadlessRun(std::move(options)) { log::setEnabled(false); }
+QuietRun::QuietRun(Options options) : HeadlessRun(std::move(options)) {
+    log::setEnabled(false);
+    // A returning player, who has declined the ads' consent form: a benchmark leaves the start-up scene before the
+    // form would show, and a declined form shows no ads, so every figure is the game's alone.
+    play("pref AdConsent int 0");
+}
 
 void QuietRun::play(const std::string& script) { ScriptPlayer(*this).play(script); }
 

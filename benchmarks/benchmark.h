@@ -19,7 +19,7 @@ struct Benchmark {
 /// What followed the benchmark's name on the command line, such as the scenes to keep to.
 const std::vector<std::string>& benchmarkArguments();
 
-/// A run that logs nothing but errors, so that the figures stand alone.
+/// A run that logs nothing but errors, and shows no ads, so that the figures stand alone.
 class QuietRun : public HeadlessRun {
 public:
     explicit QuietRun(Options options = {});

@@ -3,6 +3,7 @@
 #include "content/scenes/city/city_plan.h"
 #include "content/scenes/city/city_scenery.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "kits/character/health.h"
 #include "openworld/managers/game_manager.h"
@@ -135,16 +136,27 @@ void startARiot() {
     fmt::print("{} draw calls, {} triangles\n", game.stats.drawCalls, game.stats.triangles);
 }
 
+/// Reads the pose of everything that could be drawn, and of the bones that bend it, as drawing does before it hands
+/// anything to the graphics driver. Drawing reads only what is in view, so this is at least the work it sets off.
+void readWhatIsDrawn() {
+    for (const MeshRenderer* renderer : MeshRenderer::allLive()) {
+        if (renderer->mesh) static_cast<void>(renderer->shape());
+    }
+}
+
 /// Five seconds of driving off from home, drawing every frame, not drawing, or instead running through `sweptMegabytes`
 /// of memory between frames as the software rasteriser does, which leaves the processor's caches cold but does no work
 /// of the game's. Where the swept figure comes near the drawn one, the difference is the rasteriser's, not the game's.
-FrameStats driveOff(int sweptMegabytes, bool draws) {
+/// With `readsPoses`, nothing is drawn but everything drawable is posed between frames, which is what a phone's
+/// graphics chip would leave of drawing's cost to the simulation.
+FrameStats driveOff(int sweptMegabytes, bool draws, bool readsPoses) {
     QuietRun game({.drawsEveryFrame = draws});
     game.play("scene OpenWorld_Scene\nwait 1\nkey W down");
     std::vector<char> swept(std::size_t(sweptMegabytes) << 20);
     game.stats = {};
     for (int frame = 0; frame < 300; ++frame) {
         game.frame();
+        if (readsPoses) readWhatIsDrawn();
         for (std::size_t at = 0; at < swept.size(); at += 64) ++swept[at];
     }
     return game.stats;
@@ -154,15 +166,18 @@ void measureTheDrawingGap() {
     struct Way {
         const char* name;
         int sweptMegabytes;
-        bool draws;
+        bool draws, readsPoses;
         std::vector<float> simulationMs, stepMs;
     };
-    Way ways[] = {
-        {"not drawn", 0, false}, {"drawn", 0, true}, {"64 MB swept", 64, false}, {"256 MB swept", 256, false}};
+    Way ways[] = {{"not drawn", 0, false, false},
+                  {"drawn", 0, true, false},
+                  {"posed only", 0, false, true},
+                  {"64 MB swept", 64, false, false},
+                  {"256 MB swept", 256, false, false}};
     constexpr int repeats = 3;
     for (int repeat = 0; repeat < repeats; ++repeat) {
         for (Way& way : ways) {
-            const FrameStats stats = driveOff(way.sweptMegabytes, way.draws);
+            const FrameStats stats = driveOff(way.sweptMegabytes, way.draws, way.readsPoses);
             way.simulationMs.push_back(stats.meanSimulationMs());
             way.stepMs.push_back(stats.meanPhysicsStepMs());
         }

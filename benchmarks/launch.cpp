@@ -72,8 +72,9 @@ void measureLaunches() {
     const ScratchFolder data;
     for (int launch = 0; launch < launches; ++launch) {
         const Launch figures = launchOnce(game, data.path());
-        fmt::print("{} data folder: first frame after {}, the menu after {}\n", launch == 0 ? "a new" : "a used",
-                   figures.firstFrame, figures.menu);
+        // On a new folder the splash waits while the ads' consent form is up, and nobody answers it here.
+        fmt::print("{} data folder: first frame after {}, the menu after {}\n",
+                   launch == 0 ? "a new (consent unanswered)" : "a used", figures.firstFrame, figures.menu);
     }
 }
 
