@@ -88,7 +88,7 @@ Routine CarController::shiftTo(int gear) {
         Zavik_CreateAudioSource_Mivo::playOnce(object(), "Gear Shifting AudioSource", 0, 0.5f,
                                                settings.maxGearShiftingSoundVolume, anyOf(settings.gearShiftingClips));
     }
-    co_await seconds(gearShiftingDelay);
+    co_await physicsSeconds(gearShiftingDelay);  // the steps drive the car, so its clutch is back on time
     currentGear = std::clamp(gear, 0, totalGears - 1);
     direction = gear == reverseGear ? -1 : 1;
     changingGear = false;

@@ -77,6 +77,10 @@ inline Wait nextFrame() { return realSeconds(0); }
 inline Wait endOfFrame() { return {Wait::For::EndOfFrame}; }
 inline Wait nextPhysicsStep() { return {Wait::For::PhysicsStep}; }
 
+/// Waits out that much game time counted in physics steps, for work that the steps do: `seconds` ends on the first
+/// frame after, which at a low frame rate can be most of a frame late.
+Routine physicsSeconds(float scaled);
+
 /// A handle to a running routine or a pending call. Letting go of it stops nothing.
 class Job {
 public:

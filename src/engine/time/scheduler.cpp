@@ -1,7 +1,10 @@
 #include "engine/time/scheduler.h"
 
+#include <cmath>
+
 #include "engine/core/fault.h"
 #include "engine/core/run_state.h"
+#include "engine/time/clock.h"
 #include "engine/time/frame_clock.h"
 
 namespace kerb {
@@ -18,6 +21,11 @@ void WaitAwaiter::await_suspend(Routine::Handle routine) const {
     Task& task = *routine.promise().task;
     task.resumeAt = routine;
     scheduler().suspend(task, wait);
+}
+
+Routine physicsSeconds(float scaled) {
+    const double steps = std::ceil(scaled / time::stepLength - roundingSlack);
+    for (double step = 0; step < steps; ++step) co_await nextPhysicsStep();
 }
 
 bool Job::running() const {

@@ -73,6 +73,24 @@ TEST_F(OpenWorldCarTest, HoldsOnAHillAndPullsAwayUpIt) {
     EXPECT_GT(car->forwardVelocity(), 4);
 }
 
+/// A slow phone plays fewer frames, but every gear change still takes the car's own shifting time of game time.
+TEST_F(OpenWorldCarTest, PullsAwayAsFastAtEightFramesASecondAsAtSixty) {
+    const auto speedAfter = [&](float framesASecond) {
+        spawn();
+        game.frameLength = 1 / framesASecond;
+        press(1);
+        const float until = time::now() + 6;
+        game.waitUntil(10, [&] { return time::now() >= until; });
+        const float speed = car->speed;
+        car->object().destroy();
+        game.frameLength = 1.f / 60;
+        return speed;
+    };
+    const float smooth = speedAfter(60);
+    EXPECT_GT(smooth, 70);
+    EXPECT_NEAR(speedAfter(8), smooth, 0.005f * smooth);
+}
+
 TEST_F(OpenWorldCarTest, DriftingSlidesAndLeavesMarksOnlyWhileItIsChosen) {
     using enum Zavik_Settings_Original::BehaviorType;
     spawnWithControls();
