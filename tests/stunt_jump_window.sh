@@ -60,6 +60,23 @@ heading() {
              END { if (most) printf "%d\n", (h + 720) % 360; else exit 1 }'
 }
 
+# Whether the map has hardly changed over the last eight seconds, as when the car is held up behind a vehicle that
+# does not move on (a red light lets it go sooner). Every four seconds a half-size grey copy of the map is compared
+# with the last: standing, only the traffic's dots change, about a hundred of its pixels; creeping along, thousands.
+compared_at=0 stills=0
+map_still() {
+    local changed
+    [ $((SECONDS - compared_at)) -ge 4 ] || return 1
+    import -window root -crop 210x210+12+12 ppm:- | /usr/bin/convert - +repage -scale 105x105 -colorspace gray "$data/map.png"
+    changed=99999
+    [ ! -f "$data/last_map.png" ] ||
+        changed=$(compare -metric AE -fuzz 12% "$data/map.png" "$data/last_map.png" null: 2>&1 | cut -d' ' -f1)
+    mv "$data/map.png" "$data/last_map.png"
+    compared_at=$SECONDS
+    if [ "${changed%.*}" -lt 400 ]; then stills=$((stills + 1)); else stills=0; fi
+    [ $stills -ge 2 ]
+}
+
 # A car wrecked on the way: its panel's title is lined in amber lower down than the offer's, and a player pays to
 # repair it out of the first day's coins.
 wrecked() { amber 640 233 && amber 780 500; }
@@ -111,6 +128,14 @@ to_offer() {
                 else
                     if [ $off -lt 0 ]; then nudge d $((-off)); else nudge a $off; fi
                     push
+                    if [ $phase = along ] && map_still; then
+                        # Held up: back off, and round it by the middle of the road, as a driver would.
+                        shoot held_up
+                        xdotool keyup w && pressed=0 stills=0 && rm -f "$data/last_map.png"
+                        hold s 1.2
+                        xdotool keydown a && hold w 0.8 && xdotool keyup a && hold w 0.6
+                        xdotool keydown d && hold w 0.5 && xdotool keyup d
+                    fi
                 fi
                 continue ;;
             out) read -r dx dy < <(parking_on_map) || { push; continue; } ;;
