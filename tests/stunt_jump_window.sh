@@ -129,12 +129,17 @@ to_offer() {
                     if [ $off -lt 0 ]; then nudge d $((-off)); else nudge a $off; fi
                     push
                     if [ $phase = along ] && map_still; then
-                        # Held up: back off, and round it by the middle of the road, as a driver would.
+                        # Held up: back off, and round it by the middle of the road, as a driver would; or, if
+                        # that was tried last time, by the other side, since a car that ran up the kerb has the
+                        # road on its right.
                         shoot held_up
                         xdotool keyup w && pressed=0 stills=0 && rm -f "$data/last_map.png"
+                        local round=a back=d
+                        [ $((dodges % 2)) = 0 ] || round=d back=a
+                        dodges=$((dodges + 1))
                         hold s 1.2
-                        xdotool keydown a && hold w 0.8 && xdotool keyup a && hold w 0.6
-                        xdotool keydown d && hold w 0.5 && xdotool keyup d
+                        xdotool keydown $round && hold w 0.8 && xdotool keyup $round && hold w 0.6
+                        xdotool keydown $back && hold w 0.5 && xdotool keyup $back
                     fi
                 fi
                 continue ;;
