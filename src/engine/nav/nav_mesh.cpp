@@ -9,7 +9,8 @@ namespace {
 
 using glm::value_ptr;
 
-constexpr int maxSearchNodes = 32000, maxPathPolygons = 1024, maxPathCorners = 256;
+constexpr int maxPathPolygons = 1024, maxPathCorners = 256;
+constexpr int detourNodes = 64;  // paths are searched on our own graph, so Detour's searches stay small
 constexpr float pathSnapDistance = 30, stepSnapDistance = 1;  // metres
 
 Ref<NavMesh> current;
@@ -50,7 +51,7 @@ dtQueryFilter filterFor(NavPreference preference) {
 
 NavMesh::NavMesh(std::shared_ptr<const NavData> data) : search_(std::make_unique<Search>()) {
     search_->data = std::move(data);
-    search_->query.init(&search_->data->mesh, maxSearchNodes);
+    search_->query.init(&search_->data->mesh, detourNodes);
 }
 
 NavMesh::~NavMesh() = default;
@@ -82,18 +83,16 @@ std::optional<Vec3> nav::nearestPoint(Vec3 point, float maxDistance, NavArea are
 NavPath nav::findPath(Vec3 from, Vec3 to, NavPreference preference) {
     const auto start = locate(from, pathSnapDistance), goal = locate(to, pathSnapDistance);
     if (!start || !goal) return {};
-    const dtNavMeshQuery& query = NavMesh::search()->query;
-    const dtQueryFilter filter = filterFor(preference);
+    NavMesh::Search& search = *NavMesh::search();
     dtPolyRef corridor[maxPathPolygons];
-    int count = 0;
-    query.findPath(start->polygon, goal->polygon, value_ptr(start->point), value_ptr(goal->point), &filter, corridor,
-                   &count, maxPathPolygons);
+    const int count =
+        search.findCorridor(start->polygon, goal->polygon, start->point, goal->point, filterFor(preference), corridor);
     if (count == 0) return {};
 
     NavPath path{std::vector<Vec3>(maxPathCorners), corridor[count - 1] == goal->polygon};
     int cornerCount = 0;
-    query.findStraightPath(value_ptr(start->point), value_ptr(goal->point), corridor, count, value_ptr(path.corners[0]),
-                           nullptr, nullptr, &cornerCount, maxPathCorners);
+    search.query.findStraightPath(value_ptr(start->point), value_ptr(goal->point), corridor, count,
+                                  value_ptr(path.corners[0]), nullptr, nullptr, &cornerCount, maxPathCorners);
     path.corners.resize(cornerCount);
     return path;
 }
