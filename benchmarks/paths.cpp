@@ -74,7 +74,7 @@ void walkAcrossTheCity() {
         ++ask;
     }
     fmt::print("{} polygons, {} places, {} links\n", search.data->graph.polygons.size(),
-               search.data->graph.placePolygon.size(), search.data->graph.links.size());
+               search.data->graph.places.size(), search.data->graph.links.size());
     fmt::print("{} asks, each shortest and keeping to the pavements; {} corridors differ\n", asks, differ);
     detours.print("Detour");
     ours.print("Ours");

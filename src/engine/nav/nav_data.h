@@ -33,9 +33,15 @@ struct NavGraph {
         unsigned char area = 0;
     };
 
+    /// What the search needs of a place's polygon as it leaves it, in one look.
+    struct Place {
+        int polygon = 0, firstLink = 0, linkCount = 0;
+        unsigned char area = 0;
+    };
+
     std::vector<Polygon> polygons;
     std::vector<Link> links;
-    std::vector<int> placePolygon;
+    std::vector<Place> places;
     std::vector<int> firstInTile;  // by tile index
 
     int polygonOf(const dtNavMesh& mesh, dtPolyRef ref) const;
@@ -52,6 +58,9 @@ struct NavData {
 class NavMesh::Search {
 public:
     static constexpr int maxSearchNodes = 32000;
+
+    /// Makes room for the largest search at once, while the scene loads.
+    explicit Search(std::shared_ptr<const NavData> data);
 
     std::shared_ptr<const NavData> data;
     dtNavMeshQuery query;

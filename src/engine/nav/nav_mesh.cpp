@@ -49,8 +49,7 @@ dtQueryFilter filterFor(NavPreference preference) {
 
 }  // namespace
 
-NavMesh::NavMesh(std::shared_ptr<const NavData> data) : search_(std::make_unique<Search>()) {
-    search_->data = std::move(data);
+NavMesh::NavMesh(std::shared_ptr<const NavData> data) : search_(std::make_unique<Search>(std::move(data))) {
     search_->query.init(&search_->data->mesh, detourNodes);
 }
 

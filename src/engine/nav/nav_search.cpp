@@ -76,8 +76,8 @@ NavGraph layOut(const dtNavMesh& mesh) {
     });
     for (int& place : places) {
         if (place == 0) {
-            place = int(graph.placePolygon.size());
-            graph.placePolygon.push_back(int(&place - places.data()) / sides);
+            place = int(graph.places.size());
+            graph.places.push_back({.polygon = int(&place - places.data()) / sides});
         }
     }
     for (std::size_t p = 0; p < graph.polygons.size(); ++p) graph.polygons[p].place = places[p * sides];
@@ -93,7 +93,16 @@ NavGraph layOut(const dtNavMesh& mesh) {
         });
         laid.linkCount = int(graph.links.size()) - laid.firstLink;
     });
+    for (NavGraph::Place& place : graph.places) {
+        const NavGraph::Polygon& polygon = graph.polygons[place.polygon];
+        place.firstLink = polygon.firstLink, place.linkCount = polygon.linkCount, place.area = polygon.area;
+    }
     return graph;
+}
+
+NavMesh::Search::Search(std::shared_ptr<const NavData> navigation)
+    : data(std::move(navigation)), visits_(data->graph.places.size()) {
+    heap_.reserve(visits_.size() + 1);
 }
 
 NavMesh::Search::Visit* NavMesh::Search::visit(int place) {
@@ -117,16 +126,20 @@ void NavMesh::Search::bubbleUp(int index, Open entry) {
     visits[entry.place].heapIndex = index;
 }
 
+/// The smaller child is picked without a branch, which the processor would guess wrong half the time; past the last
+/// entry stands one that is never picked.
 void NavMesh::Search::trickleDown(int index, Open entry) {
+    const int size = int(heap_.size());
+    heap_.push_back({infinity, -1});
     Open* const heap = heap_.data();
     Visit* const visits = visits_.data();
-    const int size = int(heap_.size());
     for (int child = index * 2 + 1; child < size; child = index * 2 + 1) {
-        if (child + 1 < size && heap[child].total > heap[child + 1].total) ++child;
+        child += int(heap[child].total > heap[child + 1].total);
         heap[index] = heap[child];
         visits[heap[index].place].heapIndex = index;
         index = child;
     }
+    heap_.pop_back();
     bubbleUp(index, entry);
 }
 
@@ -139,7 +152,6 @@ int NavMesh::Search::findCorridor(dtPolyRef start, dtPolyRef goal, Vec3 from, Ve
     }
     const NavGraph& graph = data->graph;
     const dtNavMesh& mesh = data->mesh;
-    if (visits_.size() != graph.placePolygon.size()) visits_.assign(graph.placePolygon.size(), {});
     if (++search_ == 1u << 30) {
         for (Visit& visit : visits_) visit.search = 0;
         search_ = 1;
@@ -169,13 +181,13 @@ int NavMesh::Search::findCorridor(dtPolyRef start, dtPolyRef goal, Vec3 from, Ve
         Visit& here = visits_[place];
         here.state = closed;
         here.heapIndex = -1;
-        const int polygon = graph.placePolygon[place];
+        const NavGraph::Place& laid = graph.places[place];
+        const int polygon = laid.polygon;
         if (polygon == goalPolygon) {
             best = place;
             break;
         }
-        const int parentPolygon = here.parent < 0 ? -1 : graph.placePolygon[here.parent];
-        const NavGraph::Polygon& laid = graph.polygons[polygon];
+        const int parentPolygon = here.parent < 0 ? -1 : graph.places[here.parent].polygon;
         const float costHere = areaCost[laid.area];
         for (int l = laid.firstLink; l < laid.firstLink + laid.linkCount; ++l)
             __builtin_prefetch(&visits_[graph.links[l].place]);
@@ -224,7 +236,7 @@ int NavMesh::Search::findCorridor(dtPolyRef start, dtPolyRef goal, Vec3 from, Ve
     for (int skipped = length; skipped > int(corridor.size()); --skipped) place = visits_[place].parent;
     const int written = std::min(length, int(corridor.size()));
     for (int i = written - 1; i >= 0; --i, place = visits_[place].parent)
-        corridor[i] = graph.polygons[graph.placePolygon[place]].ref;
+        corridor[i] = graph.polygons[graph.places[place].polygon].ref;
     return written;
 }
 

@@ -28,8 +28,7 @@ NavSource townOfBlocks() {
 
 TEST(NavSearch, FindsTheSameCorridorsAsDetour) {
     const std::shared_ptr<const NavData> data = bakeNavigation(townOfBlocks());
-    NavMesh::Search search;
-    search.data = data;
+    NavMesh::Search search(data);
     dtNavMeshQuery detour;
     ASSERT_TRUE(dtStatusSucceed(detour.init(&data->mesh, NavMesh::Search::maxSearchNodes)));
 
