@@ -25,5 +25,7 @@ Template cityCar(const fleet::Vehicle& vehicle, CarRole role);
 
 /// What drives about the city, each as often as it is listed.
 std::vector<Template> trafficCars();
+/// Makes their meshes while the scene loads, which would otherwise stall the frame in which each first drives out.
+void prepareTrafficCars();
 
 }  // namespace kerb

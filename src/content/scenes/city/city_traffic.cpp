@@ -116,6 +116,7 @@ AIContoller& buildTraffic(Object& player) {
     manager.player = player;
     manager.maxVehicles = carBudget;
     manager.vehiclesPrefabs = trafficCars();
+    prepareTrafficCars();
 
     Object& centre = root.addChild("Population", player.position());
     centre.tag = populationRadiusTag;
