@@ -64,11 +64,18 @@ public:
 
     std::shared_ptr<const NavData> data;
     dtNavMeshQuery query;
+    const NavPathSearch* slicedFor = nullptr;  // whose search is under way, a slice at a time
 
     /// The polygons from `start` to `goal`, or to the one nearest it that can be reached, as Detour's own search finds
     /// them: the same steps in the same order, so the same corridor. Returns how many it wrote.
     int findCorridor(dtPolyRef start, dtPolyRef goal, Vec3 from, Vec3 to, const dtQueryFilter& filter,
                      std::span<dtPolyRef> corridor);
+
+    // The same search a slice at a time: `begin`, `advance` until it has ended, and then `corridor`.
+    void begin(dtPolyRef start, dtPolyRef goal, Vec3 from, Vec3 to, const dtQueryFilter& filter);
+    /// Takes up to `steps` places off the open list. True once the search has ended.
+    bool advance(int steps);
+    int corridor(std::span<dtPolyRef> corridor) const;
 
 private:
     /// Half a cache line.
@@ -94,6 +101,15 @@ private:
     std::vector<Open> heap_;     // a binary heap kept exactly as Detour keeps its open list, so ties fall alike
     unsigned search_ = 0;
     int visited_ = 0;
+
+    // What the search under way asked for, and the place nearest the goal so far: none when it starts on the goal.
+    float areaCost_[DT_MAX_AREAS] = {};
+    unsigned short include_ = 0, exclude_ = 0;
+    int goalPolygon_ = 0;
+    Vec3 to_;
+    dtPolyRef start_ = 0;
+    int best_ = -1;
+    float bestHeuristic_ = 0;
 };
 
 }  // namespace kerb

@@ -1,6 +1,8 @@
 // The path search over the flat graph: Detour's A*, step for step, without its lookups.
 #include "engine/nav/nav_data.h"
 
+#include <limits>
+
 namespace kerb {
 namespace {
 
@@ -145,11 +147,16 @@ void NavMesh::Search::trickleDown(int index, Open entry) {
 
 int NavMesh::Search::findCorridor(dtPolyRef start, dtPolyRef goal, Vec3 from, Vec3 to, const dtQueryFilter& filter,
                                   std::span<dtPolyRef> corridor) {
-    if (corridor.empty()) return 0;
-    if (start == goal) {
-        corridor[0] = start;
-        return 1;
-    }
+    begin(start, goal, from, to, filter);
+    advance(std::numeric_limits<int>::max());
+    return this->corridor(corridor);
+}
+
+void NavMesh::Search::begin(dtPolyRef start, dtPolyRef goal, Vec3 from, Vec3 to, const dtQueryFilter& filter) {
+    start_ = start;
+    best_ = -1;
+    heap_.clear();
+    if (start == goal) return;
     const NavGraph& graph = data->graph;
     const dtNavMesh& mesh = data->mesh;
     if (++search_ == 1u << 30) {
@@ -157,11 +164,10 @@ int NavMesh::Search::findCorridor(dtPolyRef start, dtPolyRef goal, Vec3 from, Ve
         search_ = 1;
     }
     visited_ = 0;
-    heap_.clear();
-    float areaCost[DT_MAX_AREAS];
-    for (int area = 0; area < DT_MAX_AREAS; ++area) areaCost[area] = filter.getAreaCost(area);
-    const unsigned short include = filter.getIncludeFlags(), exclude = filter.getExcludeFlags();
-    const int goalPolygon = graph.polygonOf(mesh, goal);
+    for (int area = 0; area < DT_MAX_AREAS; ++area) areaCost_[area] = filter.getAreaCost(area);
+    include_ = filter.getIncludeFlags(), exclude_ = filter.getExcludeFlags();
+    goalPolygon_ = graph.polygonOf(mesh, goal);
+    to_ = to;
 
     const int first = graph.polygons[graph.polygonOf(mesh, start)].place;
     Visit& origin = *visit(first);
@@ -170,10 +176,13 @@ int NavMesh::Search::findCorridor(dtPolyRef start, dtPolyRef goal, Vec3 from, Ve
     origin.state = open;
     heap_.push_back({});
     bubbleUp(0, {origin.total, first});
-    int best = first;
-    float bestHeuristic = origin.total;
+    best_ = first;
+    bestHeuristic_ = origin.total;
+}
 
-    while (!heap_.empty()) {
+bool NavMesh::Search::advance(int steps) {
+    const NavGraph& graph = data->graph;
+    for (; steps > 0 && !heap_.empty(); --steps) {
         const int place = heap_.front().place;
         const Open last = heap_.back();
         heap_.pop_back();
@@ -183,30 +192,31 @@ int NavMesh::Search::findCorridor(dtPolyRef start, dtPolyRef goal, Vec3 from, Ve
         here.heapIndex = -1;
         const NavGraph::Place& laid = graph.places[place];
         const int polygon = laid.polygon;
-        if (polygon == goalPolygon) {
-            best = place;
+        if (polygon == goalPolygon_) {
+            best_ = place;
+            heap_.clear();
             break;
         }
         const int parentPolygon = here.parent < 0 ? -1 : graph.places[here.parent].polygon;
-        const float costHere = areaCost[laid.area];
+        const float costHere = areaCost_[laid.area];
         for (int l = laid.firstLink; l < laid.firstLink + laid.linkCount; ++l)
             __builtin_prefetch(&visits_[graph.links[l].place]);
         for (int l = laid.firstLink; l < laid.firstLink + laid.linkCount; ++l) {
             const NavGraph::Link& link = graph.links[l];
             if (link.polygon == parentPolygon) continue;
-            if (!(link.flags & include) || (link.flags & exclude)) continue;
+            if (!(link.flags & include_) || (link.flags & exclude_)) continue;
             Visit* there = visit(link.place);
             if (!there) continue;  // out of nodes, as Detour runs out
             if (there->state == 0) there->point = link.portal;
 
             float cost = 0, heuristic = 0;
-            if (link.polygon == goalPolygon) {
+            if (link.polygon == goalPolygon_) {
                 const float step = between(here.point, there->point) * costHere,
-                            end = between(there->point, to) * areaCost[link.area];
+                            end = between(there->point, to_) * areaCost_[link.area];
                 cost = here.cost + step + end;
             } else {
                 cost = here.cost + between(here.point, there->point) * costHere;
-                heuristic = between(there->point, to) * heuristicScale;
+                heuristic = between(there->point, to_) * heuristicScale;
             }
             const float total = cost + heuristic;
             if ((there->state & (open | closed)) && total >= there->total) continue;
@@ -222,17 +232,26 @@ int NavMesh::Search::findCorridor(dtPolyRef start, dtPolyRef goal, Vec3 from, Ve
                 heap_.push_back({});
                 bubbleUp(int(heap_.size()) - 1, {total, link.place});
             }
-            if (heuristic < bestHeuristic) {
-                bestHeuristic = heuristic;
-                best = link.place;
+            if (heuristic < bestHeuristic_) {
+                bestHeuristic_ = heuristic;
+                best_ = link.place;
             }
         }
     }
+    return heap_.empty();
+}
 
+int NavMesh::Search::corridor(std::span<dtPolyRef> corridor) const {
+    if (corridor.empty()) return 0;
+    if (best_ < 0) {
+        corridor[0] = start_;
+        return 1;
+    }
     // From the start, keeping the first of a path too long to hold.
+    const NavGraph& graph = data->graph;
     int length = 0;
-    for (int place = best; place >= 0; place = visits_[place].parent) ++length;
-    int place = best;
+    for (int place = best_; place >= 0; place = visits_[place].parent) ++length;
+    int place = best_;
     for (int skipped = length; skipped > int(corridor.size()); --skipped) place = visits_[place].parent;
     const int written = std::min(length, int(corridor.size()));
     for (int i = written - 1; i >= 0; --i, place = visits_[place].parent)

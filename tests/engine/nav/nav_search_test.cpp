@@ -28,7 +28,7 @@ NavSource townOfBlocks() {
 
 TEST(NavSearch, FindsTheSameCorridorsAsDetour) {
     const std::shared_ptr<const NavData> data = bakeNavigation(townOfBlocks());
-    NavMesh::Search search(data);
+    NavMesh::Search search(data), sliced(data);
     dtNavMeshQuery detour;
     ASSERT_TRUE(dtStatusSucceed(detour.init(&data->mesh, NavMesh::Search::maxSearchNodes)));
 
@@ -55,6 +55,13 @@ TEST(NavSearch, FindsTheSameCorridorsAsDetour) {
         ASSERT_EQ(std::vector(theirs.begin(), theirs.begin() + theirCount),
                   std::vector(ours.begin(), ours.begin() + ourCount))
             << "from " << from.x << ", " << from.z << " to " << to.x << ", " << to.z;
+
+        // A slice at a time, with another search between slices, it comes to the same.
+        std::array<dtPolyRef, 256> slices{};
+        sliced.begin(start, goal, onStart, onGoal, filter);
+        while (!sliced.advance(7)) search.findCorridor(goal, start, onGoal, onStart, filter, slices);
+        ASSERT_EQ(std::vector(ours.begin(), ours.begin() + ourCount),
+                  std::vector(slices.begin(), slices.begin() + sliced.corridor(slices)));
         (ours[ourCount - 1] == goal ? complete : partial) += 1;
     }
     EXPECT_GT(complete, 100);
