@@ -49,8 +49,6 @@ void CreateAI::onFrame() {
     if (destroyCenter) cachedDestroyCenter = destroyCenter->position();
 }
 
-/// A round takes every free node in reach, but builds one car a frame, so that a street filling up costs no one frame
-/// much more than the next.
 void CreateAI::spawnVehicles() {
     auto found = physics::overlapSphere(position(), nodeSearchRadius, {.layers = nodeMask, .triggers = true});
     for (const Ref<Collider>& collider : found) {
@@ -59,12 +57,10 @@ void CreateAI::spawnVehicles() {
         if (const float away = distance(node->position(), position()); away <= nearestNode || away >= farthestNode)
             continue;
         if (!IsSpawnLocationInsideCameraView(node->position()) || wouldBeSeen(node->position())) continue;
-        const bool built = InstantiateVehicle(*node);
+        InstantiateVehicle(*node);
+        vehicleTimer = InstantiateTime;
         node->TakeNode();
-        roundGoing_ = true;
-        if (built) return;
     }
-    if (std::exchange(roundGoing_, false)) vehicleTimer = InstantiateTime;
 }
 
 Ref<Camera> CreateAI::activeCamera() const {
@@ -104,14 +100,14 @@ void CreateAI::cullFarVehicle() {
     }
 }
 
-bool CreateAI::InstantiateVehicle(Node& node) {
+void CreateAI::InstantiateVehicle(Node& node) {
     if (vehicleContainer && vehicleContainer->childCount() >= maxVehicleCount) cullFarVehicle();
     if (AICScript->currentVehicles >= AICScript->maxVehicles ||
         anyTagged(node.position(), offsetDistance, {tags::vehicle, tags::car}))
-        return false;
+        return;
     const Template model = dice().pick(AICScript->vehiclesPrefabs);
     const auto road = physics::raycast(node.position(), axis::down);
-    if (!model || !road) return false;
+    if (!model || !road) return;
 
     ++AICScript->currentVehicles;
     const Construction untilPlaced;
@@ -119,7 +115,6 @@ bool CreateAI::InstantiateVehicle(Node& node) {
         model.create(road->point + axis::up * (model.name() == "Bus" ? busDrop : carDrop), {}, vehicleContainer);
     car.get<RigidBody>()->setKinematic(false);
     startOnPath(*car.get<AIVehicle>(), node);
-    return true;
 }
 
 void CreateAI::startOnPath(AIVehicle& car, Node& node) {

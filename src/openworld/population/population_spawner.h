@@ -27,8 +27,7 @@ public:
     float destroyRadius = 500;
     Vec3 cachedDestroyCenter;  // where `destroyCenter` stood this frame, or where the spawner began
 
-    /// False when the node is left empty.
-    bool InstantiateVehicle(Node& node);
+    void InstantiateVehicle(Node& node);
     void CeateAIHuman(const Template& human);
 
 private:
@@ -43,7 +42,6 @@ private:
 
     Ref<AIContoller> AICScript;
     float vehicleTimer = 0;
-    bool roundGoing_ = false;  // begun, and its timer starts once every node in reach has been tried
 };
 
 /// Keeps the spawner and the population's radius on the player, and ahead of one who is driving.
