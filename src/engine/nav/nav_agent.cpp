@@ -16,7 +16,7 @@ constexpr float feelerRadius = 0.22f, feelerReach = 0.6f;
 constexpr float feelEvery = 0.4f, groundEvery = 0.1f;  // metres walked
 constexpr float lookAhead = 0.2f, sideMemory = 0.8f;   // seconds
 
-constexpr int placesPerFrame = 1500;  // of a path searched in slices: about a fifth of a millisecond
+constexpr int placesPerFrame = 2500;  // of a path searched in slices: about a third of a millisecond
 
 RunLocal<std::vector<Ref<NavAgent>>> crowd;
 RunLocal<std::deque<Ref<NavAgent>>> waiting;  // for paths, the one being searched for first
