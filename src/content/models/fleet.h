@@ -69,6 +69,8 @@ enum class Detail {
 
 /// Adds "Body" and the wheels below `root`: meshes only, shared between copies.
 Model build(Object& root, const Vehicle& vehicle, Detail detail = Detail::Full);
+/// Makes the meshes that `build` would share at that detail, so that the first copy costs no more than the next.
+void prepare(const Vehicle& vehicle, Detail detail);
 /// The whole vehicle as one mesh, for scenery and wrecks. The paint is left white, to be tinted.
 MeshPtr solidMesh(const Vehicle& vehicle);
 /// The same in about 300 triangles, for what is only seen from afar.

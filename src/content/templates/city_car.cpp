@@ -72,6 +72,15 @@ void addSeats(const CityCar& car, const fleet::Vehicle& vehicle, CarRole role) {
     if (role == CarRole::Own) brain.DummyAi = seating::addHiddenCompanion(car.model, vehicle.kind);
 }
 
+/// Each as often as it is to be met.
+std::vector<const fleet::Vehicle*> trafficModels() {
+    using enum fleet::Special;
+    std::vector<const fleet::Vehicle*> models;
+    for (const int row : {0, 1, 3, 4, 5, 7}) models.insert(models.end(), 2, &fleet::showroom()[row]);
+    for (const fleet::Special which : {Taxi, Taxi, Police, Bus}) models.push_back(&fleet::special(which));
+    return models;
+}
+
 }  // namespace
 
 CityCar buildCityCar(Object& root, const fleet::Vehicle& vehicle, CarRole role) {
@@ -82,6 +91,7 @@ CityCar buildCityCar(Object& root, const fleet::Vehicle& vehicle, CarRole role) 
     car.brain = brain;
     const bool traffic = role == CarRole::Traffic;
     brain.vehicleStatus = traffic ? VehicleStatus::AI : VehicleStatus::EmptyOff;
+    brain.placedAtRest = role == CarRole::Parked;
     brain.IsPoliceCar = vehicle.name == fleet::special(fleet::Special::Police).name;
     brain.zavik_CarControllerV3 = car.controller;
     brain.playerType = root.get<PlayerType>();
@@ -113,13 +123,13 @@ Template cityCar(const fleet::Vehicle& vehicle, CarRole role) {
 }
 
 std::vector<Template> trafficCars() {
-    using enum fleet::Special;
     std::vector<Template> cars;
-    for (const int row : {0, 1, 3, 4, 5, 7})
-        cars.insert(cars.end(), 2, cityCar(fleet::showroom()[row], CarRole::Traffic));
-    for (const fleet::Special which : {Taxi, Taxi, Police, Bus})
-        cars.push_back(cityCar(fleet::special(which), CarRole::Traffic));
+    for (const fleet::Vehicle* vehicle : trafficModels()) cars.push_back(cityCar(*vehicle, CarRole::Traffic));
     return cars;
+}
+
+void prepareTrafficCars() {
+    for (const fleet::Vehicle* vehicle : trafficModels()) fleet::prepare(*vehicle, detailFor(CarRole::Traffic));
 }
 
 }  // namespace kerb

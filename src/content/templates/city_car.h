@@ -9,7 +9,7 @@ class AIVehicle;
 
 enum class CarRole {
     Traffic,  // drives off at once, and is taken away when it strays from the player
-    Parked,   // waits at the kerb for whoever wants it
+    Parked,   // stands where it is put, at rest, and waits for whoever wants it
     Own,      // the same in full detail, for what the player chose
 };
 
@@ -25,5 +25,7 @@ Template cityCar(const fleet::Vehicle& vehicle, CarRole role);
 
 /// What drives about the city, each as often as it is listed.
 std::vector<Template> trafficCars();
+/// Makes their meshes while the scene loads, which would otherwise stall the frame in which each first drives out.
+void prepareTrafficCars();
 
 }  // namespace kerb

@@ -1,5 +1,7 @@
 #include "engine/nav/nav_agent.h"
 
+#include <deque>
+
 #include "engine/core/run_state.h"
 #include "engine/physics/physics.h"
 
@@ -14,7 +16,10 @@ constexpr float feelerRadius = 0.22f, feelerReach = 0.6f;
 constexpr float feelEvery = 0.4f, groundEvery = 0.1f;  // metres walked
 constexpr float lookAhead = 0.2f, sideMemory = 0.8f;   // seconds
 
+constexpr int placesPerFrame = 2500;  // of a path searched in slices: about a third of a millisecond
+
 RunLocal<std::vector<Ref<NavAgent>>> crowd;
+RunLocal<std::deque<Ref<NavAgent>>> waiting;  // for paths, the one being searched for first
 
 float levelDistance(Vec3 a, Vec3 b) { return length(flattened(a - b)); }
 
@@ -32,22 +37,38 @@ void NavAgent::setDestination(Vec3 destination) {
     destination_ = destination;
     // The farther off a destination is, the less its small moves matter to the next few steps.
     const float tolerance = 0.1f + 0.05f * levelDistance(position(), destination);
-    if (!hasPath() || distance(destination, plannedDestination_) > tolerance) plan();
+    if ((!hasPath() && !planning()) || distance(destination, plannedDestination_) > tolerance) plan();
 }
 
 void NavAgent::plan() {
     plannedDestination_ = destination_;
+    if (!waitsForPaths) return follow(nav::findPath(position(), destination_, preference));
+    clearPath();
+    planning_ = std::make_unique<NavPathSearch>(position(), destination_, preference);
+    waiting->push_back(this);
+}
+
+void NavAgent::follow(NavPath path) {
     legStart_ = position();
-    corners_ = nav::findPath(position(), destination_, preference).corners;
+    corners_ = std::move(path.corners);
     if (corners_.empty()) corners_.push_back(destination_);
     std::ranges::reverse(corners_);
     dropPassedCorners();
     desiredVelocity_ = steer();
 }
 
+/// The first in line searches a slice each frame; the rest stand and wait.
+void NavAgent::searchInTurn() {
+    std::erase_if(*waiting, [](const Ref<NavAgent>& agent) { return !agent; });
+    if (waiting->empty() || waiting->front().get() != this || !planning_->advance(placesPerFrame)) return;
+    waiting->pop_front();
+    follow(std::exchange(planning_, {})->path());
+}
+
 void NavAgent::clearPath() {
     corners_.clear();
     desiredVelocity_ = detour_ = {};
+    if (std::exchange(planning_, {})) std::erase(*waiting, Ref(this));
 }
 
 void NavAgent::warp(Vec3 position) {
@@ -119,10 +140,13 @@ void NavAgent::feelAhead() {
 }
 
 void NavAgent::onFrame() {
+    if (planning()) searchInTurn();
     if (hasPath()) {
         const Vec3 leg = flattened(corners_.back() - legStart_), gone = flattened(position() - legStart_);
         const Vec3 onLeg = leg * clamp01(dot(gone, leg) / std::max(lengthSquared(leg), 1e-6f));
         if (distance(gone, onLeg) > maxStray) plan();
+    }
+    if (hasPath()) {
         dropPassedCorners();
         feelAhead();
     }

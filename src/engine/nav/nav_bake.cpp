@@ -108,6 +108,7 @@ std::shared_ptr<const NavData> bakeNavigation(const NavSource& source) {
             addTile(data->mesh, *outlineTile(paintTile(source, corner), painted), x, z);
         }
     }
+    data->graph = layOut(data->mesh);
     return data;
 }
 

@@ -9,7 +9,8 @@ namespace {
 
 using glm::value_ptr;
 
-constexpr int maxSearchNodes = 32000, maxPathPolygons = 1024, maxPathCorners = 256;
+constexpr int maxPathPolygons = 1024, maxPathCorners = 256;
+constexpr int detourNodes = 64;  // paths are searched on our own graph, so Detour's searches stay small
 constexpr float pathSnapDistance = 30, stepSnapDistance = 1;  // metres
 
 Ref<NavMesh> current;
@@ -46,11 +47,22 @@ dtQueryFilter filterFor(NavPreference preference) {
     return filter;
 }
 
+/// Along the corridor, from the start's point to the goal's.
+NavPath straighten(const Spot& start, const Spot& goal, std::span<const dtPolyRef> corridor) {
+    if (corridor.empty()) return {};
+    NavPath path{std::vector<Vec3>(maxPathCorners), corridor.back() == goal.polygon};
+    int cornerCount = 0;
+    NavMesh::search()->query.findStraightPath(value_ptr(start.point), value_ptr(goal.point), corridor.data(),
+                                              int(corridor.size()), value_ptr(path.corners[0]), nullptr, nullptr,
+                                              &cornerCount, maxPathCorners);
+    path.corners.resize(cornerCount);
+    return path;
+}
+
 }  // namespace
 
-NavMesh::NavMesh(std::shared_ptr<const NavData> data) : search_(std::make_unique<Search>()) {
-    search_->data = std::move(data);
-    search_->query.init(&search_->data->mesh, maxSearchNodes);
+NavMesh::NavMesh(std::shared_ptr<const NavData> data) : search_(std::make_unique<Search>(std::move(data))) {
+    search_->query.init(&search_->data->mesh, detourNodes);
 }
 
 NavMesh::~NavMesh() = default;
@@ -58,6 +70,12 @@ NavMesh::~NavMesh() = default;
 void NavMesh::onEnable() { current = this; }
 
 NavMesh::Search* NavMesh::search() { return current && current->live() ? current->search_.get() : nullptr; }
+
+NavMesh::Search* NavMesh::slicedSearch() {
+    if (!search()) return nullptr;
+    if (!current->sliced_) current->sliced_ = std::make_unique<Search>(current->search_->data);
+    return current->sliced_.get();
+}
 
 float NavPath::length() const {
     float sum = 0;
@@ -82,20 +100,32 @@ std::optional<Vec3> nav::nearestPoint(Vec3 point, float maxDistance, NavArea are
 NavPath nav::findPath(Vec3 from, Vec3 to, NavPreference preference) {
     const auto start = locate(from, pathSnapDistance), goal = locate(to, pathSnapDistance);
     if (!start || !goal) return {};
-    const dtNavMeshQuery& query = NavMesh::search()->query;
-    const dtQueryFilter filter = filterFor(preference);
     dtPolyRef corridor[maxPathPolygons];
-    int count = 0;
-    query.findPath(start->polygon, goal->polygon, value_ptr(start->point), value_ptr(goal->point), &filter, corridor,
-                   &count, maxPathPolygons);
-    if (count == 0) return {};
+    const int count = NavMesh::search()->findCorridor(start->polygon, goal->polygon, start->point, goal->point,
+                                                      filterFor(preference), corridor);
+    return straighten(*start, *goal, std::span(corridor, count));
+}
 
-    NavPath path{std::vector<Vec3>(maxPathCorners), corridor[count - 1] == goal->polygon};
-    int cornerCount = 0;
-    query.findStraightPath(value_ptr(start->point), value_ptr(goal->point), corridor, count, value_ptr(path.corners[0]),
-                           nullptr, nullptr, &cornerCount, maxPathCorners);
-    path.corners.resize(cornerCount);
-    return path;
+NavPathSearch::~NavPathSearch() {
+    if (NavMesh::Search* search = NavMesh::slicedSearch(); search && search->slicedFor == this)
+        search->slicedFor = nullptr;
+}
+
+bool NavPathSearch::advance(int places) {
+    NavMesh::Search* search = NavMesh::slicedSearch();
+    if (done_ || !search) return done_ = true;
+    const auto start = locate(from_, pathSnapDistance), goal = locate(to_, pathSnapDistance);
+    if (!start || !goal) return done_ = true;
+    if (search->slicedFor != this) {
+        search->begin(start->polygon, goal->polygon, start->point, goal->point, filterFor(preference_));
+        search->slicedFor = this;
+    }
+    if (!search->advance(places)) return false;
+
+    search->slicedFor = nullptr;
+    dtPolyRef corridor[maxPathPolygons];
+    path_ = straighten(*start, *goal, std::span(corridor, search->corridor(corridor)));
+    return done_ = true;
 }
 
 Vec3 nav::slide(Vec3 from, Vec3 to) {

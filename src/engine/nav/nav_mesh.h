@@ -36,11 +36,13 @@ public:
     /// For this folder's sources.
     class Search;
     static Search* search();
+    /// The one for searches made a slice at a time.
+    static Search* slicedSearch();
 
 private:
     void onEnable() override;
 
-    std::unique_ptr<Search> search_;
+    std::unique_ptr<Search> search_, sliced_;
 };
 
 struct NavPath {
@@ -48,6 +50,26 @@ struct NavPath {
     bool complete = false;      // otherwise it ends as near to the goal as one can get
 
     float length() const;
+};
+
+/// The path that `nav::findPath` finds, searched a slice at a time for one who can wait a few frames for it. One such
+/// search goes on at a time: advancing another starts that one again from its beginning.
+class NavPathSearch {
+public:
+    NavPathSearch(Vec3 from, Vec3 to, NavPreference preference) : from_(from), to_(to), preference_(preference) {}
+    ~NavPathSearch();
+    NavPathSearch(const NavPathSearch&) = delete;
+    NavPathSearch& operator=(const NavPathSearch&) = delete;
+
+    /// Looks at up to `places` more places of the mesh. True once `path` holds the answer.
+    bool advance(int places);
+    const NavPath& path() const { return path_; }
+
+private:
+    Vec3 from_, to_;
+    NavPreference preference_;
+    bool done_ = false;
+    NavPath path_;
 };
 
 /// Without a navigation mesh these find nothing.

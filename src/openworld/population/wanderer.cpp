@@ -25,6 +25,7 @@ void AICharacterControl::onCreate() {
     agent = getInChildren<NavAgent>();
     agent->turnsObject = false;
     agent->movesObject = true;
+    agent->waitsForPaths = true;  // its walks cross the city
     character = get<ThirdPersonCharacter>();
 
     // It is no fighter: hurt, it runs, and killed, it leaves its cash like anyone else.
@@ -45,7 +46,7 @@ void AICharacterControl::onFrame() {
 }
 
 void AICharacterControl::MuckAbout() {
-    if (length(agent->desiredVelocity()) >= idleSpeed) return;
+    if (agent->planning() || length(agent->desiredVelocity()) >= idleSpeed) return;
     if (const auto point = GetRandomTargetPoint()) agent->setDestination(*point);
 }
 

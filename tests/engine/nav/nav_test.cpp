@@ -56,6 +56,33 @@ TEST_F(Navigation, AnAgentWalksRoundABuildingAndWaitsWhileStopped) {
     EXPECT_NEAR(distance(agent.position(), {0, 0, 15}), 2, 0.2f);
 }
 
+TEST_F(Navigation, AgentsThatWaitForPathsStandUntilTheirsIsFoundAndThenWalkIt) {
+    const Vec3 from(0, 0, -15), to(0, 0, 15);
+    const NavPath found = nav::findPath(from, to);
+    std::vector<Ref<NavAgent>> line;
+    for (int i = 0; i < 3; ++i) {
+        NavAgent& agent = agentAt(from);
+        agent.waitsForPaths = true;
+        agent.setDestination(to);
+        EXPECT_TRUE(agent.planning());
+        EXPECT_EQ(agent.desiredVelocity(), Vec3());
+        line.push_back(agent);
+    }
+    line[0]->object().destroy();  // the first in line goes, and holds up nobody
+    EXPECT_TRUE(game.waitUntil(2, [&] { return line[1]->hasPath(); }));
+    EXPECT_NEAR(line[1]->remainingDistance(), found.length(), 0.5f);
+
+    line[1]->setDestination(to + Vec3(0.1f, 0, 0));  // close enough to keep its path
+    EXPECT_FALSE(line[1]->planning());
+    // Both walk round the building, rather than straight at it as an agent without a path would.
+    EXPECT_TRUE(game.waitUntil(15, [&] {
+        return std::ranges::all_of(std::span(line).subspan(1), [&](const Ref<NavAgent>& agent) {
+            EXPECT_FALSE(building.contains({agent->position().x, agent->position().z}));
+            return distance(agent->position(), to) < 0.6f;
+        });
+    }));
+}
+
 TEST_F(Navigation, AgentsThatMeetHeadOnPassEachOther) {
     NavAgent &one = agentAt({20, 0, -8}), &other = agentAt({20, 0, 8});
     one.setDestination(other.position());

@@ -160,6 +160,14 @@ void addFarLevel(const Vehicle& vehicle, Model& model) {
     model.painted.push_back(far);
 }
 
+const Meshes& meshesOf(const Vehicle& vehicle, Detail detail) {
+    return meshesOf(vehicle, detail == Detail::Full ? Grain::Fine : Grain::Medium, detail != Detail::Traffic);
+}
+
+bool hasFarLevel(const Vehicle& vehicle, Detail detail) {
+    return detail != Detail::Full && vehicle.kind != Kind::Helicopter;
+}
+
 }  // namespace
 
 void Model::repaint(Colour paint) const {
@@ -167,8 +175,7 @@ void Model::repaint(Colour paint) const {
 }
 
 Model build(Object& root, const Vehicle& vehicle, Detail detail) {
-    const Meshes& meshes =
-        meshesOf(vehicle, detail == Detail::Full ? Grain::Fine : Grain::Medium, detail != Detail::Traffic);
+    const Meshes& meshes = meshesOf(vehicle, detail);
     Model model;
     static_cast<Points&>(model) = meshes.points;
     model.body = root.addChild("Body");
@@ -193,9 +200,14 @@ Model build(Object& root, const Vehicle& vehicle, Detail detail) {
     model.blueBeacon = assembly.lamp("Blue Beacon", Part::BlueBeacon);
     addWheels(root, meshes, model);
 
-    if (detail != Detail::Full && vehicle.kind != Kind::Helicopter) addFarLevel(vehicle, model);
+    if (hasFarLevel(vehicle, detail)) addFarLevel(vehicle, model);
     model.repaint(vehicle.paint);
     return model;
+}
+
+void prepare(const Vehicle& vehicle, Detail detail) {
+    meshesOf(vehicle, detail);
+    if (hasFarLevel(vehicle, detail)) distantMesh(vehicle);
 }
 
 MeshPtr solidMesh(const Vehicle& vehicle) { return mergedMesh(vehicle, Grain::Medium); }

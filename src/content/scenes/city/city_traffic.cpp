@@ -116,6 +116,7 @@ AIContoller& buildTraffic(Object& player) {
     manager.player = player;
     manager.maxVehicles = carBudget;
     manager.vehiclesPrefabs = trafficCars();
+    prepareTrafficCars();
 
     Object& centre = root.addChild("Population", player.position());
     centre.tag = populationRadiusTag;
@@ -139,7 +140,7 @@ Object& parkCars() {
     Object& root = Object::create("Parked Cars");
     Random random(12);
     const auto park = [&](const fleet::Vehicle& vehicle, const Pose& bay) {
-        cityCar(vehicle, CarRole::Parked).create(bay.position + axis::up * 0.02f, bay.rotation, root);
+        cityCar(vehicle, CarRole::Parked).create(bay.position, bay.rotation, root);
     };
     const auto fill = [&](std::vector<Pose> bays, int count) {
         random.shuffle(bays);
