@@ -38,9 +38,10 @@ void Stunt::onTriggerEnter(Collider& other) {
 }
 
 Routine Stunt::OnBeforePerformFlip() {
+    // A camera still framing the last spin, or on its way back from it, is not at its own framing.
+    const bool ownFraming = !camera_ && !reframing_.running();
     camera_ = Zavik_SceneManager::Instance()->activePlayerCamera;
-    // A camera still on its way back from the last spin is not yet at its own framing.
-    if (!reframing_.running()) {
+    if (ownFraming) {
         temp_Distance = camera_->TPSDistance;
         temp_Height = camera_->TPSHeight;
         temp_Angle = camera_->TPSPitchAngle;

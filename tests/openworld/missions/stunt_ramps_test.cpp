@@ -1,6 +1,7 @@
 #include "openworld/missions/stunt_ramps.h"
 
 #include "content/templates/city_vehicles.h"
+#include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "openworld/in_the_city.h"
 #include "openworld/vehicles/chase_camera.h"
@@ -74,14 +75,18 @@ TEST_F(StuntTest, TricksInQuickSuccessionGiveTheCameraBackItsOwnFraming) {
         trigger.add<BoxCollider>(Vec3(6)).asTrigger();
         trigger.destroy(0.5f);
     };
-    car().object().setPose({{321, 0.12f, -100}});
-    for (const float gap : {0.6f, 1.5f, 0.3f, 2.2f, 0.1f}) {
-        jumpHere();
-        wait(gap);
+    // The dice choose a spin or a roll for each jump: these seeds give several mixes of the two.
+    for (const std::uint64_t seed : {1, 2, 3, 7}) {
+        dice() = Random(seed);
+        car().object().setPose({{321, 0.12f, -100}});
+        for (const float gap : {0.6f, 1.5f, 0.3f, 2.2f, 0.1f}) {
+            jumpHere();
+            wait(gap);
+        }
+        wait(8);
+        EXPECT_TRUE(near(framing(), ownFraming)) << "seed " << seed;
+        EXPECT_LT(angleBetween(car().rotation(), euler(0, car().object().angles().y, 0)), 4) << "seed " << seed;
     }
-    wait(8);
-    EXPECT_TRUE(near(framing(), ownFraming));
-    EXPECT_LT(angleBetween(car().rotation(), euler(0, car().object().angles().y, 0)), 4);
 }
 
 }  // namespace
