@@ -4,6 +4,7 @@ set -euo pipefail
 game=$1
 data=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$data"' EXIT
+trap 'echo "line $LINENO failed: $BASH_COMMAND"' ERR
 
 # Fails, with exactly one line to say why.
 refuses() {
