@@ -11,14 +11,15 @@ while true; do xdotool search --name Kerbside >/dev/null 2>&1 || true; sleep 0.0
 
 failed=0
 for launch in $(seq "$count"); do
+    rm -f "$data/log"  # or the last launch's first frame could be taken for this one's
     "$game" --data "$data" --size 640x360 2>"$data/log" &
     running=$!
     for _ in $(seq 300); do
-        grep -q "first frame" "$data/log" && break
+        grep -qs "first frame" "$data/log" && break
         kill -0 $running 2>/dev/null || break
         sleep 0.1
     done
-    if ! grep -q "first frame" "$data/log"; then
+    if ! grep -qs "first frame" "$data/log"; then
         failed=$((failed + 1))
         echo "launch $launch: $(grep -m 1 '^error: ' "$data/log" || echo 'no first frame')"
     fi

@@ -12,6 +12,14 @@ refuses() {
     [ "$(grep -c '^error: ' "$data/said")" = 1 ] || { cat "$data/said" && exit 1; }
 }
 
+# Starts the game in the background, logging to a log of its own: the last game's log would tell at once of things
+# that this one has not done yet.
+launch() {
+    rm -f "$data/log"
+    "$@" 2>"$data/log" &
+    running=$!
+}
+
 eventually() {
     for _ in $(seq 600); do "$@" && return || sleep 0.1; done
     echo "never happened: $*" && cat "$data/log" && exit 1
@@ -33,9 +41,8 @@ ln -s "$shared/tutorial" "$bare/share/kerbside/"
 refuses timeout 60 "$bare/kerbside" --data "$bare/data"
 grep -q "font .* $bare/share/kerbside/fonts\$" "$data/said" || { cat "$data/said" && exit 1; }
 cp "$shared"/fonts/{body.ttf,display.otf,icons.ttf,icons.txt} "$bare/share/kerbside/fonts/"
-"$bare/kerbside" --data "$bare/data" 2>"$data/log" &
-running=$!
-eventually grep -q "Interstitial loaded" "$data/log"
+launch "$bare/kerbside" --data "$bare/data"
+eventually grep -qs "Interstitial loaded" "$data/log"
 kill -TERM $running
 wait $running
 [ "$(grep -c font "$data/log")" = 1 ] || { cat "$data/log" && exit 1; }
@@ -52,9 +59,8 @@ cp -r "$shared" "$copy/share/"
 cp "$game" "$copy/"
 player=("$copy/kerbside")
 [ "$(id -u)" != 0 ] || player=(setpriv --reuid=nobody --regid=nogroup --clear-groups "$copy/kerbside")
-"${player[@]}" --data "$locked" --size 960x540 2>"$data/log" &
-running=$!
-eventually grep -q "Interstitial loaded" "$data/log"
+launch "${player[@]}" --data "$locked" --size 960x540
+eventually grep -qs "Interstitial loaded" "$data/log"
 window=$(xdotool search --name Kerbside)
 for _ in $(seq 3); do xdotool mousemove --window "$window" 620 365 click 1 && sleep 2; done  # Accept
 kill -TERM $running
@@ -63,9 +69,8 @@ grep '^error: ' "$data/log" | grep -v "sound device" >"$data/said" || true
 [ "$(wc -l <"$data/said")" = 1 ] && grep -q "^error: progress cannot be saved: .*preferences.json" "$data/said" ||
     { cat "$data/log" && exit 1; }
 
-"$game" --data "$data" --size 640x360 2>"$data/log" &
-running=$!
-eventually grep -q "Interstitial loaded" "$data/log"
+launch "$game" --data "$data" --size 640x360
+eventually grep -qs "Interstitial loaded" "$data/log"
 window=$(xdotool search --name Kerbside)
 xdotool windowsize "$window" 960 540
 
@@ -79,14 +84,14 @@ eventually accepts
 # Focus and minimising reach the game as the application's focus and pause.
 xmessage -name Elsewhere "another window" 2>/dev/null &
 eventually xdotool search --name Elsewhere windowfocus
-eventually grep -q "App Focus: False" "$data/log"
+eventually grep -qs "App Focus: False" "$data/log"
 xdotool windowfocus "$window"
-eventually grep -q "App Focus: True" "$data/log"
+eventually grep -qs "App Focus: True" "$data/log"
 # There is no window manager here, so play its part in minimising.
 xprop -id "$window" -f _NET_WM_STATE 32a -set _NET_WM_STATE _NET_WM_STATE_HIDDEN
-eventually grep -q "App Paused: True" "$data/log"
+eventually grep -qs "App Paused: True" "$data/log"
 xprop -id "$window" -f _NET_WM_STATE 32a -set _NET_WM_STATE ""
-eventually grep -q "App Paused: False" "$data/log"
+eventually grep -qs "App Paused: False" "$data/log"
 
 kill -TERM $running
 wait $running
