@@ -47,9 +47,10 @@ eventually moving
 from_phone 1176 250 DragRace_Scene  # Events, Drag Race
 sleep 1
 press Return  # start
-sleep 4
-# Held from the start: the gas and the nitro are held controls, which a key already down presses when they show. It
-# is never let go and pressed again, since each new burn of the nitro starts the gearbox again from first gear.
+# Held from the go, and never let go and pressed again, since each new burn of the nitro starts the gearbox again
+# from first gear. Not sooner: a key that goes down while the start panel is still on its way out moves the panel's
+# focus, and a key that has done something must be let go before it presses anything else.
+eventually logged "game..startinggrid issue"
 xdotool keydown w keydown shift
 eventually logged "finishline triggered"
 xdotool keyup w keyup shift
