@@ -76,7 +76,7 @@ struct Renderer::State {
     /// Brings a texture that is about to be shown up to date: takes its photograph, or lets its cameras draw. A panel
     /// shows every picture from its first frame, while the world may wait a frame or two for its next photograph.
     void prepare(const TexturePtr& texture, bool onPanel = false) {
-        if (!texture || !texture->pixels.empty() || !prepared.insert(texture.get()).second) return;
+        if (!texture || texture->painted() || !prepared.insert(texture.get()).second) return;
         if (texture->sitting) {
             if (std::exchange(tookPhotograph, true) && steady() && !onPanel) return;
             texture->pixels = gl::takePhotograph(*std::exchange(texture->sitting, nullptr), views);
