@@ -48,14 +48,9 @@ from_phone 1176 250 DragRace_Scene  # Events, Drag Race
 sleep 1
 press Return  # start
 sleep 4
+# Held from the start: the gas and the nitro are held controls, which a key already down presses when they show. It
+# is never let go and pressed again, since each new burn of the nitro starts the gearbox again from first gear.
 xdotool keydown w keydown shift
-# A key held down before its button shows does not press it, so the nitro is pressed afresh until the race is run:
-# on a slow machine the countdown may still be on when the keys go down.
-for _ in $(seq 40); do
-    logged "finishline triggered" && break
-    sleep 1
-    xdotool keyup shift keydown shift
-done
 eventually logged "finishline triggered"
 xdotool keyup w keyup shift
 eventually pref UnlockLevel 1

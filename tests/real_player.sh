@@ -5,7 +5,7 @@ trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$data"' EXIT
 
 # What was on screen when it went wrong lands beside the screenshots.
 fail() {
-    [ -z "${shots:-}" ] || import -window root "$shots/failed.png" || true
+    [ -z "${shots:-}" ] || { import -window root "$shots/failed.png" && cp "$data/log" "$shots/failed.log"; } || true
     echo "$*" && tail -n 30 "$data/log" && exit 1
 }
 
