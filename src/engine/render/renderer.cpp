@@ -70,6 +70,8 @@ struct Renderer::State {
     std::set<const Texture*> prepared;  // in this frame
     bool tookPhotograph = false;        // likewise
     bool drewAFrame = false;
+    int programsLinked = 0;  // by the end of the last frame
+    bool compiling = false;  // the last frame linked some
 
     bool steady() const { return priority == Priority::SteadyFrames; }
 
@@ -149,6 +151,15 @@ DrawStats Renderer::draw(const Overlay& overlay, int width, int height) {
         clearToBlack();
     }
     state.overlay.draw(overlay, state.screenSize);
+
+    // From its first shader on, the compiler keeps its library of built-in functions, megabytes of it. The first frame
+    // that links no program after some that did lets it go, and a shader that comes later has it made again.
+    const int linked = gl::Program::linkedCount();
+    if (std::exchange(state.programsLinked, linked) != linked) {
+        state.compiling = true;
+    } else if (std::exchange(state.compiling, false)) {
+        glReleaseShaderCompiler();
+    }
     return state.context.stats;
 }
 

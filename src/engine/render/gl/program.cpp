@@ -41,6 +41,7 @@ Program::Program(const std::string& vertexSource, const std::string& fragmentSou
     const GLuint stages[] = {attachStage(name_, GL_VERTEX_SHADER, vertexSource),
                              attachStage(name_, GL_FRAGMENT_SHADER, fragmentSource)};
     glLinkProgram(name_);
+    ++*linked_;
     // The linked program has all it needs, and the driver would otherwise keep each stage's own compiled copy.
     for (const GLuint stage : stages) glDetachShader(name_, stage);
     if (!check(name_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog)) return;
