@@ -1,6 +1,7 @@
 #include "app/screen.h"
 #include "content/models/mesh_builder.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/program.h"
 #include "engine/render/light.h"
 #include "engine/render/lines.h"
 #include "engine/render/mesh_renderer.h"
@@ -282,6 +283,17 @@ TEST_F(RendererTest, RenewsWhatChangesAndFreesWhatDies) {
     frame();
     draw();
     EXPECT_EQ(screen.renderer().storedCount(), 0);
+}
+
+TEST_F(RendererTest, AShaderFirstMetAfterTheCompilerIsLetGoStillDraws) {
+    draw();
+    const int linked = gl::Program::linkedCount();
+    draw();
+    ASSERT_EQ(gl::Program::linkedCount(), linked) << "a frame that links nothing lets the compiler go";
+    card({0, 0, 10}, red, {.lit = false});
+    draw();
+    EXPECT_GT(gl::Program::linkedCount(), linked);
+    EXPECT_TRUE(shows(at(0.5f, 0.5f), red));
 }
 
 }  // namespace
