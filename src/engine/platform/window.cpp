@@ -81,7 +81,8 @@ Window::Window(Vec2 size, Mode mode) : state_(std::make_unique<State>()) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // The world is drawn into a surface of its own, and only flat pictures reach the window: it needs no depth.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     // Without a window manager to enlarge it, a full-screen window would keep the size that it was made with.
     SDL_DisplayMode desktop{};

@@ -8,10 +8,24 @@
 
 namespace kerb {
 
+/// Which way a surface faces, in one word of ten bits an axis as the graphics card reads it: a third of the room of
+/// three floats, and within a tenth of a degree. Only the direction is kept.
+class Normal {
+public:
+    Normal() = default;  // none, which lights as if facing away from every light
+    Normal(Vec3 direction);
+    Normal(float x, float y, float z) : Normal(Vec3(x, y, z)) {}
+
+    operator Vec3() const;
+
+private:
+    std::uint32_t bits_ = 0;
+};
+
 /// Colour and finish travel with the vertex, so that one draw call can hold paint, glass, rubber and lamps.
 struct Vertex {
     Vec3 position;
-    Vec3 normal;
+    Normal normal;
     Vec2 uv;
     Pixel colour;
     std::uint8_t gloss = 0;     // strength of the highlight and the sky's reflection

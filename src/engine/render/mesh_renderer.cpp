@@ -67,7 +67,7 @@ MeshRenderer::Shape SkinnedMeshRenderer::shape() const {
         if (weight.secondShare > 0)
             matrix += (matrices[weight.bones[1] % maxBones] - matrix) * (weight.secondShare / 255.f);
         posed_->vertices[i].position = matrix * Vec4(mesh->vertices[i].position, 1);
-        posed_->vertices[i].normal = matrix * Vec4(mesh->vertices[i].normal, 0);
+        posed_->vertices[i].normal = Vec3(matrix * Vec4(Vec3(mesh->vertices[i].normal), 0));
     }
     posed_->changed();
     return {posed_, Mat4()};

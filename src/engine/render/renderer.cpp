@@ -70,13 +70,15 @@ struct Renderer::State {
     std::set<const Texture*> prepared;  // in this frame
     bool tookPhotograph = false;        // likewise
     bool drewAFrame = false;
+    int programsLinked = 0;  // by the end of the last frame
+    bool compiling = false;  // the last frame linked some
 
     bool steady() const { return priority == Priority::SteadyFrames; }
 
     /// Brings a texture that is about to be shown up to date: takes its photograph, or lets its cameras draw. A panel
     /// shows every picture from its first frame, while the world may wait a frame or two for its next photograph.
     void prepare(const TexturePtr& texture, bool onPanel = false) {
-        if (!texture || !texture->pixels.empty() || !prepared.insert(texture.get()).second) return;
+        if (!texture || texture->painted() || !prepared.insert(texture.get()).second) return;
         if (texture->sitting) {
             if (std::exchange(tookPhotograph, true) && steady() && !onPanel) return;
             texture->pixels = gl::takePhotograph(*std::exchange(texture->sitting, nullptr), views);
@@ -149,6 +151,15 @@ DrawStats Renderer::draw(const Overlay& overlay, int width, int height) {
         clearToBlack();
     }
     state.overlay.draw(overlay, state.screenSize);
+
+    // From its first shader on, the compiler keeps its library of built-in functions, megabytes of it. The first frame
+    // that links no program after some that did lets it go, and a shader that comes later has it made again.
+    const int linked = gl::Program::linkedCount();
+    if (std::exchange(state.programsLinked, linked) != linked) {
+        state.compiling = true;
+    } else if (std::exchange(state.compiling, false)) {
+        glReleaseShaderCompiler();
+    }
     return state.context.stats;
 }
 

@@ -14,12 +14,15 @@ struct Sitting;
 struct Texture {
     int width = 0, height = 0;
     std::vector<Pixel> pixels;  // none for a texture that a camera draws into
+    /// In place of pixels, for a white picture that shows only how much of each it covers: a quarter of the room.
+    std::vector<std::uint8_t> coverage;
     bool repeat = false;
     bool mipmaps = false;
     unsigned revision = 0;                   // raise it after editing the pixels
     std::shared_ptr<const Sitting> sitting;  // of a photograph that has yet to be taken
 
     Pixel& at(int x, int y) { return pixels[std::size_t(y) * width + x]; }
+    bool painted() const { return !pixels.empty() || !coverage.empty(); }
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

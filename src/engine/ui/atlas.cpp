@@ -12,9 +12,9 @@ constexpr int rowStep = 8;    // glyphs of nearly one height share a row
 Vec2 Atlas::solidUv() const { return Vec2(solidSide / 2.f / texture_->width); }
 
 void Atlas::clear(int side) {
-    texture_ =
-        std::make_shared<Texture>(Texture{side, side, std::vector<Pixel>(side * side, colours::white.withAlpha(0))});
-    for (int i = 0; i < solidSide * solidSide; ++i) texture_->at(i % solidSide, i / solidSide).a = 255;
+    texture_ = std::make_shared<Texture>(
+        Texture{.width = side, .height = side, .coverage = std::vector<std::uint8_t>(std::size_t(side) * side)});
+    for (int i = 0; i < solidSide * solidSide; ++i) texture_->coverage[i / solidSide * side + i % solidSide] = 255;
     entries_.clear();
     rows_ = {{0, rowStep, solidSide + border}};
     overflowed_ = false;
@@ -46,8 +46,8 @@ Atlas::Entry Atlas::insert(const GlyphBitmap& bitmap) {
     const int left = std::exchange(row->used, row->used + width);
     for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x) {
-            texture_->at(left + border + x, row->bottom + border + bitmap.height - 1 - y).a =
-                bitmap.coverage[y * bitmap.width + x];
+            const int column = left + border + x, line = row->bottom + border + bitmap.height - 1 - y;
+            texture_->coverage[std::size_t(line) * side + column] = bitmap.coverage[y * bitmap.width + x];
         }
     }
     ++texture_->revision;

@@ -56,7 +56,7 @@ TEST_F(Fleet, EveryModelStandsOnTheGroundWithItsPartsAndWithinBudget) {
             EXPECT_LE(drawn.triangles, full ? 4500 : 1750);
             EXPECT_LE(drawn.meshes.size(), full ? 6u : 3u);
             EXPECT_TRUE(std::ranges::all_of(model.shell->mesh->vertices, [](const Vertex& vertex) {
-                return isFinite(vertex.position + vertex.normal);
+                return isFinite(vertex.position) && length(Vec3(vertex.normal)) > 0.99f;
             }));
             EXPECT_EQ(model.shell->tint, vehicle.paint);
             EXPECT_TRUE(model.brakeLamps && !model.exhausts.empty());

@@ -1,6 +1,7 @@
 #include "app/screen.h"
 #include "content/models/mesh_builder.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/program.h"
 #include "engine/render/light.h"
 #include "engine/render/lines.h"
 #include "engine/render/mesh_renderer.h"
@@ -215,6 +216,18 @@ TEST_F(RendererTest, TheOverlayShowsATargetInItsFirstFrameWithinItsClip) {
     EXPECT_TRUE(shows(at(0.75f, 0.5f), black));
 }
 
+TEST_F(RendererTest, TheOverlayShowsCoverageAsWhiteAsOpaqueAsItCovers) {
+    card({0, 0, 10}, red, {.lit = false}, 40);
+    // Rows of an odd length, which the card must not read as if padded to whole words.
+    coverWith(std::make_shared<Texture>(Texture{.width = 3, .height = 2, .coverage = {255, 0, 128, 255, 0, 128}}));
+    draw();
+    for (const float y : {0.25f, 0.75f}) {
+        EXPECT_TRUE(shows(at(1 / 6.f, y), white));
+        EXPECT_TRUE(shows(at(3 / 6.f, y), red));
+        EXPECT_TRUE(shows(at(5 / 6.f, y), lerp(red, white, 0.5f)));
+    }
+}
+
 TEST_F(RendererTest, APhotographIsTakenOnceWhenFirstShownAndFitsItsModel) {
     int sittings = 0;
     const auto model = [&](Object& root) {
@@ -270,6 +283,17 @@ TEST_F(RendererTest, RenewsWhatChangesAndFreesWhatDies) {
     frame();
     draw();
     EXPECT_EQ(screen.renderer().storedCount(), 0);
+}
+
+TEST_F(RendererTest, AShaderFirstMetAfterTheCompilerIsLetGoStillDraws) {
+    draw();
+    const int linked = gl::Program::linkedCount();
+    draw();
+    ASSERT_EQ(gl::Program::linkedCount(), linked) << "a frame that links nothing lets the compiler go";
+    card({0, 0, 10}, red, {.lit = false});
+    draw();
+    EXPECT_GT(gl::Program::linkedCount(), linked);
+    EXPECT_TRUE(shows(at(0.5f, 0.5f), red));
 }
 
 }  // namespace

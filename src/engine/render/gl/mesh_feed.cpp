@@ -53,7 +53,7 @@ void MeshFeed::draw(const DrawList& list, const Batch& batch, const Sight& sight
 void MeshFeed::bindVertices(const MeshCopy& mesh) {
     glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
     setInput(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
-    setInput(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
+    setInput(1, 4, GL_INT_2_10_10_10_REV, sizeof(Vertex), offsetof(Vertex, normal));
     setInput(2, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
     setInput(3, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, colour));
     setInput(4, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, gloss));

@@ -23,7 +23,8 @@ bool check(GLuint name, GLenum status, decltype(&glGetShaderiv) ask, decltype(&g
     return false;
 }
 
-void attachStage(GLuint program, GLenum stage, const std::string& source) {
+/// Marked for deleting, so that it goes once detached.
+GLuint attachStage(GLuint program, GLenum stage, const std::string& source) {
     const GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();
     glShaderSource(shader, 1, &text, nullptr);
@@ -31,14 +32,18 @@ void attachStage(GLuint program, GLenum stage, const std::string& source) {
     check(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog);
     glAttachShader(program, shader);
     glDeleteShader(shader);
+    return shader;
 }
 
 }  // namespace
 
 Program::Program(const std::string& vertexSource, const std::string& fragmentSource) : name_(glCreateProgram()) {
-    attachStage(name_, GL_VERTEX_SHADER, vertexSource);
-    attachStage(name_, GL_FRAGMENT_SHADER, fragmentSource);
+    const GLuint stages[] = {attachStage(name_, GL_VERTEX_SHADER, vertexSource),
+                             attachStage(name_, GL_FRAGMENT_SHADER, fragmentSource)};
     glLinkProgram(name_);
+    ++*linked_;
+    // The linked program has all it needs, and the driver would otherwise keep each stage's own compiled copy.
+    for (const GLuint stage : stages) glDetachShader(name_, stage);
     if (!check(name_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog)) return;
     use();
     for (const auto& [sampler, unit] : samplers) glUniform1i(glGetUniformLocation(name_, sampler), GLint(unit));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/colour.h"
+#include "engine/core/run_state.h"
 #include "engine/render/gl/gl.h"
 
 namespace kerb::gl {
@@ -18,6 +19,9 @@ public:
     ~Program() { glDeleteProgram(name_); }
     Program(const Program&) = delete;
 
+    /// How many have been linked in this run.
+    static int linkedCount() { return *linked_; }
+
     void use() const { glUseProgram(name_); }
     // These set a uniform of the program in use.
     void set(const char* uniform, std::span<const Vec4> values);
@@ -25,6 +29,8 @@ public:
     void set(const char* uniform, Colour colour) { set(uniform, Vec4(colour.r, colour.g, colour.b, colour.a)); }
 
 private:
+    static inline RunLocal<int> linked_;
+
     GLuint name_;
     std::map<std::string_view, GLint> locations_;  // the keys are literals
 };

@@ -6,10 +6,21 @@ namespace {
 void upload(const Texture& texture) {
     // One that a camera has yet to draw into starts out clear.
     const std::size_t area = std::size_t(texture.width) * texture.height;
-    const bool painted = texture.pixels.size() == area;
+    const bool covers = texture.coverage.size() == area, painted = covers || texture.pixels.size() == area;
     const std::vector<Pixel> blank(painted ? 0 : area, colours::clear);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 (painted ? texture.pixels : blank).data());
+    // Coverage alone reads as white, as opaque as it covers.
+    const auto channels =
+        covers ? std::array{GL_ONE, GL_ONE, GL_ONE, GL_RED} : std::array{GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
+    for (GLenum i = 0; i < 4; ++i) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R + i, channels[i]);
+    if (covers) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.width, texture.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     texture.coverage.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.width, texture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     (painted ? texture.pixels : blank).data());
+    }
 
     const bool mipmaps = texture.mipmaps && painted;
     if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
