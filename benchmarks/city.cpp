@@ -136,27 +136,34 @@ void startARiot() {
     fmt::print("{} draw calls, {} triangles\n", game.stats.drawCalls, game.stats.triangles);
 }
 
-/// Reads the pose of everything that could be drawn, and of the bones that bend it, as drawing does before it hands
-/// anything to the graphics driver. Drawing reads only what is in view, so this is at least the work it sets off.
-void readWhatIsDrawn() {
+/// How much of drawing's reading of poses an undrawn frame is made to do.
+enum class Posing {
+    None,
+    Placed,  // where everything drawable is, as drawing reads it of everything on screen's layers to cull it
+    Shaped,  // the same with every mesh bent by its bones: drawing bends only what is in view, so this is the most
+};
+
+void readWhatIsDrawn(Posing posing) {
     for (const MeshRenderer* renderer : MeshRenderer::allLive()) {
-        if (renderer->mesh) static_cast<void>(renderer->shape());
+        if (!renderer->mesh) continue;
+        static_cast<void>(renderer->bounds());
+        if (posing == Posing::Shaped) static_cast<void>(renderer->shape());
     }
 }
 
 /// Five seconds of driving off from home, drawing every frame, not drawing, or instead running through `sweptMegabytes`
 /// of memory between frames as the software rasteriser does, which leaves the processor's caches cold but does no work
 /// of the game's. Where the swept figure comes near the drawn one, the difference is the rasteriser's, not the game's.
-/// With `readsPoses`, nothing is drawn but everything drawable is posed between frames, which is what a phone's
+/// With `posing`, nothing is drawn but poses are read between frames as drawing reads them, which is what a phone's
 /// graphics chip would leave of drawing's cost to the simulation.
-FrameStats driveOff(int sweptMegabytes, bool draws, bool readsPoses) {
+FrameStats driveOff(int sweptMegabytes, bool draws, Posing posing) {
     QuietRun game({.drawsEveryFrame = draws});
     game.play("scene OpenWorld_Scene\nwait 1\nkey W down");
     std::vector<char> swept(std::size_t(sweptMegabytes) << 20);
     game.stats = {};
     for (int frame = 0; frame < 300; ++frame) {
         game.frame();
-        if (readsPoses) readWhatIsDrawn();
+        if (posing != Posing::None) readWhatIsDrawn(posing);
         for (std::size_t at = 0; at < swept.size(); at += 64) ++swept[at];
     }
     return game.stats;
@@ -166,18 +173,18 @@ void measureTheDrawingGap() {
     struct Way {
         const char* name;
         int sweptMegabytes;
-        bool draws, readsPoses;
+        bool draws;
+        Posing posing;
         std::vector<float> simulationMs, stepMs;
     };
-    Way ways[] = {{"not drawn", 0, false, false},
-                  {"drawn", 0, true, false},
-                  {"posed only", 0, false, true},
-                  {"64 MB swept", 64, false, false},
-                  {"256 MB swept", 256, false, false}};
+    using enum Posing;
+    Way ways[] = {{"not drawn", 0, false, None},     {"drawn", 0, true, None},
+                  {"placed only", 0, false, Placed}, {"posed only", 0, false, Shaped},
+                  {"64 MB swept", 64, false, None},  {"256 MB swept", 256, false, None}};
     constexpr int repeats = 3;
     for (int repeat = 0; repeat < repeats; ++repeat) {
         for (Way& way : ways) {
-            const FrameStats stats = driveOff(way.sweptMegabytes, way.draws, way.readsPoses);
+            const FrameStats stats = driveOff(way.sweptMegabytes, way.draws, way.posing);
             way.simulationMs.push_back(stats.meanSimulationMs());
             way.stepMs.push_back(stats.meanPhysicsStepMs());
         }
