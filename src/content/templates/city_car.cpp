@@ -91,7 +91,6 @@ CityCar buildCityCar(Object& root, const fleet::Vehicle& vehicle, CarRole role) 
     car.brain = brain;
     const bool traffic = role == CarRole::Traffic;
     brain.vehicleStatus = traffic ? VehicleStatus::AI : VehicleStatus::EmptyOff;
-    brain.placedAtRest = role == CarRole::Parked;
     brain.IsPoliceCar = vehicle.name == fleet::special(fleet::Special::Police).name;
     brain.zavik_CarControllerV3 = car.controller;
     brain.playerType = root.get<PlayerType>();

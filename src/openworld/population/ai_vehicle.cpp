@@ -35,8 +35,6 @@ void AIVehicle::onStart() {
     if (zavik_CarControllerV3) {
         if (const Ref<OnCarDestroy> watcher = get<OnCarDestroy>(); watcher && watcher->TrafficCar) {
             get<RigidBody>()->setKinematic(true);
-        } else if (placedAtRest) {
-            ActiveKinematic();
         } else {
             callAfter(settlingTime, [this] { ActiveKinematic(); });
         }

@@ -21,8 +21,6 @@ class AIVehicle : public Component {
 public:
     VehicleStatus vehicleStatus = VehicleStatus::Player;
     bool isbike = false, IsPoliceCar = false;
-    /// Put down already at rest, such as in a parking bay: it stands firm at once instead of first settling.
-    bool placedAtRest = false;
 
     // Parts. Any but the sensor's origin may be missing.
     Ref<Zavik_CarControllerV3> zavik_CarControllerV3;
