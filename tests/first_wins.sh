@@ -52,6 +52,8 @@ press Return  # start
 # focus, and a key that has done something must be let go before it presses anything else.
 eventually logged "game..startinggrid issue"
 xdotool keydown w keydown shift
+sleep 4
+shoot drag_race  # halfway, to show who leads
 eventually logged "finishline triggered"
 xdotool keyup w keyup shift
 eventually pref UnlockLevel 1

@@ -59,6 +59,13 @@ heading() {
              r > 94.5 && r < 97.5 && $3 >= 200 && $3 > most { most = $3; h = -atan2(dx, -dy) * 57.3 }
              END { if (most) printf "%d\n", (h + 720) % 360; else exit 1 }'
 }
+# The same, read twice: a passer-by's dark hair on the rim can pass for the mark for a look, and a turn on it goes the
+# wrong way.
+steady_heading() {
+    local first second
+    first=$(heading) && sleep 0.05 && second=$(heading) || return 1
+    awk -v a="$first" -v b="$second" 'BEGIN { d = (a - b + 540) % 360 - 180; exit !(d < 12 && d > -12) }' && echo "$second"
+}
 
 # Whether the map has hardly changed over the last eight seconds, as when the car is held up behind a vehicle that
 # does not move on (a red light lets it go sooner). Every four seconds a half-size grey copy of the map is compared
@@ -90,22 +97,39 @@ pedal() {
         ! awk -v v="$1" -v top="$2" 'BEGIN { exit !(v > top + 3) }' || hold s 0.15
     fi
 }
+# Holds the handbrake until the parking offer's icon stands still on the map over two looks: the car has stopped.
+come_to_rest() {
+    local was now
+    xdotool keydown space
+    was=$(parking_on_map) || true
+    for _ in $(seq 20); do
+        sleep 0.3
+        now=$(parking_on_map) || true
+        [ "$now" != "$was" ] || break
+        was=$now
+    done
+    xdotool keyup space
+}
 # A short push, for when the map gives no speed: on every other look.
 push() { if [ $pressed = 1 ]; then xdotool keyup w && pressed=0; else hold w 0.15; fi; }
 
 # Drives slowly, as one does to stop on a spot, steered by the map:
 #   out     north out of the drive, until the parking offer across the street lies nearly level with the car;
-#   turn    right into the street, a step for each look so that a slow machine turns no further between looks, until
-#           the north mark says east;
-#   along   eastward, held on course by the north mark, until the stunt offer's icon comes within the map's reach;
-#   follow  at the stunt offer, steering by the angle at which it lies, slower for the last stretch.
+#   turn    right into the street, from a standstill on full lock, a step for each look so that a slow machine turns
+#           no further between looks, until the north mark says east; a turn that the heading shows getting nowhere
+#           backs off, with the wheels the other way, as in turning in the road;
+#   along   eastward, held on course by the north mark, until the stunt offer's beacon, across the street on the left,
+#           is a few car lengths ahead: steering for it from further off cuts across the pavement;
+#   follow  at the stunt offer, steering by the angle at which it lies, at walking pace; a beacon that slips behind is
+#           reversed onto.
 # Speed is how far the icon in sight moved over the last second: the parking offer's drift going out, and how much
 # nearer the stunt offer has come once followed. A car that has not moved for three seconds with the accelerator down
 # has run into something, and backs off to go round it.
 to_offer() {
     local phase=out dx dy now speed bearing distance span course pressed=0 stalled="" dodges=0 target
+    local last_course=-1 stuck=0
     local -a times=() xs=() ys=()
-    local until=$((SECONDS + 300))
+    local until=$((SECONDS + 420))
     while [ $SECONDS -lt $until ]; do
         logged "Offered: Stunt Crash" && { xdotool keyup w keyup a keyup d; return; }
         if paused || ad_break || wrecked; then
@@ -115,23 +139,39 @@ to_offer() {
         fi
         case $phase in
             turn | along)
-                [ $phase = turn ] || ! offer_on_map >/dev/null || { phase=follow; continue; }
-                course=$(heading) || { push; continue; }
+                if [ $phase = along ] && read -r dx dy < <(offer_on_map) && [ "$dy" -gt -16 ] &&
+                    [ $((dx * dx + dy * dy)) -lt $((24 * 24)) ]; then
+                    xdotool keyup w && pressed=0 && phase=follow && continue
+                fi
+                course=$(steady_heading) || { push; continue; }
                 [ -z "$shots" ] || echo "$phase heading $course" >>"$shots/steering.log"
                 local off=$(((course + 90) % 360 - 180))  # from east, -180 to 179
-                if [ $phase = turn ] && [ ${off#-} -le 8 ]; then phase=along; fi
+                if [ $phase = turn ] && [ ${off#-} -le 8 ]; then phase=along && xdotool keyup a keyup d; fi
                 if [ $phase = turn ]; then
                     xdotool keyup w && pressed=0
-                    local side=d
-                    [ $off -lt 0 ] || side=a
-                    xdotool keydown $side && hold w 0.25 && sleep 0.1 && xdotool keyup $side
+                    local side=d other=a
+                    [ $off -lt 0 ] || { side=a other=d; }
+                    if awk -v a="$course" -v b="$last_course" 'BEGIN { d = (a - b + 540) % 360 - 180; exit !(d < 2 && d > -2) }'; then
+                        stuck=$((stuck + 1))
+                    else
+                        stuck=0
+                    fi
+                    last_course=$course
+                    if [ $stuck -ge 4 ]; then
+                        shoot turn_blocked
+                        xdotool keyup $side keydown $other && hold s 1.2 && xdotool keyup $other
+                        stuck=0
+                    fi
+                    # On full lock from the first look: the street is narrow, and a wide turn ends on the far kerb.
+                    # Each step ends on the handbrake, or the pushes add up to a speed at which a look comes too late.
+                    xdotool keyup $other keydown $side && hold w 0.3 && hold space 0.3
                 else
                     if [ $off -lt 0 ]; then nudge d $((-off)); else nudge a $off; fi
                     push
-                    if [ $phase = along ] && map_still; then
-                        # Held up: back off, and round it by the middle of the road, as a driver would; or, if
-                        # that was tried last time, by the other side, since a car that ran up the kerb has the
-                        # road on its right.
+                    # Held up for longer than a red light lasts: back off, and round it by the middle of the road,
+                    # as a driver would; or, if that was tried last time, by the other side, since a car that ran
+                    # up the kerb has the road on its right.
+                    if map_still && [ $stills -ge 4 ]; then
                         shoot held_up
                         xdotool keyup w && pressed=0 stills=0 && rm -f "$data/last_map.png"
                         local round=a back=d
@@ -160,10 +200,22 @@ to_offer() {
 
         target=3
         if [ $phase = out ]; then
-            [ "$dy" -lt -10 ] || { phase=turn; continue; }
+            [ "$dy" -lt -12 ] || { phase=turn && xdotool keyup w && pressed=0 && come_to_rest; continue; }
+            # A push at a time: between looks on a slow machine a held pedal runs the car far past the turn.
+            if awk -v v="$speed" 'BEGIN { exit !(v < 3) }'; then hold w 0.15; fi
+            continue
+        elif [ "$dy" -gt 0 ]; then
+            # Gone past it: back onto it, the wheels turned to its side to swing the tail that way.
+            xdotool keyup w && pressed=0
+            local tail=a
+            [ "$dx" -lt 0 ] || tail=d
+            shoot reversing
+            xdotool keydown $tail && hold s 0.6 && xdotool keyup $tail
+            times=() xs=() ys=()
+            continue
         else
-            if [ "$bearing" -ge 0 ]; then nudge d $((bearing / 2)); else nudge a $((-bearing / 2)); fi
-            ! awk -v d="$distance" 'BEGIN { exit !(d > 25) }' || target=6
+            if [ "$bearing" -ge 0 ]; then nudge d "$bearing"; else nudge a $((-bearing)); fi
+            target=1.5
         fi
         pedal "$speed" $target
 
