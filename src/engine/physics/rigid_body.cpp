@@ -29,6 +29,7 @@ RigidBody::~RigidBody() = default;
 void RigidBody::onEnable() {
     body_->placeAtObject();
     body_->noteNewShape();
+    body_->arriving = true;
     physics::simulation().add(*body_);
     rehomeColliders(object());
 }
