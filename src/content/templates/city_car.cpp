@@ -8,6 +8,7 @@
 #include "content/templates/wrecks.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "kits/character/health.h"
 #include "kits/layers.h"
 #include "openworld/player_type.h"
@@ -91,6 +92,9 @@ CityCar buildCityCar(Object& root, const fleet::Vehicle& vehicle, CarRole role) 
     car.brain = brain;
     const bool traffic = role == CarRole::Traffic;
     brain.vehicleStatus = traffic ? VehicleStatus::AI : VehicleStatus::EmptyOff;
+    // Put down on its bay already at rest, it sleeps from the start, though it still settles for a while (woken by
+    // any knock) before it stands firm.
+    car.body->startsAsleep = role == CarRole::Parked;
     brain.IsPoliceCar = vehicle.name == fleet::special(fleet::Special::Police).name;
     brain.zavik_CarControllerV3 = car.controller;
     brain.playerType = root.get<PlayerType>();

@@ -9,7 +9,7 @@ class AIVehicle;
 
 enum class CarRole {
     Traffic,  // drives off at once, and is taken away when it strays from the player
-    Parked,   // stands on its bay, and waits for whoever wants it
+    Parked,   // stands on its bay, at rest, and waits for whoever wants it
     Own,      // the same in full detail, for what the player chose
 };
 

@@ -31,6 +31,15 @@ Ref<RigidBody> BodyAbove::of(const Object& object) const {
 
 bool Body::asleep() const { return dynamic() && stillFor >= sleepDelay; }
 
+void Body::arrive() {
+    if (!std::exchange(arriving, false) || !settings.startsAsleep || !simulated()) return;
+    // At rest, it would keep so slow for as long as it takes to fall asleep; anything quicker is left to move.
+    constexpr float restingSpeed = stillSpeed * dt / sleepDelay;
+    if (length(velocity) >= restingSpeed || length(spin) >= restingSpeed) return;
+    stillFor = sleepDelay;
+    velocity = spin = {};
+}
+
 void Body::accelerate() {
     centre = current_.toWorld(kinematic ? Vec3() : localCentre());
     travel = {};

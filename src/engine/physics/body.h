@@ -25,7 +25,8 @@ public:
     std::optional<Quat> wantedRotation;
     std::vector<Proxy*> proxies;
     std::vector<Wheel*> wheels;
-    float stillFor = 0;  // seconds
+    float stillFor = 0;     // seconds
+    bool arriving = false;  // enabled, and not yet stepped
 
     // Valid during a step.
     Vec3 centre;                            // of mass, in the world
@@ -67,6 +68,8 @@ public:
 
     // Motion, in body.cpp
 
+    /// Once its first step is solved: puts one that `startsAsleep` to sleep if that step found it at rest.
+    void arrive();
     void accelerate();
     Vec3 velocityAt(Vec3 point) const { return velocity + cross(spin, point - centre); }
     /// Moves it without changing its speed.

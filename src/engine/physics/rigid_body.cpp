@@ -15,6 +15,15 @@ void rehomeColliders(const Object& object) {
     }
 }
 
+/// Has the body's own colliders take it in afresh, as they must when it turns kinematic or back. Those of a body
+/// below it keep to theirs, so the rest of its tree, which a car has plenty of, need not be searched.
+void rehomeOwnColliders(physics::Body& body) {
+    for (physics::Proxy* proxy : std::vector(body.proxies)) {
+        proxy->setBody(nullptr);
+        physics::space().noteChange(*proxy);
+    }
+}
+
 bool scalesWithMass(ForceMode mode) { return mode == ForceMode::Force || mode == ForceMode::Impulse; }
 
 float durationOf(ForceMode mode) {
@@ -29,6 +38,7 @@ RigidBody::~RigidBody() = default;
 void RigidBody::onEnable() {
     body_->placeAtObject();
     body_->noteNewShape();
+    body_->arriving = true;
     physics::simulation().add(*body_);
     rehomeColliders(object());
 }
@@ -52,7 +62,7 @@ void RigidBody::setKinematic(bool kinematic) {
     body_->velocity = body_->spin = body_->kick = body_->spinKick = {};
     if (!live()) return;
     body_->placeAtObject();
-    rehomeColliders(object());
+    rehomeOwnColliders(*body_);
 }
 
 Vec3 RigidBody::centreOfMass() const { return body_->localCentre(); }

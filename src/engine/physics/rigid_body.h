@@ -28,8 +28,11 @@ public:
     float maxAngularSpeed = 7;  // radians a second
     bool useGravity = true;
     bool interpolate = true;  // between steps the object shows a blend of the last two poses
-    Locks lockPosition;       // the world's axes
-    Locks lockRotation;       // the object's axes
+    /// For one put down at rest: at its first step once enabled, it falls asleep if nothing in that step moves it,
+    /// rather than after a second of standing still.
+    bool startsAsleep = false;
+    Locks lockPosition;  // the world's axes
+    Locks lockRotation;  // the object's axes
 
     explicit RigidBody(float mass = 1);
     ~RigidBody() override;

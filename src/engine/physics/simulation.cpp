@@ -106,6 +106,7 @@ void Simulation::step() {
     for (Body* body : bodies_) body->accelerate();
     for (Body* body : bodies_) solveWheels(*body);
     solver_.solve(pairs_, joints);
+    for (Body* body : bodies_) body->arrive();
 
     std::vector<Body*> moving;
     for (Body* body : bodies_) {

@@ -77,6 +77,7 @@ void Space::refresh() {
     for (const auto& proxy : stale_) {
         proxy->stale = false;
         if (!proxy->collider || !proxy->follow()) continue;
+        ++proxy->changes;
         file(*proxy);
         if (!std::exchange(proxy->stirred, true)) stirred_.push_back(proxy);
     }

@@ -25,6 +25,7 @@ struct Proxy : std::enable_shared_from_this<Proxy> {
     bool stale = false;     // waiting to follow its object
     bool rehome = true;     // and to look again for its body and layer
     bool stirred = false;   // changed since the last step
+    unsigned changes = 0;   // of pose, shape, body or layer, so far
     bool hullOnly = false;  // what a mesh's shape was made for
 
     static Proxy* of(const Collider& collider) { return collider.proxy_.get(); }

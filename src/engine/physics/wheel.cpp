@@ -77,8 +77,8 @@ void Wheel::findGround(Body& body) {
     radius_ = std::max(settings.radius * scale, 0.01f);
     travel_ = std::max(settings.suspensionDistance * scale, 0.f);
     const Vec3 before = std::exchange(mount, object.pointToWorld(settings.centre));
-    // A parked vehicle stands where it stood, and a city holds dozens of them.
-    if (body.kinematic && mount == before && hit && hit->collider && !hit->collider->body()) {
+    // A parked vehicle stands where it stood, on ground that has not changed, and a city holds dozens of them.
+    if (mount == before && onUnchangedGround() && (body.kinematic || (body.asleep() && !stirs()))) {
         previousDrop = drop;
         return;
     }
@@ -98,20 +98,33 @@ void Wheel::findGround(Body& body) {
         const Vec3 ahead = normalised(cross(axle, found->normal));
         hit = WheelHit{found->collider,     found->point, found->normal, ahead, cross(found->normal, ahead),
                        normal_.impulse / dt};
-        ground_ = Proxy::of(*found->collider)->body;
+        const Proxy& ground = *Proxy::of(*found->collider);
+        ground_ = ground.body;
+        groundSeen_ = {ground.serial, ground.changes};
     } else {
         lift();
     }
     previousDrop = std::exchange(drop, std::max(travel_ - compression_, 0.f));
-
-    const Vec4 state(compression_ * 100, settings.brakeTorque, settings.suspension.spring,
-                     settings.suspension.targetPosition * 100);
-    const bool driven = std::abs(settings.motorTorque) > settings.brakeTorque || std::abs(spin) * radius_ > 0.1f;
-    const bool carried = hit && ground_ && ground_->velocity != Vec3(0);
-    if (driven || carried || distance(state, restingState_) > 1) {
-        restingState_ = state;
+    if (stirs()) {
+        restingState_ = state();
         body.wake();
     }
+}
+
+bool Wheel::onUnchangedGround() const {
+    const Proxy* ground = hit && hit->collider ? Proxy::of(*hit->collider) : nullptr;
+    return ground && !ground->body && std::pair(ground->serial, ground->changes) == groundSeen_;
+}
+
+Vec4 Wheel::state() const {
+    return {compression_ * 100, settings.brakeTorque, settings.suspension.spring,
+            settings.suspension.targetPosition * 100};
+}
+
+bool Wheel::stirs() const {
+    const bool driven = std::abs(settings.motorTorque) > settings.brakeTorque || std::abs(spin) * radius_ > 0.1f;
+    const bool carried = hit && ground_ && ground_->velocity != Vec3(0);
+    return driven || carried || distance(state(), restingState_) > 1;
 }
 
 void Wheel::prepare(Body& body, float sprungMass) {

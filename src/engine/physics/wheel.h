@@ -55,6 +55,12 @@ private:
     };
 
     std::optional<Hit> castFrom(Vec3 point, const Body& body) const;
+    /// On scenery, which is still there and has not moved or changed since it was found.
+    bool onUnchangedGround() const;
+    /// What it found and what is asked of it, as far as either moves the body.
+    Vec4 state() const;
+    /// Whether it would move the body, were that at rest.
+    bool stirs() const;
     Vec2 slips(const Body& body) const;
     float spinAfter(float tyreImpulse) const;
 
@@ -66,7 +72,8 @@ private:
     float inertia_ = 0;
     float freeSpin_ = 0, brakeSpin_ = 0;  // with only the motor acting, and what the brake can take off
     float springImpulse_ = 0, damping_ = 0, leastSpeed_ = 0;
-    Vec4 restingState_;
+    Vec4 restingState_;                              // when it last woke the body
+    std::pair<std::uint64_t, unsigned> groundSeen_;  // the serial and changes of the ground when it was found
 };
 
 void findGround(Body& body);

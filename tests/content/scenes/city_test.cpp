@@ -1,8 +1,10 @@
 #include "content/scenes/city/city_scenery.h"
 #include "content/scenes/city/city_sites.h"
+#include "content/scenes/city/city_traffic.h"
 #include "content/templates/city_car.h"
 #include "engine/nav/nav_mesh.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/lines.h"
 #include "kits/layers.h"
 #include "kits/minimap/route_line.h"
@@ -72,6 +74,28 @@ TEST_F(City, ACarRidesOverTheKerbsWithoutLosingSpeed) {
         return car.position().z > -175;
     }));
     EXPECT_NEAR(car.position().y, kerbHeight, 0.1f);
+}
+
+TEST_F(City, ParkedCarsStandAsleepOnTheirBaysAndGiveWayToAKnockUntilTheyStandFirm) {
+    std::vector<Ref<RigidBody>> cars;
+    for (const auto& car : parkCars().childNodes()) cars.push_back(car->get<RigidBody>());
+    wait(0.1f);
+    std::vector<Vec3> bays;
+    for (const Ref<RigidBody>& car : cars) {
+        EXPECT_TRUE(car->sleeping()) << car->object().name;
+        bays.push_back(car->position());
+    }
+
+    const Object& knocked = cars.front()->object();
+    Object& ram = Object::create("Ram", knocked.pointToWorld({-3.5f, 1, 0}));
+    ram.add<BoxCollider>(Vec3(1));
+    ram.add<RigidBody>(1000).setVelocity(knocked.right() * 8.f);
+    wait(1.5f);
+    EXPECT_GT(distance(knocked.position(), bays.front()), 0.2f);
+    for (std::size_t i = 1; i < cars.size(); ++i) EXPECT_EQ(cars[i]->position(), bays[i]) << cars[i]->object().name;
+
+    wait(1);
+    for (const Ref<RigidBody>& car : cars) EXPECT_TRUE(car->kinematic()) << car->object().name;
 }
 
 TEST_F(City, TheRouteLineFollowsTheRoads) {

@@ -132,6 +132,89 @@ TEST_P(AnyWheels, PassThroughNothingAtTopSpeed) {
 
 using Wheels = EngineTest;
 
+/// A square of ground for each case, its top through `centre`, rising by `slope` for each metre forward.
+Object& groundFor(Vec3 centre, float slope = 0) {
+    const Quat tilt = euler(-degrees(std::atan(slope)), 0, 0);
+    return block(centre + tilt * axis::down, {20, 2, 20}, tilt);
+}
+
+TEST_F(Wheels, PutDownToStartAsleepSleepOnlyWhereTheyWouldStandStill) {
+    const struct {
+        const char* where;
+        float height, slope, brake;
+        bool stands;
+    } cases[] = {
+        {"on level ground", 0, 0, 0, true},
+        {"unbraked on a slope", 0, 0.1f, 0, false},
+        {"a few centimetres up", 0.05f, 0, 1500, false},
+        {"a metre up", 1, 0, 1500, false},
+    };
+    std::vector<std::unique_ptr<TestCar>> cars;
+    for (const auto& placing : cases) {
+        const Vec3 centre(30.f * float(cars.size()), 0, 0);
+        groundFor(centre, placing.slope);
+        const Quat tilt = euler(-degrees(std::atan(placing.slope)), 0, 0);
+        auto& car = *cars.emplace_back(std::make_unique<TestCar>(plain, centre + axis::up * placing.height, tilt));
+        car.brake(placing.brake);
+        car.body.startsAsleep = true;
+    }
+    wait(0.1f);
+    std::vector<Vec3> starts;
+    for (std::size_t i = 0; i < cars.size(); ++i) {
+        EXPECT_EQ(cars[i]->body.sleeping(), cases[i].stands) << cases[i].where;
+        starts.push_back(cars[i]->object.position());
+    }
+    wait(3);
+    for (std::size_t i = 0; i < cars.size(); ++i) {
+        const float moved = distance(cars[i]->object.position(), starts[i]);
+        if (cases[i].stands) {
+            EXPECT_TRUE(cars[i]->body.sleeping()) << cases[i].where;
+            EXPECT_EQ(moved, 0) << cases[i].where;
+        } else {
+            EXPECT_GT(moved, 0.03f) << cases[i].where;
+        }
+    }
+    EXPECT_NEAR(cars[3]->object.position().y, 0, 0.02f) << "it has come down onto its wheels";
+}
+
+TEST_F(Wheels, ASleepingCarWakesForWhateverWouldMoveIt) {
+    struct Case {
+        const char* what;
+        float slope;
+        std::function<void(TestCar&, Object& ground)> stir;
+    };
+    const Case cases[] = {
+        {"hit", 0,
+         [](TestCar& car, Object&) {
+             crate(car.object.position() + Vec3(0, 1, -4.5f), 1000).setVelocity(axis::forward * 8.f);
+         }},
+        {"driven", 0, [](TestCar& car, Object&) { car.brake(0), car.drive(800); }},
+        {"unbraked on a slope", 0.1f, [](TestCar& car, Object&) { car.brake(0); }},
+        {"left without ground", 0, [](TestCar&, Object& ground) { ground.setActive(false); }},
+        {"on sinking ground", 0, [](TestCar&, Object& ground) { ground.move(axis::down * 0.3f); }},
+    };
+    std::vector<std::unique_ptr<TestCar>> cars;
+    std::vector<Ref<Object>> grounds;
+    for (const Case& stirring : cases) {
+        const Vec3 centre(30.f * float(cars.size()), 0, 0);
+        grounds.push_back(groundFor(centre, stirring.slope));
+        const Quat tilt = euler(-degrees(std::atan(stirring.slope)), 0, 0);
+        auto& car = *cars.emplace_back(std::make_unique<TestCar>(plain, centre, tilt));
+        car.brake(1500);
+        car.body.startsAsleep = true;
+    }
+    wait(1.5f);
+    std::vector<Vec3> starts;
+    for (std::size_t i = 0; i < cars.size(); ++i) {
+        ASSERT_TRUE(cars[i]->body.sleeping()) << cases[i].what;
+        starts.push_back(cars[i]->object.position());
+        cases[i].stir(*cars[i], *grounds[i]);
+    }
+    wait(2);
+    for (std::size_t i = 0; i < cars.size(); ++i)
+        EXPECT_GT(distance(cars[i]->object.position(), starts[i]), 0.2f) << cases[i].what;
+}
+
 TEST_F(Wheels, RollOverABevelledKerbWithoutTakingOff) {
     ribbon({{0, 0, -20}, {0, 0, 10}, {0, 0.15f, 10.16f}, {0, 0.15f, 100}});
     for (float start = 0; start < 0.6f; start += 0.1f) {  // so that some step finds the wheels on the bevel
