@@ -12,6 +12,7 @@ constexpr float cornerReach = 0.35f;    // metres from a corner at which it coun
 constexpr float maxStray = 2;           // from the path, before a new one is found
 constexpr float noticeDistance = 1.2f;  // beyond touching, at which another agent is avoided
 constexpr float stepHeight = 0.6f;
+constexpr float heldUp = 0.5f;  // of its step that the mesh's edge lets it walk
 constexpr float feelerRadius = 0.22f, feelerReach = 0.6f;
 constexpr float feelEvery = 0.4f, groundEvery = 0.1f;  // metres walked
 constexpr float lookAhead = 0.2f, sideMemory = 0.8f;   // seconds
@@ -160,7 +161,17 @@ void NavAgent::onFrame() {
 }
 
 void NavAgent::moveObject() {
-    Vec3 next = nav::slide(position(), position() + velocity_ * time::delta());
+    const Vec3 here = position();
+    const float stride = length(flattened(velocity_)) * time::delta();
+    Vec3 next = nav::slide(here, here + velocity_ * time::delta());
+    // Pressed against the mesh's edge, say where others pushed it onto the inside of a corner, it walks along the
+    // edge at its pace, towards its next corner: sliding leaves it only the sliver of its step that runs along the
+    // edge, which shrinks to nothing as it nears the end of the edge that it has to get round.
+    const Vec3 slid = flattened(next - here);
+    if (length(slid) < stride * heldUp && length(slid) > 1e-5f && dot(slid, velocity_) > 0) {
+        const bool back = hasPath() && dot(slid, corners_.back() - here) < 0;
+        next = nav::slide(here, here + slid * ((back ? -stride : stride) / length(slid)));
+    }
     const Filter ground{.layers = groundLayers, .ignore = object()};
     if (distance(withY(next, position().y), groundedAt_) < groundEvery) {
         next.y = groundedAt_.y;

@@ -56,6 +56,25 @@ TEST_F(Navigation, AnAgentWalksRoundABuildingAndWaitsWhileStopped) {
     EXPECT_NEAR(distance(agent.position(), {0, 0, 15}), 2, 0.2f);
 }
 
+TEST_F(Navigation, AnAgentPushedOntoTheInsideOfACornerStillGetsRoundIt) {
+    // Just short of the corner, within reach of it, where the way to the next corner runs into the building's side.
+    const struct {
+        Vec3 from, to;
+    } cases[] = {{{10.2f, 0, -10.6f}, {0, 0, 15}}, {{10.6f, 0, -10.2f}, {-15, 0, 0}}};
+    for (const auto& [from, to] : cases) {
+        NavAgent& agent = agentAt(from);
+        agent.setDestination(to);
+        EXPECT_TRUE(game.waitUntil(15,
+                                   [&] {
+                                       EXPECT_FALSE(building.contains({agent.position().x, agent.position().z}));
+                                       return agent.arrived();
+                                   }))
+            << "from " << from.x << ", " << from.z << " it is held at " << agent.position().x << ", "
+            << agent.position().z;
+        agent.object().destroy();
+    }
+}
+
 TEST_F(Navigation, AgentsThatWaitForPathsStandUntilTheirsIsFoundAndThenWalkIt) {
     const Vec3 from(0, 0, -15), to(0, 0, 15);
     const NavPath found = nav::findPath(from, to);
