@@ -51,12 +51,18 @@ offer_on_map() { on_map "#e8452f"; }
 # The parking offer's, up the drive on the left, on the far side of the street, to tell when the street is reached.
 parking_on_map() { on_map "#2f86e8" "dx < -10 && dy < 5"; }
 
-# Which way the car heads, in whole degrees clockwise from north, by where the north mark rides on the map's rim: the
-# dark disc of its size 96 pixels out from the middle. Others as dark come to rest a little further in.
+# Which way the camera looks, in whole degrees clockwise from north, by where the north mark rides on the map's rim: the
+# disc of its size and exact dark colour 96 pixels out from the middle. The rim beside it is nearly as dark, blended with
+# whatever shows behind; should the two still make one patch, far from round, there is no reading rather than a wrong
+# one.
 heading() {
-    import -window root -crop 240x240+0+0 ppm:- | FUZZ=5 SMALLEST=60 patches "#11151D" |
-        awk '{ dx = $1 - 117; dy = $2 - 117; r = sqrt(dx * dx + dy * dy) }
-             r > 94.5 && r < 97.5 && $3 >= 200 && $3 > most { most = $3; h = -atan2(dx, -dy) * 57.3 }
+    import -window root -crop 240x240+0+0 ppm:- | /usr/bin/convert - +repage -fuzz 1% -fill black +opaque "#11151D" \
+        -fill white -opaque "#11151D" -depth 8 -define connected-components:verbose=true \
+        -define connected-components:area-threshold=60 -connected-components 8 null: |
+        awk '/srgba?\(255,255,255/ { split($2, box, "[x+]"); split($3, at, ",")
+                 dx = at[1] - 117; dy = at[2] - 117; r = sqrt(dx * dx + dy * dy) }
+             /srgba?\(255,255,255/ && r > 94.5 && r < 97.5 && $4 >= 200 && box[1] <= 26 && box[2] <= 26 && $4 > most {
+                 most = $4; h = -atan2(dx, -dy) * 57.3 }
              END { if (most) printf "%d\n", (h + 720) % 360; else exit 1 }'
 }
 # The same, read twice: a passer-by's dark hair on the rim can pass for the mark for a look, and a turn on it goes the
@@ -65,6 +71,31 @@ steady_heading() {
     local first second
     first=$(heading) && sleep 0.05 && second=$(heading) || return 1
     awk -v a="$first" -v b="$second" 'BEGIN { d = (a - b + 540) % 360 - 180; exit !(d < 12 && d > -12) }' && echo "$second"
+}
+
+# How far the car's own arrow in the map's middle points from the map's up, in degrees clockwise: the camera lags
+# behind a car that turns, and the map turns with the camera. The arrow's amber pixels spread furthest along its
+# length, and thin out towards the tip, which is the furthest of them on that side: the back corners lie almost as far
+# from their middle.
+arrow() {
+    import -window root -crop 36x36+99+99 ppm:- | /usr/bin/convert - +repage -depth 8 txt:- |
+        awk -F'[:(,)]' 'NR > 1 && $4 > 200 && $5 > 120 && $5 < 210 && $6 < 90 && ($1 - 18) ^ 2 + ($2 - 19) ^ 2 < 121 {
+                 n++; x[n] = $1; y[n] = $2; sx += $1; sy += $2 }
+             END { if (n < 40) exit 1; cx = sx / n; cy = sy / n
+                   for (i = 1; i <= n; i++) { dx = x[i] - cx; dy = y[i] - cy; xx += dx * dx; yy += dy * dy; xy += dx * dy }
+                   a = atan2(2 * xy, xx - yy) / 2; ux = cos(a); uy = sin(a)
+                   for (i = 1; i <= n; i++) { t = (x[i] - cx) * ux + (y[i] - cy) * uy; skew += t * t * t }
+                   if (skew < 0) { ux = -ux; uy = -uy }
+                   for (i = 1; i <= n; i++) {
+                       dx = x[i] - cx; dy = y[i] - cy; d = dx * dx + dy * dy
+                       if (dx * ux + dy * uy > 0.7 * sqrt(d) && d > far) { far = d; tx = dx; ty = dy } }
+                   printf "%d\n", atan2(tx, -ty) * 57.3 }'
+}
+# Which way the car itself heads: the camera's heading and the arrow's lean from it.
+car_heading() {
+    local camera lean
+    camera=$(steady_heading) && lean=$(arrow) || return 1
+    echo $(((camera + lean + 720) % 360))
 }
 
 # Whether the map has hardly changed over the last eight seconds, as when the car is held up behind a vehicle that
@@ -113,21 +144,35 @@ come_to_rest() {
 # A short push, for when the map gives no speed: on every other look.
 push() { if [ $pressed = 1 ]; then xdotool keyup w && pressed=0; else hold w 0.15; fi; }
 
+# How far off, at what bearing and how fast the icon at dx dy is, from its places over the last second, into distance,
+# bearing, speed and span: the parking offer's drift going out, and how much nearer the stunt offer has come since.
+gauge() {
+    now=$(date +%s.%N)
+    times+=("$now") xs+=("$dx") ys+=("$dy")
+    while [ ${#times[@]} -gt 2 ] && awk -v a="${times[1]}" -v b="$now" 'BEGIN { exit !(b - a > 1) }'; do
+        times=("${times[@]:1}") xs=("${xs[@]:1}") ys=("${ys[@]:1}")
+    done
+    read -r distance bearing speed span < <(awk -v t0="${times[0]}" -v x0="${xs[0]}" -v y0="${ys[0]}" -v t="$now" \
+        -v x="$dx" -v y="$dy" -v nearing="$([ $phase = out ] && echo 0 || echo 1)" 'BEGIN {
+            metre = 1.25; d = metre * sqrt(x * x + y * y); d0 = metre * sqrt(x0 * x0 + y0 * y0)
+            moved = nearing ? d0 - d : metre * sqrt((x - x0) ^ 2 + (y - y0) ^ 2)
+            printf "%.1f %.0f %.1f %.1f\n", d, atan2(x, -y) * 57.3, (t > t0 ? moved / (t - t0) : 0), t - t0 }')
+}
+
 # Drives slowly, as one does to stop on a spot, steered by the map:
 #   out     north out of the drive, until the parking offer across the street lies nearly level with the car;
 #   turn    right into the street, from a standstill on full lock, a step for each look so that a slow machine turns
-#           no further between looks, until the north mark says east; a turn that the heading shows getting nowhere
+#           no further between looks, until the car heads east; a turn that the heading shows getting nowhere
 #           backs off, with the wheels the other way, as in turning in the road;
-#   along   eastward, held on course by the north mark, until the stunt offer's beacon, across the street on the left,
-#           is a few car lengths ahead: steering for it from further off cuts across the pavement;
+#   along   eastward, held on course, until the stunt offer's beacon, by the kerb on the right, is a few car lengths
+#           ahead: steering for it from further off cuts across the pavement;
 #   follow  at the stunt offer, steering by the angle at which it lies, at walking pace; a beacon that slips behind is
 #           reversed onto.
-# Speed is how far the icon in sight moved over the last second: the parking offer's drift going out, and how much
-# nearer the stunt offer has come once followed. A car that has not moved for three seconds with the accelerator down
-# has run into something, and backs off to go round it.
+# A car that has not moved for three seconds with the accelerator down has run into something, and backs off to go
+# round it.
 to_offer() {
     local phase=out dx dy now speed bearing distance span course pressed=0 stalled="" dodges=0 target
-    local last_course=-1 stuck=0
+    local last_course=-1 stuck=0 step=3  # tenths of a second of each turning push
     local -a times=() xs=() ys=()
     local until=$((SECONDS + 420))
     while [ $SECONDS -lt $until ]; do
@@ -143,66 +188,69 @@ to_offer() {
                     [ $((dx * dx + dy * dy)) -lt $((24 * 24)) ]; then
                     xdotool keyup w && pressed=0 && phase=follow && continue
                 fi
-                course=$(steady_heading) || { push; continue; }
+                course=$(car_heading) || { push; continue; }
                 [ -z "$shots" ] || echo "$phase heading $course" >>"$shots/steering.log"
                 local off=$(((course + 90) % 360 - 180))  # from east, -180 to 179
-                if [ $phase = turn ] && [ ${off#-} -le 8 ]; then phase=along && xdotool keyup a keyup d; fi
+                if [ $phase = turn ] && [ ${off#-} -le 8 ]; then phase=along times=() xs=() ys=() && xdotool keyup a keyup d; fi
                 if [ $phase = turn ]; then
                     xdotool keyup w && pressed=0
                     local side=d other=a
                     [ $off -lt 0 ] || { side=a other=d; }
+                    # A step that hardly turned the car is pushed for longer the next time, as a slow machine
+                    # sees a short push for only a frame or two; one that still does not turn it is blocked.
                     if awk -v a="$course" -v b="$last_course" 'BEGIN { d = (a - b + 540) % 360 - 180; exit !(d < 2 && d > -2) }'; then
-                        stuck=$((stuck + 1))
+                        if [ $step -lt 12 ]; then step=$((step + 3)); else stuck=$((stuck + 1)); fi
                     else
                         stuck=0
+                        awk -v a="$course" -v b="$last_course" 'BEGIN { d = (a - b + 540) % 360 - 180; exit !(d > 6 || d < -6) }' &&
+                            [ $step -gt 3 ] && step=$((step - 3))
                     fi
                     last_course=$course
-                    if [ $stuck -ge 4 ]; then
+                    if [ $stuck -ge 3 ]; then
                         shoot turn_blocked
                         xdotool keyup $side keydown $other && hold s 1.2 && xdotool keyup $other
-                        stuck=0
+                        stuck=0 step=3
                     fi
                     # On full lock from the first look: the street is narrow, and a wide turn ends on the far kerb.
                     # Each step ends on the handbrake, or the pushes add up to a speed at which a look comes too late.
-                    xdotool keyup $other keydown $side && hold w 0.3 && hold space 0.3
+                    xdotool keyup $other keydown $side && hold w "$((step / 10)).$((step % 10))" && hold space 0.3
                 else
                     if [ $off -lt 0 ]; then nudge d $((-off)); else nudge a $off; fi
-                    push
-                    # Held up for longer than a red light lasts: back off, and round it by the middle of the road,
-                    # as a driver would; or, if that was tried last time, by the other side, since a car that ran
-                    # up the kerb has the road on its right.
+                    # At a jogging pace, by how fast the stunt offer's icon nears once it shows; a push a look before.
+                    if read -r dx dy < <(offer_on_map); then gauge && pedal "$speed" 4; else push; fi
+                    # Held up for longer than a red light lasts. A traffic car stands while the player is within ten
+                    # metres of it, so first drop well back and let it go; then go round it by the middle of the
+                    # road, on the left, as the traffic keeps right; then by the right, since a car that has run up
+                    # onto the far kerb has the road on that side.
                     if map_still && [ $stills -ge 4 ]; then
                         shoot held_up
                         xdotool keyup w && pressed=0 stills=0 && rm -f "$data/last_map.png"
                         local round=a back=d
-                        [ $((dodges % 2)) = 0 ] || round=d back=a
+                        [ $((dodges % 3)) != 2 ] || { round=d back=a; }
+                        if [ $((dodges % 3)) = 0 ]; then
+                            hold s 2.5 && sleep 6
+                        else
+                            hold s 1.2
+                            xdotool keydown $round && hold w 0.8 && xdotool keyup $round && hold w 0.6
+                            xdotool keydown $back && hold w 0.5 && xdotool keyup $back
+                        fi
                         dodges=$((dodges + 1))
-                        hold s 1.2
-                        xdotool keydown $round && hold w 0.8 && xdotool keyup $round && hold w 0.6
-                        xdotool keydown $back && hold w 0.5 && xdotool keyup $back
                     fi
                 fi
                 continue ;;
             out) read -r dx dy < <(parking_on_map) || { push; continue; } ;;
             follow) read -r dx dy < <(offer_on_map) || { sleep 0.1; continue; } ;;
         esac
-        now=$(date +%s.%N)
-        times+=("$now") xs+=("$dx") ys+=("$dy")
-        while [ ${#times[@]} -gt 2 ] && awk -v a="${times[1]}" -v b="$now" 'BEGIN { exit !(b - a > 1) }'; do
-            times=("${times[@]:1}") xs=("${xs[@]:1}") ys=("${ys[@]:1}")
-        done
-        read -r distance bearing speed span < <(awk -v t0="${times[0]}" -v x0="${xs[0]}" -v y0="${ys[0]}" -v t="$now" \
-            -v x="$dx" -v y="$dy" -v nearing="$([ $phase = follow ] && echo 1 || echo 0)" 'BEGIN {
-                metre = 1.25; d = metre * sqrt(x * x + y * y); d0 = metre * sqrt(x0 * x0 + y0 * y0)
-                moved = nearing ? d0 - d : metre * sqrt((x - x0) ^ 2 + (y - y0) ^ 2)
-                printf "%.1f %.0f %.1f %.1f\n", d, atan2(x, -y) * 57.3, (t > t0 ? moved / (t - t0) : 0), t - t0 }')
+        gauge
         [ -z "$shots" ] || echo "$phase $dx $dy $distance $bearing $speed $pressed" >>"$shots/steering.log"
 
         target=3
         if [ $phase = out ]; then
             [ "$dy" -lt -12 ] || { phase=turn && xdotool keyup w && pressed=0 && come_to_rest; continue; }
-            # A push at a time: between looks on a slow machine a held pedal runs the car far past the turn.
-            if awk -v v="$speed" 'BEGIN { exit !(v < 3) }'; then hold w 0.15; fi
+            # A push at a time, and the handbrake when rolling too fast: between looks on a slow machine a held pedal
+            # runs the car far past the turn.
+            if awk -v v="$speed" 'BEGIN { exit !(v < 2.5) }'; then hold w 0.15; fi
+            if awk -v v="$speed" 'BEGIN { exit !(v > 3.5) }'; then hold space 0.2; fi
             continue
         elif [ "$dy" -gt 0 ]; then
             # Gone past it: back onto it, the wheels turned to its side to swing the tail that way.
