@@ -156,9 +156,10 @@ private:
     void attach(std::unique_ptr<Component> component, unsigned hooks);
     std::vector<std::unique_ptr<Object>>& siblings() const;
 
-    // A move marks only the object itself, and its branch as moved. What lies below finds out when it is read, by
-    // its parent's version, so that moving a car does not walk all its parts, which drawing reads every frame. A move
-    // walks down only to components that hear moves.
+    // A move marks only the object itself and its branch: one child of a top object with everything below it, such
+    // as a parked car, or else the top object alone. What hangs below finds out when it is read, by its parent's
+    // version, so that moving a car does not walk all its parts, which drawing reads every frame; a move walks down
+    // only to the components that hear moves. A read on a branch that has not moved since looks no further.
     static inline std::uint64_t moves_ = 0;  // of any object so far; only told apart, so it need not restart
 
     // What a read looks at comes first and together.
@@ -168,11 +169,10 @@ private:
     mutable unsigned basis_ = 0;  // the parent's version that `world_` was made from
     mutable bool moved_ = true;   // the local transform or the parent has changed since
     mutable bool unread_ = true;  // moved since the pose was last read; kept up only where watched
-    bool watched_ = false;        // this object or one below it has components that hear moves
+    bool watched_ = false;        // this object or one below it has, or had, components that hear moves
     Object* parent_ = nullptr;
     Pose local_;
     Vec3 localScale_{1};
-    // A branch is what hangs from one child of a top object, such as a car among the parked cars, or the top itself.
     std::uint64_t branchMoves_ = 0;  // at the start of a branch: `moves_` when anything on it last moved
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -8,7 +8,7 @@ Object* Object::startOfBranch() const {
 
 void Object::markMoved() {
     branch_->branchMoves_ = ++moves_;
-    if (!parent_) {
+    if (!parent_) {  // a top object moves every branch below it
         for (const auto& child : children_) child->branchMoves_ = moves_;
     }
     moved_ = true;
@@ -45,6 +45,7 @@ const Object::WorldTransform& Object::checkWorld() const {
     return world_;
 }
 
+// Whether a read would make the world transform anew. It changes nothing.
 bool Object::outdated() const {
     if (checkedAt_ == branch_->branchMoves_) return false;
     if (moved_ || !parent_) return moved_;
