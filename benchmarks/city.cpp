@@ -74,9 +74,10 @@ void driveUpGrandAvenue() {
         fmt::print("{:.0f} ", game.stats.meanDrawingMs());
     }
     fmt::print(
-        "ms to draw\nload {:.0f} ms; simulation {:.2f} ms a frame; at the most {} draw calls, {} triangles and "
-        "{:.0f} ms of processor time to draw\n",
-        loadMs, game.stats.meanSimulationMs(), game.stats.drawCalls, game.stats.triangles, dearestMs);
+        "ms to draw\nload {:.0f} ms; simulation {:.2f} ms a frame, {:.2f} at the 99th percentile; at the most {} draw "
+        "calls, {} triangles and {:.0f} ms of processor time to draw\n",
+        loadMs, game.stats.meanSimulationMs(), game.stats.worstSimulationMs(), game.stats.drawCalls,
+        game.stats.triangles, dearestMs);
 }
 
 /// Who is about while a riot is measured: the fewest of each seen in any second of it.
