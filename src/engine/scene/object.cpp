@@ -26,6 +26,10 @@ void Object::attach(std::unique_ptr<Component> component, unsigned hooks) {
     component->object_ = this;
     component->hooks_ = hooks;
     Component& added = *components_.emplace_back(std::move(component));
+    if (added.hasHook(Hook::Move)) {
+        hearers_.push_back(&added);
+        watch();
+    }
     ++kerb::world().treeRevision;
     if (active_) kerb::world().refreshActivity(added);
 }
@@ -72,6 +76,8 @@ void Object::setParent(Ref<Object> parent, Keep keep) {
     parent_ = parent.get();
     siblings().push_back(std::move(self));
     ++kerb::world().treeRevision;
+    walk(Search::All, [](Object& below) { below.branch_ = below.startOfBranch(); });
+    if (watched_ && parent_) parent_->watch();
 
     markMoved();
     if (keep == Keep::WorldPose) {

@@ -142,22 +142,41 @@ private:
         Pose pose;
         Vec3 scale{1};
         unsigned version = 0;
-        bool stale = true;
     };
 
     explicit Object(std::string name);
-    const WorldTransform& world() const { return world_.stale ? refreshWorld() : world_; }
-    const WorldTransform& refreshWorld() const;
+    // Nothing on this branch has moved since the world transform was last found current, or else it is checked now.
+    const WorldTransform& world() const { return checkedAt_ == branch_->branchMoves_ ? world_ : checkWorld(); }
+    const WorldTransform& checkWorld() const;
+    bool outdated() const;
     void markMoved();
+    void tellMoved();
+    void watch();
+    Object* startOfBranch() const;
     void attach(std::unique_ptr<Component> component, unsigned hooks);
     std::vector<std::unique_ptr<Object>>& siblings() const;
 
+    // A move marks only the object itself and its branch: one child of a top object with everything below it, such
+    // as a parked car, or else the top object alone. What hangs below finds out when it is read, by its parent's
+    // version, so that moving a car does not walk all its parts, which drawing reads every frame; a move walks down
+    // only to the components that hear moves. A read on a branch that has not moved since looks no further.
+    static inline std::uint64_t moves_ = 0;  // of any object so far; only told apart, so it need not restart
+
+    // What a read looks at comes first and together.
+    mutable std::uint64_t checkedAt_ = ~0ull;  // the branch's last move when `world_` was last found current
+    Object* branch_ = this;                    // the object that starts this one's branch
+    mutable WorldTransform world_;
+    mutable unsigned basis_ = 0;  // the parent's version that `world_` was made from
+    mutable bool moved_ = true;   // the local transform or the parent has changed since
+    mutable bool unread_ = true;  // moved since the pose was last read; kept up only where watched
+    bool watched_ = false;        // this object or one below it has, or had, components that hear moves
+    Object* parent_ = nullptr;
     Pose local_;
     Vec3 localScale_{1};
-    mutable WorldTransform world_;
-    Object* parent_ = nullptr;
+    std::uint64_t branchMoves_ = 0;  // at the start of a branch: `moves_` when anything on it last moved
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Component*> hearers_;  // those of them that hear moves, in the same order
     std::unique_ptr<Template> origin_;
     Layer layer_ = 0;
     bool activeSelf_ = true;

@@ -2,26 +2,62 @@
 
 namespace kerb {
 
+Object* Object::startOfBranch() const {
+    return !parent_ || !parent_->parent_ ? const_cast<Object*>(this) : parent_->branch_;
+}
+
 void Object::markMoved() {
-    if (std::exchange(world_.stale, true)) return;  // below a stale object all are stale
-    for (const auto& child : children_) child->markMoved();
-    for (const auto& component : components_) {
-        if (component->hasHook(Hook::Move) && component->live()) component->onMove();
+    branch_->branchMoves_ = ++moves_;
+    if (!parent_) {  // a top object moves every branch below it
+        for (const auto& child : children_) child->branchMoves_ = moves_;
+    }
+    moved_ = true;
+    if (watched_) tellMoved();
+}
+
+// What is unread below an unread object is unread too, so the walk stops there.
+void Object::tellMoved() {
+    if (std::exchange(unread_, true)) return;
+    for (const auto& child : children_) {
+        if (child->watched_) child->tellMoved();
+    }
+    for (Component* hearer : hearers_) {
+        if (hearer->live()) hearer->onMove();
     }
 }
 
-const Object::WorldTransform& Object::refreshWorld() const {
+const Object::WorldTransform& Object::checkWorld() const {
     if (parent_) {
         const WorldTransform& above = parent_->world();
-        world_.pose = above.pose * Pose{local_.position * above.scale, local_.rotation};
-        world_.scale = above.scale * localScale_;
-    } else {
+        if (moved_ || above.version != basis_) {
+            world_.pose = above.pose * Pose{local_.position * above.scale, local_.rotation};
+            world_.scale = above.scale * localScale_;
+            basis_ = above.version;
+            ++world_.version;
+        }
+    } else if (moved_) {
         world_.pose = local_;
         world_.scale = localScale_;
+        ++world_.version;
     }
-    ++world_.version;
-    world_.stale = false;
+    moved_ = unread_ = false;
+    checkedAt_ = branch_->branchMoves_;
     return world_;
+}
+
+// Whether a read would make the world transform anew. It changes nothing.
+bool Object::outdated() const {
+    if (checkedAt_ == branch_->branchMoves_) return false;
+    if (moved_ || !parent_) return moved_;
+    return parent_->outdated() || parent_->world_.version != basis_;
+}
+
+// An object that starts to be watched takes up the unread flag as the walks would have kept it.
+void Object::watch() {
+    for (Object* object = this; object && !object->watched_; object = object->parent_) {
+        object->watched_ = true;
+        object->unread_ = object->outdated();
+    }
 }
 
 void Object::setLocalPose(const Pose& pose) {

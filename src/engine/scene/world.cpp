@@ -11,6 +11,7 @@ World& world() { return runState<World>(); }
 Object& World::createObject(std::string name, Object* parent) {
     Object& object = *(parent ? parent->children_ : roots).emplace_back(new Object(std::move(name)));
     object.parent_ = parent;
+    object.branch_ = object.startOfBranch();
     object.unfinished_ = constructionDepth_ > 0;
     if (object.unfinished_) unfinished_.push_back(object);
     object.active_ = !object.unfinished_ && (!parent || parent->active_);

@@ -67,6 +67,7 @@ void World::sweepDoomed() {
 
         ++treeRevision;
         for (const auto& component : loose) {
+            std::erase(component->object_->hearers_, component.get());
             std::erase_if(component->object_->components_,
                           [&](const auto& own) { return own.get() == component.get(); });
         }

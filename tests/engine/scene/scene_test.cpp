@@ -87,6 +87,91 @@ TEST_F(SceneTest, TransformsFollowTheTreeInALeftHandedSpace) {
     EXPECT_TRUE(near(child.angles(), {30, 340, 200}, 0.01f));
 }
 
+TEST_F(SceneTest, PartsFollowEveryMoveAboveThemHoweverDeepTheyHang) {
+    Object& lot = Object::create("Lot");
+    Object& car = lot.addChild("Car", {0, 0, 10});
+    Object& body = car.addChild("Body", {0, 1, 0});
+    Object& wheel = body.addChild("Wheel", {1, 0, 0});
+    Object& kerb = Object::create("Kerb", {0, 0, -5});
+    const auto versions = [&] {
+        return std::array{lot.poseVersion(), car.poseVersion(), body.poseVersion(), wheel.poseVersion()};
+    };
+    EXPECT_TRUE(near(wheel.position(), {1, 1, 10}));
+
+    // Each move below reads as a change of exactly the objects at and below it.
+    const std::pair<std::function<void()>, std::array<bool, 4>> moves[] = {
+        {[&] { lot.setPosition({5, 0, 0}); }, {true, true, true, true}},
+        {[&] { car.setLocalScale(Vec3(2)); }, {false, true, true, true}},
+        {[&] { body.setLocalAngles({0, 90, 0}); }, {false, false, true, true}},
+        {[&] { wheel.setLocalPosition({2, 0, 0}); }, {false, false, false, true}},
+        {[&] { kerb.setPosition({0, 0, -6}); }, {false, false, false, false}},
+        {[&] { lot.setPosition({5, 0, 0}); }, {false, false, false, false}},
+    };
+    for (const auto& [move, changes] : moves) {
+        const auto before = versions();
+        move();
+        const auto after = versions();
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(after[i] != before[i], changes[i]) << i;
+    }
+    EXPECT_TRUE(near(wheel.position(), {5, 2, 6}));
+
+    // Taken to the top, and then under another top, the parts go along with what they hang from.
+    body.setParent(nullptr);
+    body.setPosition({0, 0, 0});
+    EXPECT_TRUE(near(wheel.position(), {0, 0, -4}));
+    body.setParent(kerb, Keep::LocalPose);
+    kerb.setPosition({0, 0, 0});
+    lot.setPosition({});
+    EXPECT_TRUE(near(wheel.position(), {0, 0, -4}));
+    EXPECT_TRUE(near(wheel.scale(), Vec3(2)));
+}
+
+TEST_F(SceneTest, WhatHearsMovesHearsTheFirstSinceThePoseWasRead) {
+    struct Ear : Component {
+        int heard = 0;
+        void onMove() override { ++heard; }
+    };
+    static_assert(hooksOf<Ear>() == 1 << int(Hook::Move));
+    Object& lot = Object::create("Lot");
+    Object& car = lot.addChild("Car");
+    Object& trim = car.addChild("Trim");
+    Object& wheel = car.addChild("Body").addChild("Wheel");
+    Ear &carEar = car.add<Ear>(), &wheelEar = wheel.add<Ear>();
+    const auto heard = [&] { return std::pair(std::exchange(carEar.heard, 0), std::exchange(wheelEar.heard, 0)); };
+
+    lot.setPosition({1, 0, 0});
+    EXPECT_EQ(heard(), std::pair(0, 0)) << "nothing was read yet";
+    wheel.position();  // reads the car's pose too
+    lot.setPosition({2, 0, 0});
+    lot.setPosition({3, 0, 0});
+    EXPECT_EQ(heard(), std::pair(1, 1));
+
+    car.position();
+    lot.setPosition({4, 0, 0});
+    EXPECT_EQ(heard(), std::pair(1, 0));
+
+    // An ear that comes later hears from its object's next read on, as the others do.
+    Ear& trimEar = trim.add<Ear>();
+    car.position();
+    lot.setPosition({5, 0, 0});
+    EXPECT_EQ(trimEar.heard, 0);
+    trim.position();
+    lot.setPosition({6, 0, 0});
+    EXPECT_EQ(trimEar.heard, 1);
+
+    // A new parent is a move.
+    wheel.position();
+    heard();
+    wheel.setParent(trim);
+    EXPECT_EQ(heard(), std::pair(0, 1));
+    trim.position();
+    trimEar.setEnabled(false);
+    wheel.position();
+    lot.setPosition({7, 0, 0});
+    EXPECT_EQ(trimEar.heard, 1) << "only while live";
+    EXPECT_EQ(heard(), std::pair(1, 1));
+}
+
 TEST_F(SceneTest, AGatedLoadWaitsAndSparesWhatIsKept) {
     scenes::add("Next", [] { Object::create("New"); });
     Object::create("Old");
