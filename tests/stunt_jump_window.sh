@@ -173,6 +173,7 @@ gauge() {
 to_offer() {
     local phase=out dx dy now speed bearing distance span course pressed=0 stalled="" dodges=0 target
     local last_course=-1 stuck=0 step=3  # tenths of a second of each turning push
+    local nearest=999 nearest_at=$SECONDS  # metres to the stunt offer, the least so far, and when
     local -a times=() xs=() ys=()
     local until=$((SECONDS + 420))
     while [ $SECONDS -lt $until ]; do
@@ -191,7 +192,7 @@ to_offer() {
                 course=$(car_heading) || { push; continue; }
                 [ -z "$shots" ] || echo "$phase heading $course" >>"$shots/steering.log"
                 local off=$(((course + 90) % 360 - 180))  # from east, -180 to 179
-                if [ $phase = turn ] && [ ${off#-} -le 8 ]; then phase=along times=() xs=() ys=() && xdotool keyup a keyup d; fi
+                if [ $phase = turn ] && [ ${off#-} -le 8 ]; then phase=along times=() xs=() ys=() nearest_at=$SECONDS && xdotool keyup a keyup d; fi
                 if [ $phase = turn ]; then
                     xdotool keyup w && pressed=0
                     local side=d other=a
@@ -217,14 +218,22 @@ to_offer() {
                 else
                     if [ $off -lt 0 ]; then nudge d $((-off)); else nudge a $off; fi
                     # At a jogging pace, by how fast the stunt offer's icon nears once it shows; a push a look before.
-                    if read -r dx dy < <(offer_on_map); then gauge && pedal "$speed" 4; else push; fi
-                    # Held up for longer than a red light lasts. A traffic car stands while the player is within ten
-                    # metres of it, so first drop well back and let it go; then go round it by the middle of the
-                    # road, on the left, as the traffic keeps right; then by the right, since a car that has run up
-                    # onto the far kerb has the road on that side.
-                    if map_still && [ $stills -ge 4 ]; then
+                    if read -r dx dy < <(offer_on_map); then
+                        gauge && pedal "$speed" 4
+                        if awk -v d="$distance" -v n="$nearest" 'BEGIN { exit !(d < n - 1) }'; then
+                            nearest=$distance nearest_at=$SECONDS
+                        fi
+                    else
+                        push && nearest_at=$SECONDS
+                    fi
+                    # Held up for longer than a red light lasts: the map has stood still, or the offer has come no
+                    # nearer, as when the car has run its nose against a post and only pivots on it, turning the map.
+                    # A traffic car stands while the player is within ten metres of it, so first drop well back and
+                    # let it go; then go round it by the middle of the road, on the left, as the traffic keeps right;
+                    # then by the right, since a car that has run up onto the far kerb has the road on that side.
+                    if { map_still && [ $stills -ge 4 ]; } || [ $((SECONDS - nearest_at)) -ge 16 ]; then
                         shoot held_up
-                        xdotool keyup w && pressed=0 stills=0 && rm -f "$data/last_map.png"
+                        xdotool keyup w && pressed=0 stills=0 nearest_at=$SECONDS && rm -f "$data/last_map.png"
                         local round=a back=d
                         [ $((dodges % 3)) != 2 ] || { round=d back=a; }
                         if [ $((dodges % 3)) = 0 ]; then
