@@ -65,12 +65,14 @@ heading() {
                  most = $4; h = -atan2(dx, -dy) * 57.3 }
              END { if (most) printf "%d\n", (h + 720) % 360; else exit 1 }'
 }
+# Whether two headings, in whole degrees, lie less than DEGREES apart, either way round.
+within() { awk -v a="$1" -v b="$2" -v most="$3" 'BEGIN { d = (a - b + 540) % 360 - 180; exit !(d < most && d > -most) }'; }
 # The same, read twice: a passer-by's dark hair on the rim can pass for the mark for a look, and a turn on it goes the
 # wrong way.
 steady_heading() {
     local first second
     first=$(heading) && sleep 0.05 && second=$(heading) || return 1
-    awk -v a="$first" -v b="$second" 'BEGIN { d = (a - b + 540) % 360 - 180; exit !(d < 12 && d > -12) }' && echo "$second"
+    within "$first" "$second" 12 && echo "$second"
 }
 
 # How far the car's own arrow in the map's middle points from the map's up, in degrees clockwise: the camera lags
@@ -199,11 +201,11 @@ to_offer() {
                     [ $off -lt 0 ] || { side=a other=d; }
                     # A step that hardly turned the car is pushed for longer the next time, as a slow machine
                     # sees a short push for only a frame or two; one that still does not turn it is blocked.
-                    if awk -v a="$course" -v b="$last_course" 'BEGIN { d = (a - b + 540) % 360 - 180; exit !(d < 2 && d > -2) }'; then
+                    if within "$course" "$last_course" 2; then
                         if [ $step -lt 12 ]; then step=$((step + 3)); else stuck=$((stuck + 1)); fi
                     else
                         stuck=0
-                        awk -v a="$course" -v b="$last_course" 'BEGIN { d = (a - b + 540) % 360 - 180; exit !(d > 6 || d < -6) }' &&
+                        ! within "$course" "$last_course" 7 &&
                             [ $step -gt 3 ] && step=$((step - 3))
                     fi
                     last_course=$course
