@@ -3,6 +3,12 @@
 #include "content/scenes/city/city_plan.h"
 #include "content/scenes/city/city_scenery.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl/draw_list.h"
+#include "engine/render/gl/lamps.h"
+#include "engine/render/gl/view.h"
+#include "engine/render/light.h"
+#include "engine/render/sprite_source.h"
+#include "engine/render/quality.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "kits/character/health.h"
@@ -137,14 +143,29 @@ void startARiot() {
     fmt::print("{} draw calls, {} triangles\n", game.stats.drawCalls, game.stats.triangles);
 }
 
-/// How much of drawing's reading of poses an undrawn frame is made to do.
+/// How much of drawing's own work an undrawn frame is made to do.
 enum class Posing {
     None,
     Placed,  // where everything drawable is, as drawing reads it of everything on screen's layers to cull it
     Shaped,  // the same with every mesh bent by its bones: drawing bends only what is in view, so this is the most
+    Listed,  // all that drawing does short of the rasteriser: every camera's culling, bending, sorting and batching
 };
 
-void readWhatIsDrawn(Posing posing) {
+void listWhatEveryCameraSees(Vec2 screenSize) {
+    const quality::Settings settings = quality::settings();
+    const Atmosphere clearAfternoon;
+    const Ref<Atmosphere> air = Atmosphere::current();
+    for (const Camera* camera : Camera::allLive()) {
+        const Vec2 size = camera->target ? Vec2(camera->target->width, camera->target->height) : screenSize;
+        const gl::View view(*camera, camera->object().pose(), air ? *air : clearAfternoon, settings,
+                            glm::max(gl::Size(size * settings.resolution), 1));
+        const gl::DrawList list(view, MeshRenderer::allLive(), SpriteSource::allLive(), gl::chooseLamps(view));
+        static_cast<void>(list);
+    }
+}
+
+void readWhatIsDrawn(Posing posing, Vec2 screenSize) {
+    if (posing == Posing::Listed) return listWhatEveryCameraSees(screenSize);
     for (const MeshRenderer* renderer : MeshRenderer::allLive()) {
         if (!renderer->mesh) continue;
         static_cast<void>(renderer->bounds());
@@ -156,15 +177,17 @@ void readWhatIsDrawn(Posing posing) {
 /// of memory between frames as the software rasteriser does, which leaves the processor's caches cold but does no work
 /// of the game's. Where the swept figure comes near the drawn one, the difference is the rasteriser's, not the game's.
 /// With `posing`, nothing is drawn but poses are read between frames as drawing reads them, which is what a phone's
-/// graphics chip would leave of drawing's cost to the simulation.
+/// graphics chip would leave of drawing's cost to the simulation; `Listed` does all of drawing's own work but the
+/// rasteriser's, so that it and the simulation after it are what a phone's processor would do of a drawn frame.
 FrameStats driveOff(int sweptMegabytes, bool draws, Posing posing) {
-    QuietRun game({.drawsEveryFrame = draws});
+    const QuietRun::Options options{.drawsEveryFrame = draws};
+    QuietRun game(options);
     game.play("scene OpenWorld_Scene\nwait 1\nkey W down");
     std::vector<char> swept(std::size_t(sweptMegabytes) << 20);
     game.stats = {};
     for (int frame = 0; frame < 300; ++frame) {
         game.frame();
-        if (posing != Posing::None) readWhatIsDrawn(posing);
+        if (posing != Posing::None) readWhatIsDrawn(posing, options.engine.screenSize);
         for (std::size_t at = 0; at < swept.size(); at += 64) ++swept[at];
     }
     return game.stats;
@@ -181,6 +204,7 @@ void measureTheDrawingGap() {
     using enum Posing;
     Way ways[] = {{"not drawn", 0, false, None},     {"drawn", 0, true, None},
                   {"placed only", 0, false, Placed}, {"posed only", 0, false, Shaped},
+                  {"listed only", 0, false, Listed},
                   {"64 MB swept", 64, false, None},  {"256 MB swept", 256, false, None}};
     constexpr int repeats = 3;
     for (int repeat = 0; repeat < repeats; ++repeat) {
