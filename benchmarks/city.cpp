@@ -7,9 +7,9 @@
 #include "engine/render/gl/lamps.h"
 #include "engine/render/gl/view.h"
 #include "engine/render/light.h"
-#include "engine/render/sprite_source.h"
-#include "engine/render/quality.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/quality.h"
+#include "engine/render/sprite_source.h"
 #include "engine/scene/scenes.h"
 #include "kits/character/health.h"
 #include "openworld/managers/game_manager.h"
@@ -204,8 +204,8 @@ void measureTheDrawingGap() {
     using enum Posing;
     Way ways[] = {{"not drawn", 0, false, None},     {"drawn", 0, true, None},
                   {"placed only", 0, false, Placed}, {"posed only", 0, false, Shaped},
-                  {"listed only", 0, false, Listed},
-                  {"64 MB swept", 64, false, None},  {"256 MB swept", 256, false, None}};
+                  {"listed only", 0, false, Listed}, {"64 MB swept", 64, false, None},
+                  {"256 MB swept", 256, false, None}};
     constexpr int repeats = 3;
     for (int repeat = 0; repeat < repeats; ++repeat) {
         for (Way& way : ways) {
