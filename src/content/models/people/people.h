@@ -41,6 +41,10 @@ Look rider(int variant = 0);
 /// Gives `root` an `Animator` and a `Ragdoll`, and the children "Skin" (the `SkinnedMeshRenderer`) and "Hips".
 Animator& build(Object& root, const Look& look, AnimatorControllerPtr controller = moves::person());
 
+/// Makes the skins of someone wearing `look`, near and distant, while a scene is built, so that the first to step out
+/// in it into a busy street costs the frame no more than the next.
+void prepare(const Look& look);
+
 /// Has someone who is already built drawn with a seventh of the triangles from across a street, and not at all beyond
 /// `seenWithin` metres.
 void addDistantSkin(Object& root, const Look& look, float seenWithin);

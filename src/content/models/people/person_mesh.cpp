@@ -193,19 +193,34 @@ MeshPtr personMesh(const Look& look) {
     return mesh.build();
 }
 
+namespace {
+
+const MeshPtr& nearSkin(const Look& look) {
+    return resources::cached("People/" + look.name, [look] { return personMesh(look); });
+}
+
+const MeshPtr& distantSkin(const Look& look) {
+    return resources::cached("People/Distant " + look.name, [look] { return distantMesh(look); });
+}
+
+}  // namespace
+
 Animator& build(Object& root, const Look& look, AnimatorControllerPtr controller) {
-    const MeshPtr& mesh = resources::cached("People/" + look.name, [look] { return personMesh(look); });
     root.add<Ragdoll>().layer = layers::ragdoll;
-    return addSkinnedBody(root, moves::humanSkeleton(), mesh, std::move(controller));
+    return addSkinnedBody(root, moves::humanSkeleton(), nearSkin(look), std::move(controller));
 }
 
 void addDistantSkin(Object& root, const Look& look, float seenWithin) {
     SkinnedMeshRenderer& skin = *root.getInChildren<SkinnedMeshRenderer>();
-    auto& distant = skin.object().add<SkinnedMeshRenderer>(
-        resources::cached("People/Distant " + look.name, [look] { return distantMesh(look); }));
+    auto& distant = skin.object().add<SkinnedMeshRenderer>(distantSkin(look));
     distant.bindLike(skin);
     skin.maxDistance = distant.minDistance = detailedWithin;
     distant.maxDistance = seenWithin;
+}
+
+void prepare(const Look& look) {
+    nearSkin(look);
+    distantSkin(look);
 }
 
 }  // namespace kerb::people

@@ -1,3 +1,4 @@
+#include "content/models/people/people.h"
 #include "content/scenes/city/city_sites.h"
 #include "content/scenes/city/life/city_life.h"
 #include "content/templates/townsfolk.h"
@@ -68,6 +69,7 @@ void addCrowds(const Context& city) {
     hub.CashBundle = townsfolk::cashBundle();
     hub.DriverPrefabs = {townsfolk::driver(people::officer())};
     for (int variant = 0; variant < wardrobe; ++variant) {
+        people::prepare(people::citizen(variant));  // pedestrians, wanderers and drivers alike
         hub.aiPrefabs.push_back(townsfolk::pedestrian(variant));
         hub.DriverPrefabs.push_back(townsfolk::driver(people::citizen(variant)));
         city.traffic.humansPrefabs.push_back(townsfolk::wanderer(variant));
