@@ -4,6 +4,7 @@
 
 #include "engine/core/run_state.h"
 #include "engine/physics/physics.h"
+#include "engine/time/clock.h"
 
 namespace kerb {
 namespace {
@@ -17,10 +18,16 @@ constexpr float feelerRadius = 0.22f, feelerReach = 0.6f;
 constexpr float feelEvery = 0.4f, groundEvery = 0.1f;  // metres walked
 constexpr float lookAhead = 0.2f, sideMemory = 0.8f;   // seconds
 
-constexpr int placesPerFrame = 2500;  // of a path searched in slices: about a third of a millisecond
+constexpr int placesPerFrame = 1200;  // of paths searched in slices, by all agents together: about a sixth of a ms
 
 RunLocal<std::vector<Ref<NavAgent>>> crowd;
 RunLocal<std::deque<Ref<NavAgent>>> waiting;  // for paths, the one being searched for first
+
+struct Share {
+    long frame = -1;
+    int places = 0;  // left to this frame
+};
+RunLocal<Share> searching;
 
 float levelDistance(Vec3 a, Vec3 b) { return length(flattened(a - b)); }
 
@@ -58,10 +65,13 @@ void NavAgent::follow(NavPath path) {
     desiredVelocity_ = steer();
 }
 
-/// The first in line searches a slice each frame; the rest stand and wait.
+/// The first in line searches each frame until the frame's share is spent, which one that finishes leaves to the next;
+/// the rest stand and wait.
 void NavAgent::searchInTurn() {
     std::erase_if(*waiting, [](const Ref<NavAgent>& agent) { return !agent; });
-    if (waiting->empty() || waiting->front().get() != this || !planning_->advance(placesPerFrame)) return;
+    if (waiting->empty() || waiting->front().get() != this) return;
+    if (searching->frame != time::frameCount()) *searching = {time::frameCount(), placesPerFrame};
+    if (searching->places <= 0 || !planning_->advance(searching->places)) return;
     waiting->pop_front();
     follow(std::exchange(planning_, {})->path());
 }

@@ -73,8 +73,8 @@ public:
 
     // The same search a slice at a time: `begin`, `advance` until it has ended, and then `corridor`.
     void begin(dtPolyRef start, dtPolyRef goal, Vec3 from, Vec3 to, const dtQueryFilter& filter);
-    /// Takes up to `steps` places off the open list. True once the search has ended.
-    bool advance(int steps);
+    /// Takes up to `steps` places off the open list, and counts them off `steps`. True once the search has ended.
+    bool advance(int& steps);
     int corridor(std::span<dtPolyRef> corridor) const;
 
 private:

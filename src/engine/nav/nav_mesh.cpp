@@ -111,7 +111,7 @@ NavPathSearch::~NavPathSearch() {
         search->slicedFor = nullptr;
 }
 
-bool NavPathSearch::advance(int places) {
+bool NavPathSearch::advance(int& places) {
     NavMesh::Search* search = NavMesh::slicedSearch();
     if (done_ || !search) return done_ = true;
     const auto start = locate(from_, pathSnapDistance), goal = locate(to_, pathSnapDistance);

@@ -61,8 +61,9 @@ public:
     NavPathSearch(const NavPathSearch&) = delete;
     NavPathSearch& operator=(const NavPathSearch&) = delete;
 
-    /// Looks at up to `places` more places of the mesh. True once `path` holds the answer.
-    bool advance(int places);
+    /// Looks at up to `places` more places of the mesh, and counts those it looked at off `places`. True once `path`
+    /// holds the answer.
+    bool advance(int& places);
     const NavPath& path() const { return path_; }
 
 private:

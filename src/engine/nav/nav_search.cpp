@@ -148,7 +148,8 @@ void NavMesh::Search::trickleDown(int index, Open entry) {
 int NavMesh::Search::findCorridor(dtPolyRef start, dtPolyRef goal, Vec3 from, Vec3 to, const dtQueryFilter& filter,
                                   std::span<dtPolyRef> corridor) {
     begin(start, goal, from, to, filter);
-    advance(std::numeric_limits<int>::max());
+    int steps = std::numeric_limits<int>::max();
+    advance(steps);
     return this->corridor(corridor);
 }
 
@@ -180,8 +181,9 @@ void NavMesh::Search::begin(dtPolyRef start, dtPolyRef goal, Vec3 from, Vec3 to,
     bestHeuristic_ = origin.total;
 }
 
-bool NavMesh::Search::advance(int steps) {
+bool NavMesh::Search::advance(int& stepsLeft) {
     const NavGraph& graph = data->graph;
+    int steps = stepsLeft;
     for (; steps > 0 && !heap_.empty(); --steps) {
         const int place = heap_.front().place;
         const Open last = heap_.back();
@@ -195,6 +197,7 @@ bool NavMesh::Search::advance(int steps) {
         if (polygon == goalPolygon_) {
             best_ = place;
             heap_.clear();
+            --steps;
             break;
         }
         const int parentPolygon = here.parent < 0 ? -1 : graph.places[here.parent].polygon;
@@ -238,6 +241,7 @@ bool NavMesh::Search::advance(int steps) {
             }
         }
     }
+    stepsLeft = steps;
     return heap_.empty();
 }
 

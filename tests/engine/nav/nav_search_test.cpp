@@ -56,10 +56,14 @@ TEST(NavSearch, FindsTheSameCorridorsAsDetour) {
                   std::vector(ours.begin(), ours.begin() + ourCount))
             << "from " << from.x << ", " << from.z << " to " << to.x << ", " << to.z;
 
-        // A slice at a time, with another search between slices, it comes to the same.
+        // A slice at a time, with another search between slices, it comes to the same; a slice that does not end
+        // it takes up all its places.
         std::array<dtPolyRef, 256> slices{};
         sliced.begin(start, goal, onStart, onGoal, filter);
-        while (!sliced.advance(7)) search.findCorridor(goal, start, onGoal, onStart, filter, slices);
+        for (int places = 7; !sliced.advance(places); places = 7) {
+            ASSERT_EQ(places, 0);
+            search.findCorridor(goal, start, onGoal, onStart, filter, slices);
+        }
         ASSERT_EQ(std::vector(ours.begin(), ours.begin() + ourCount),
                   std::vector(slices.begin(), slices.begin() + sliced.corridor(slices)));
         (ours[ourCount - 1] == goal ? complete : partial) += 1;
