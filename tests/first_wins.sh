@@ -52,7 +52,9 @@ press Return  # start
 # focus, and a key that has done something must be let go before it presses anything else.
 eventually logged "game..startinggrid issue"
 xdotool keydown w keydown shift
-sleep 4
+sleep 1.5
+shoot drag_race_start  # to tell a slow start from a gearbox that starts again from first gear later
+sleep 2
 shoot drag_race  # halfway, to show who leads
 eventually logged "finishline triggered"
 xdotool keyup w keyup shift

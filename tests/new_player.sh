@@ -64,19 +64,23 @@ arrives MainMenu_Scene
 sleep 1
 eventually moving
 
-# The highway from the menu, and home from its pause.
+# The highway from the menu, and home from its pause. It pauses at speed, with the gas still down: let go at 120 km/h
+# on a slow machine, the car could coast for seconds into the traffic ahead before the pause came. Should it have run
+# into someone all the same, the results' way home is Escape, since there M skips the level.
 click 1130 496
 arrives HighwayMenu
 shoot highway_menu
 press Return
 arrives HighwaySunny
 sleep 4
-hold w 5
+xdotool keydown w
+sleep 4
 shoot highway
 eventually moving
 press p
+xdotool keyup w
 settles
-press m
+if logged "Level Failed"; then press Escape; else press m; fi
 arrives MainMenu_Scene
 sleep 1
 eventually moving
