@@ -64,23 +64,24 @@ arrives MainMenu_Scene
 sleep 1
 eventually moving
 
-# The highway from the menu, and home from its pause. It pauses at speed, with the gas still down: let go at 120 km/h
-# on a slow machine, the car could coast for seconds into the traffic ahead before the pause came. Should it have run
-# into someone all the same, the results' way home is Escape, since there M skips the level.
+# The highway from the menu, and home from its pause. It drives straight on, so it pauses soon, at speed, with the gas
+# still down: on a slow machine the car could otherwise run for seconds into the traffic ahead before the pause came.
+# Should it have run into someone all the same, the results come after the failure's banner, and their way home is
+# Escape, since there M skips the level.
 click 1130 496
 arrives HighwayMenu
 shoot highway_menu
 press Return
 arrives HighwaySunny
 sleep 4
-xdotool keydown w
-sleep 4
-shoot highway
 eventually moving
+xdotool keydown w
+sleep 3
+shoot highway
 press p
 xdotool keyup w
 settles
-if logged "Level Failed"; then press Escape; else press m; fi
+if logged "Level Failed"; then sleep 4 && press Escape; else press m; fi
 arrives MainMenu_Scene
 sleep 1
 eventually moving
