@@ -83,8 +83,10 @@ void CarController::RevLimiter() {
         cutGas = true;
     } else if (cutGas && engineRPM < maxEngineRPM) {
         cutGas = false;
-        // Let in slowly, the clutch would have the engine race back into the limiter, over and over, with no drive.
-        if (currentGear > 0) clutchInput = 0;
+        // Let in slowly, the clutch would have the engine race back into the limiter, over and over, with no drive:
+        // in first gear too, where a launch that meets the limiter before its clutch has bitten would creep along
+        // on it up to the shift. From here a first gear's clutch slips again only as far as the launch asks.
+        clutchInput = 0;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "openworld/vehicles/open_world_car.h"
 
+#include <random>
+
 #include "content/templates/driving_controls.h"
 #include "content/theme/theme.h"
 #include "engine/input/input.h"
@@ -10,6 +12,7 @@
 #include "openworld/vehicles/chase_camera.h"
 #include "shell/data_handler.h"
 #include "vehicle/car_attachments.h"
+#include "vehicle/nitro.h"
 #include "vehicle/skid_marks.h"
 #include "vehicle/test_track.h"
 
@@ -89,6 +92,36 @@ TEST_F(OpenWorldCarTest, PullsAwayAsFastAtEightFramesASecondAsAtSixty) {
     const float smooth = speedAfter(60);
     EXPECT_GT(smooth, 70);
     EXPECT_NEAR(speedAfter(8), smooth, 0.005f * smooth);
+}
+
+/// A nitro launch, as the drag race's: the top speed and the torque lifted so far that first gear spins the wheels up
+/// into the rev limiter before the clutch has bitten. Frames that come unevenly, as a busy machine's do, once left the
+/// clutch opening on every cut and the car creeping along on the limiter, twice as long to its first shift.
+TEST_F(OpenWorldCarTest, ANitroLaunchReachesItsFirstShiftAsSoonHoweverTheFramesCome) {
+    const auto secondsToTheShift = [&](float shortest, float longest, unsigned seed) {
+        spawn({}, [&] { car->maxspeed = 300; });
+        car->engineTorque = car->brakeTorque = CarNitro::boostTorque;
+        std::mt19937 frames(seed);
+        std::uniform_real_distribution<float> length(shortest, longest);
+        press(1);
+        const float start = time::now();
+        while (car->currentGear == 0 && time::now() < start + 8) {
+            game.frameLength = length(frames);
+            game.frame();
+        }
+        const float taken = time::now() - start;
+        car->object().destroy();
+        game.frameLength = 1.f / 60;
+        return taken;
+    };
+    const float steady = secondsToTheShift(1.f / 60, 1.f / 60, 0);
+    EXPECT_LT(steady, 2);
+    for (const auto& [shortest, longest] : {std::pair{0.02f, 0.05f}, {0.01f, 0.1f}, {0.05f, 0.1f}}) {
+        for (unsigned seed = 1; seed <= 6; ++seed) {
+            EXPECT_LT(secondsToTheShift(shortest, longest, seed), steady + 0.5f)
+                << "frames of " << shortest << " to " << longest << " s, seed " << seed;
+        }
+    }
 }
 
 TEST_F(OpenWorldCarTest, DriftingSlidesAndLeavesMarksOnlyWhileItIsChosen) {
