@@ -53,7 +53,7 @@ press Return  # start
 eventually logged "game..startinggrid issue"
 xdotool keydown w keydown shift
 sleep 1.5
-shoot drag_race_start  # to tell a slow start from a gearbox that starts again from first gear later
+shoot drag_race_start  # to tell a slow start from a launch that falters after it
 sleep 2
 shoot drag_race  # halfway, to show who leads
 eventually logged "finishline triggered"
